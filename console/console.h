@@ -1,0 +1,100 @@
+// The text console of both programs.
+//
+// A screen model of 80 columns by 25 rows (columns and rows counted from 1) is the one truth of
+// what is on screen. Clear, MoveTo and Write act on the model only; a backend shows the model on
+// a real terminal, as frames on a stream, or keeps it in memory for tests. Writing:
+//   - '\n' is a line end: the cursor goes to column 1 of the next row;
+//   - a character written at column 80 leaves the cursor past the row; the next one wraps to
+//     column 1 of the next row;
+//   - moving to the next row from row 25 scrolls the screen up by one row.
+// Reads: ReadLine echoes the typed text into the model, then a line end; ReadKey does not echo.
+// The console knows nothing of the programs that use it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class ScreenModel {
+ public:
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 25;
+
+  ScreenModel() { Clear(); }
+
+  void Clear();
+  void MoveTo(int column, int row);  // clamped to the screen
+  void Write(std::string_view text);
+  void Put(char c);
+
+  char At(int column, int row) const { return cells_[row - 1][column - 1]; }
+  // The row's 80 characters (blanks where nothing was written).
+  std::string_view Row(int row) const { return std::string_view(cells_[row - 1], kColumns); }
+  // The row without its trailing blanks.
+  std::string_view TrimmedRow(int row) const;
+  int cursorColumn() const { return column_; }  // 1..81 (81: past the last column)
+  int cursorRow() const { return row_; }
+  // Bumped on every change, so that a backend can tell whether to show the model again.
+  std::uint64_t changeCount() const { return changes_; }
+
+ private:
+  void LineEnd();
+
+  char cells_[kRows][kColumns];
+  int column_ = 1;
+  int row_ = 1;
+  std::uint64_t changes_ = 0;
+};
+
+// What a read gave.
+enum class ReadStatus {
+  kOk,
+  kEndOfInput,  // the input ended (end of a stream, Ctrl-D on an empty line)
+  kInterrupt,   // Ctrl-C on a terminal
+};
+
+// A typed line. The reads keep at most kCapacity characters of a longer line.
+struct TypedLine {
+  static constexpr int kCapacity = 255;
+  char chars[kCapacity];
+  int length = 0;
+  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+  // Keeps only the first n characters.
+  void Keep(int n) {
+    if (length > n) length = n;
+  }
+};
+
+// Key codes: 0..255 for a character key, kKeyEnter for Enter, kKeyOther for keys without a
+// character (cursor and function keys).
+constexpr int kKeyEnter = '\n';
+constexpr int kKeyOther = -1;
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  ScreenModel& screen() { return screen_; }
+  const ScreenModel& screen() const { return screen_; }
+
+  void Clear() { screen_.Clear(); }
+  void MoveTo(int column, int row) { screen_.MoveTo(column, row); }
+  void Write(std::string_view text) { screen_.Write(text); }
+
+  // Reads one line ended by Enter, echoes it into the model followed by a line end, and keeps its
+  // first maxChars characters in line.
+  ReadStatus ReadLine(int maxChars, TypedLine& line);
+  // Reads one key without echo.
+  virtual ReadStatus ReadKey(int& key) = 0;
+  // Waits the given time (a stream or test backend only records it).
+  virtual void Wait(int milliseconds) = 0;
+  // Asked often during long computations (a replayed program): true once the user asked to stop
+  // (Ctrl-C or Esc on a terminal). Asking clears the request.
+  virtual bool StopRequested() { return false; }
+
+ protected:
+  // Reads the raw line (at most TypedLine::kCapacity characters kept) without touching the model.
+  virtual ReadStatus ReadRawLine(TypedLine& line) = 0;
+
+ private:
+  ScreenModel screen_;
+};

@@ -1,0 +1,51 @@
+// Complex: the operand of the calculator, re then im, 12 bytes in memory and in save files.
+//
+// Every component step of every routine is one Real48 operation rounded on its own, in the order
+// the routine's comment lists. Where an intermediate would leave the Real48 range (the divisor's
+// sum of squares in a quotient, the sum of squares in Ln and PolarForm, the ratio of Ln's phase),
+// it is carried with an unbounded exponent, still rounded to 40 bits, and only the final
+// components are brought into the range (flushed to zero below it, an arithmetic fault above it).
+// Faults are reported through the sticky flag of numbers/real48.h.
+#pragma once
+
+#include "numbers/real48.h"
+
+struct Complex {
+  Real48 re;
+  Real48 im;
+};
+static_assert(sizeof(Complex) == 12);
+
+constexpr Complex kComplexZero{kRealZero, kRealZero};
+constexpr Complex ComplexOne{kRealOne, kRealZero};
+constexpr Complex ComplexI{kRealZero, kRealOne};
+
+constexpr Real48 GuardLimit = MakeReal48(0xF1, 0xC4, 0x56, 0xDF, 0x84, 0x76);   // nearest 1E34
+constexpr Real48 RealPi = MakeReal48(0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49);       // nearest pi
+constexpr Real48 RealTwoPi = MakeReal48(0x83, 0x21, 0xA2, 0xDA, 0x0F, 0x49);    // 2 * RealPi
+constexpr Real48 PolarRightAngle = MakeReal48(0x81, 0x92, 0xA2, 0xDA, 0x0F, 0x49);  // 1.570796327
+
+bool ComplexIsZero(Complex z);  // both parts zero
+
+Complex ComplexAdd(Complex a, Complex b);
+Complex ComplexSub(Complex a, Complex b);
+Complex ComplexMul(Complex a, Complex b);
+Complex ComplexDiv(Complex a, Complex b);  // a divisor 0+0i gives 0+0i, without a fault
+Complex ComplexRecip(Complex z);           // ComplexDiv(ComplexOne, z)
+
+// Prepares P / Q so that it can be formed without a division by zero (see complex.cpp).
+void RatioGuard(Real48& p, Real48& q);
+
+Complex ComplexExp(Complex z);
+Complex ComplexLn(Complex z);  // imaginary part from -pi/2 to below 3 pi/2
+Complex ComplexCos(Complex z);
+Complex ComplexSin(Complex z);
+Complex ComplexCosh(Complex z);
+Complex ComplexSinh(Complex z);
+Complex ComplexSqrt(Complex z);  // 0+0i stays 0+0i
+
+struct Polar {
+  Real48 amplitude;
+  Real48 phase;  // in (-pi, pi]
+};
+Polar PolarForm(Complex z);

@@ -1,0 +1,91 @@
+// Real48: the one number type of both programs, a 6-byte software real.
+//
+// Byte image (byte 0 first, exactly as in memory and in save files):
+//   byte 0      biased exponent e (bias 129); e = 0 means the value zero
+//   bytes 1..5  39-bit fraction, least significant byte first; the leading 1 is implicit
+//   byte 5 bit 7  sign (1 = negative)
+// Value for e in 1..255: (-1)^sign * (1 + f / 2^39) * 2^(e - 129). No infinities, no NaNs, no
+// denormals. Range 2^-128 .. (2 - 2^-39) * 2^126, 40 significant bits.
+//
+// Contract of every operation below:
+//   - the result is the exact result rounded to the nearest Real48 (ties to even), except for the
+//     elementary functions, which are within one unit of the last bit and almost always exact;
+//   - a rounded result below 2^-128 in magnitude becomes zero, silently;
+//   - any zero operand is treated as zero whatever its other bytes hold, and every zero produced is
+//     six zero bytes.
+//
+// Arithmetic faults are sticky flags of the calling thread (as in IEEE hardware): a result beyond
+// the range, a division by zero, Ln of zero or of a negative value, Sqrt of a negative value and
+// Exp of 127 ln 2 or more raise the flag and return a harmless Real48 (the largest magnitude with
+// the right sign for an overflow, zero otherwise). Nothing is printed, nothing aborts. A caller that
+// must know whether a whole computation went through clears the flag, computes into temporaries,
+// and commits them only when ArithmeticFaultRaised() is still false.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+struct Real48 {
+  std::uint8_t bytes[6];
+};
+static_assert(sizeof(Real48) == 6, "Real48 is exactly its 6-byte image");
+static_assert(std::is_trivially_copyable_v<Real48>);
+
+constexpr Real48 MakeReal48(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
+                            std::uint8_t b4, std::uint8_t b5) {
+  return Real48{{b0, b1, b2, b3, b4, b5}};
+}
+
+constexpr Real48 kRealZero = MakeReal48(0, 0, 0, 0, 0, 0);
+constexpr Real48 kRealOne = MakeReal48(0x81, 0, 0, 0, 0, 0);
+constexpr Real48 kRealTwo = MakeReal48(0x82, 0, 0, 0, 0, 0);
+constexpr Real48 kRealLargest = MakeReal48(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F);
+constexpr Real48 kRealSmallest = MakeReal48(0x01, 0, 0, 0, 0, 0);
+
+// Byte images: loading and storing never changes a bit.
+Real48 LoadReal48(const std::uint8_t* image);
+void StoreReal48(Real48 value, std::uint8_t* image);
+
+// Faults (see above).
+void ClearArithmeticFault();
+bool ArithmeticFaultRaised();
+void RaiseArithmeticFault();
+
+// Classification and exact operations.
+bool RealIsZero(Real48 x);
+bool RealIsNegative(Real48 x);  // strictly below zero
+int RealCompare(Real48 a, Real48 b);  // -1, 0 or +1; all zeros are equal
+Real48 RealNeg(Real48 x);
+Real48 RealAbs(Real48 x);
+bool RealBitsEqual(Real48 a, Real48 b);  // the same six bytes
+
+// Correctly rounded arithmetic.
+Real48 RealAdd(Real48 a, Real48 b);
+Real48 RealSub(Real48 a, Real48 b);
+Real48 RealMul(Real48 a, Real48 b);
+Real48 RealDiv(Real48 a, Real48 b);
+Real48 RealSqrt(Real48 x);
+
+// Elementary functions (radians).
+Real48 RealExp(Real48 x);
+Real48 RealLn(Real48 x);
+Real48 RealSin(Real48 x);
+Real48 RealCos(Real48 x);
+Real48 RealArcTan(Real48 x);
+
+// Conversions. RealToLongDouble is exact; RealFromLongDouble rounds to nearest and follows the
+// range rules above; RealFromInteger is exact for |v| < 2^40.
+long double RealToLongDouble(Real48 x);
+Real48 RealFromLongDouble(long double v);
+Real48 RealFromInteger(std::int64_t v);
+
+inline Real48 operator+(Real48 a, Real48 b) { return RealAdd(a, b); }
+inline Real48 operator-(Real48 a, Real48 b) { return RealSub(a, b); }
+inline Real48 operator*(Real48 a, Real48 b) { return RealMul(a, b); }
+inline Real48 operator/(Real48 a, Real48 b) { return RealDiv(a, b); }
+inline Real48 operator-(Real48 a) { return RealNeg(a); }
+inline bool operator==(Real48 a, Real48 b) { return RealCompare(a, b) == 0; }
+inline bool operator<(Real48 a, Real48 b) { return RealCompare(a, b) < 0; }
+inline bool operator>(Real48 a, Real48 b) { return RealCompare(a, b) > 0; }
+inline bool operator<=(Real48 a, Real48 b) { return RealCompare(a, b) <= 0; }
+inline bool operator>=(Real48 a, Real48 b) { return RealCompare(a, b) >= 0; }

@@ -1,0 +1,58 @@
+// The text forms of numbers, shared by the calculator and the editor so that a number reads and
+// shows the same in both.
+//
+// ParseReal   [blanks] [+|-] (digits [. digits*] | . digits*) [(E|e) [+|-] (digits | $ hexdigits)]
+//             with nothing after it. Limits: exponent part within -63..63; k = exponent minus the
+//             number of digits after the point within -74..38; the digits as a whole number, and
+//             the value, at most the largest Real48. A value below the range reads as 0.
+//             Correctly rounded for up to 12 significant digits, within one unit beyond.
+// ParseInteger [blanks] [+|-] (digits | $ hexdigits), nothing after it; decimal magnitudes up to
+//             2^31 - 1, hexadecimal the full 32-bit two's-complement pattern.
+// Both give the value 0 and the 1-based position of the first character that breaks the syntax
+// (length + 1 when the text ends too early or a limit is broken) for an invalid text, and position
+// 0 for a valid one. Neither faults.
+//
+// FormatReal  17 characters: sign place ("-" or blank), d.dddddddddd, "E", exponent sign, two
+//             exponent digits. The eleven digits are the first eleven significant digits of the
+//             exact value, rounded by the twelfth alone. Zero is " 0.0000000000E+00".
+// FormatInteger  decimal digits with "-" for negatives, blanks in front up to the width; a longer
+//             text is never cut.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "numbers/real48.h"
+
+struct RealParse {
+  Real48 value;
+  int errorPosition;  // 0: valid
+};
+
+struct IntegerParse {
+  std::int32_t value;
+  int errorPosition;  // 0: valid
+};
+
+RealParse ParseReal(std::string_view text);
+IntegerParse ParseInteger(std::string_view text);
+
+struct RealText {
+  static constexpr int kLength = 17;
+  char chars[kLength];
+  std::string_view view() const { return std::string_view(chars, kLength); }
+};
+
+struct IntegerText {
+  static constexpr int kCapacity = 96;  // enough for any field width the programs use
+  char chars[kCapacity];
+  int length;
+  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+};
+
+RealText FormatReal(Real48 value);
+IntegerText FormatInteger(std::int32_t value, int width);
+
+// Writes text right-aligned in a field of at least width characters into out (capacity
+// IntegerText::kCapacity); the text is never cut. The field rule of every width-formatted output.
+IntegerText PadLeft(std::string_view text, int width);

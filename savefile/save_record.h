@@ -1,0 +1,97 @@
+// The save file: exactly one 2042-byte SaveRecord, no header, version or checksum.
+//
+//   offset    size  field
+//   0         1300  steps   100 slots of 13 bytes (Str12); slot s (1..100) at 13 * (s - 1)
+//   1300       612  stores  51 slots of 12 bytes (Complex: re, im as Real48 images); store k at
+//                           1300 + 12 * k
+//   1912       130  labels  10 slots of 13 bytes (Str12); label k at 1912 + 13 * k
+//
+// A Str12 slot is a length byte (a length above 12 reads as 12) followed by 12 character bytes, of
+// which those past the length have no meaning. The program is slot 1 up to, not including, the
+// first slot whose text is exactly "! ". Bytes of no meaning (past each text, and every step slot
+// after the end step) are never cleared: copy-out leaves whatever the record image held there, so
+// they pass through a load and a save unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "numbers/complex.h"
+
+// A text of at most 12 characters: a length byte and 12 character bytes.
+struct Str12 {
+  static constexpr int kCapacity = 12;
+  std::uint8_t length;
+  char chars[kCapacity];
+
+  std::string_view view() const { return std::string_view(chars, length); }
+  bool operator==(std::string_view text) const { return view() == text; }
+  // Assigns text cut to its first 12 characters; the bytes past the new length keep what they held.
+  void Assign(std::string_view text);
+};
+static_assert(sizeof(Str12) == 13);
+
+Str12 MakeStr12(std::string_view text);
+
+constexpr int kMaxSteps = 100;
+constexpr int kStoreCount = 51;
+constexpr int kLabelCount = 10;
+constexpr std::string_view kEndStep = "! ";
+
+// The recorded program. Steps are numbered 1..100 as in the save file; place 0 is unused, and
+// place 101 exists only for the editor, which may show an end step after a full record.
+struct StepList {
+  Str12 steps[kMaxSteps + 2];
+};
+
+struct StoreBank {
+  Complex stores[kStoreCount];
+  Str12 labels[kLabelCount];
+};
+
+constexpr int kSaveRecordSize = 2042;
+constexpr int kStepsOffset = 0;
+constexpr int kStoresOffset = 1300;
+constexpr int kLabelsOffset = 1912;
+constexpr int kStr12SlotSize = 13;
+constexpr int kStoreSlotSize = 12;
+
+struct SaveRecord {
+  std::uint8_t bytes[kSaveRecordSize];
+};
+static_assert(sizeof(SaveRecord) == kSaveRecordSize);
+
+// Copy-out: steps 1.. up to and including the first step that is exactly "! " (at most 100), all
+// 51 stores, all 10 labels; every byte past a text's length stays as the record held it.
+void CopyOut(const StepList& steps, const StoreBank& bank, SaveRecord& record);
+
+// Copy-in: slots 1.. up to and including the first exactly "! " (at most 100) into steps 1..; the
+// steps in memory after it are not touched; all 51 stores and 10 labels. A length above 12 reads
+// as 12.
+void CopyIn(const SaveRecord& record, StepList& steps, StoreBank& bank);
+
+// The file name of a save file: the name given, ".QXF" appended, the whole cut to 12 characters.
+struct SaveFileName {
+  static constexpr int kCapacity = 12;
+  char chars[kCapacity + 1];  // always NUL-terminated
+  int length;
+  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+};
+SaveFileName MakeSaveFileName(std::string_view name);
+
+enum class FileStatus {
+  kOk,
+  kNotFound,     // no file of that name
+  kUnreadable,   // exists but cannot be opened or read, or holds fewer than 2042 bytes
+  kNotWritten,   // could not be created, written, flushed or renamed into place
+};
+
+// Reads the first 2042 bytes of the file into record; on any failure record is left untouched.
+FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record);
+
+// Writes record as the whole file, atomically: a temporary file in the same folder is written,
+// flushed to disk and renamed over the old file, so a failure never leaves a damaged file.
+FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record);
+
+// True when the named file can be opened for reading and writing (it is closed again at once).
+bool FileOpensForReadWrite(const SaveFileName& name);
