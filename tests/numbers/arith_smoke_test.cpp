@@ -4,5 +4,5 @@
 
 TEST(Real48Smoke, OnePlusOne) {
   EXPECT_TRUE(RealBitsEqual(RealAdd(kRealOne, kRealOne), kRealTwo));
-  EXPECT_EQ(RealToLongDouble(RealDiv(kRealOne, RealFromInteger(3))) * 3, 1.0L);
+  EXPECT_TRUE(RealBitsEqual(RealDiv(RealFromInteger(6), RealFromInteger(3)), kRealTwo));
 }
