@@ -56,6 +56,14 @@ constexpr int kLabelsOffset = 1912;
 constexpr int kStr12SlotSize = 13;
 constexpr int kStoreSlotSize = 12;
 
+// Where each slot lies in the record: step s (1..100), store k (0..50), label k (0..9).
+constexpr int StepSlotOffset(int s) { return kStepsOffset + kStr12SlotSize * (s - 1); }
+constexpr int StoreSlotOffset(int k) { return kStoresOffset + kStoreSlotSize * k; }
+constexpr int LabelSlotOffset(int k) { return kLabelsOffset + kStr12SlotSize * k; }
+static_assert(StepSlotOffset(kMaxSteps + 1) == kStoresOffset);
+static_assert(StoreSlotOffset(kStoreCount) == kLabelsOffset);
+static_assert(LabelSlotOffset(kLabelCount) == kSaveRecordSize);
+
 struct SaveRecord {
   std::uint8_t bytes[kSaveRecordSize];
 };

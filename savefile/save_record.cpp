@@ -1,0 +1,92 @@
+// The byte layout of the save record and the two copy rules. Every field is encoded and decoded
+// byte by byte at its offset, so the record image never depends on how the compiler lays out the
+// structs in memory.
+#include "savefile/save_record.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::uint8_t ReadableLength(std::uint8_t length_byte) {
+  return std::min<std::uint8_t>(length_byte, Str12::kCapacity);
+}
+
+bool IsEndStep(const Str12& step) {
+  return std::string_view(step.chars, ReadableLength(step.length)) == kEndStep;
+}
+
+// Writes the length byte and the characters of the text; the rest of the slot keeps its bytes.
+void EncodeStr12(const Str12& text, std::uint8_t* slot) {
+  const std::uint8_t length = ReadableLength(text.length);
+  slot[0] = length;
+  std::memcpy(slot + 1, text.chars, length);
+}
+
+// Reads a whole slot; a length byte above 12 is taken as 12.
+void DecodeStr12(const std::uint8_t* slot, Str12& text) {
+  text.length = ReadableLength(slot[0]);
+  std::memcpy(text.chars, slot + 1, Str12::kCapacity);
+}
+
+void EncodeComplex(Complex value, std::uint8_t* slot) {
+  StoreReal48(value.re, slot);
+  StoreReal48(value.im, slot + 6);
+}
+
+Complex DecodeComplex(const std::uint8_t* slot) {
+  return Complex{LoadReal48(slot), LoadReal48(slot + 6)};
+}
+
+}  // namespace
+
+void Str12::Assign(std::string_view text) {
+  const std::size_t kept = std::min<std::size_t>(text.size(), kCapacity);
+  length = static_cast<std::uint8_t>(kept);
+  std::memcpy(chars, text.data(), kept);
+}
+
+Str12 MakeStr12(std::string_view text) {
+  Str12 result{};
+  result.Assign(text);
+  return result;
+}
+
+void CopyOut(const StepList& steps, const StoreBank& bank, SaveRecord& record) {
+  for (int s = 1; s <= kMaxSteps; ++s) {
+    EncodeStr12(steps.steps[s], record.bytes + StepSlotOffset(s));
+    if (IsEndStep(steps.steps[s])) break;
+  }
+  for (int k = 0; k < kStoreCount; ++k) {
+    EncodeComplex(bank.stores[k], record.bytes + StoreSlotOffset(k));
+  }
+  for (int k = 0; k < kLabelCount; ++k) {
+    EncodeStr12(bank.labels[k], record.bytes + LabelSlotOffset(k));
+  }
+}
+
+void CopyIn(const SaveRecord& record, StepList& steps, StoreBank& bank) {
+  for (int s = 1; s <= kMaxSteps; ++s) {
+    DecodeStr12(record.bytes + StepSlotOffset(s), steps.steps[s]);
+    if (IsEndStep(steps.steps[s])) break;
+  }
+  for (int k = 0; k < kStoreCount; ++k) {
+    bank.stores[k] = DecodeComplex(record.bytes + StoreSlotOffset(k));
+  }
+  for (int k = 0; k < kLabelCount; ++k) {
+    DecodeStr12(record.bytes + LabelSlotOffset(k), bank.labels[k]);
+  }
+}
+
+SaveFileName MakeSaveFileName(std::string_view name) {
+  static constexpr std::string_view kExtension = ".QXF";
+  SaveFileName result{};
+  const std::size_t name_kept = std::min<std::size_t>(name.size(), SaveFileName::kCapacity);
+  const std::size_t extension_kept =
+      std::min(kExtension.size(), SaveFileName::kCapacity - name_kept);
+  std::memcpy(result.chars, name.data(), name_kept);
+  std::memcpy(result.chars + name_kept, kExtension.data(), extension_kept);
+  result.length = static_cast<int>(name_kept + extension_kept);
+  result.chars[result.length] = '\0';
+  return result;
+}

@@ -1,0 +1,235 @@
+// Save files on disk: reading, the atomic write and the read-write test, in a scratch folder that
+// is the working directory of each test (file names are used relative to it).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "savefile/save_record.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SaveRecord RandomRecord(unsigned seed) {
+  std::mt19937 random(seed);
+  SaveRecord record;
+  for (std::uint8_t& byte : record.bytes) byte = static_cast<std::uint8_t>(random());
+  return record;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> BytesOf(const SaveRecord& record) {
+  return std::vector<std::uint8_t>(record.bytes, record.bytes + kSaveRecordSize);
+}
+
+std::vector<std::uint8_t> PatternBytes(std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  return bytes;
+}
+
+bool RecordsEqual(const SaveRecord& a, const SaveRecord& b) {
+  return std::memcmp(a.bytes, b.bytes, kSaveRecordSize) == 0;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+bool RunningAsRoot() { return geteuid() == 0; }
+
+class SaveFileOnDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    char folder_template[] = "/tmp/savefile_test.XXXXXX";
+    ASSERT_NE(mkdtemp(folder_template), nullptr);
+    scratch_ = folder_template;
+    ASSERT_NE(getcwd(previous_folder_, sizeof previous_folder_), nullptr);
+    ASSERT_EQ(chdir(scratch_.c_str()), 0);
+    previous_umask_ = umask(022);
+  }
+  void TearDown() override {
+    umask(previous_umask_);
+    ASSERT_EQ(chdir(previous_folder_), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(scratch_)) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
+    fs::remove_all(scratch_);
+  }
+
+  // Every entry of the scratch folder, so that a test sees a temporary file left behind.
+  std::vector<std::string> FolderEntries(const std::string& folder = ".") const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string scratch_;
+  char previous_folder_[PATH_MAX];
+  mode_t previous_umask_ = 0;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(SaveFileOnDisk, WriteThenReadGivesBackEveryByte) {
+  const SaveRecord written = RandomRecord(1);
+  const SaveFileName name = MakeSaveFileName("PROG");
+  ASSERT_EQ(WriteSaveFile(name, written), FileStatus::kOk);
+
+  EXPECT_EQ(FileBytes("PROG.QXF"), BytesOf(written));
+  EXPECT_EQ(FolderEntries(), Names{"PROG.QXF"}) << "no temporary file is left behind";
+  SaveRecord read = RandomRecord(2);
+  ASSERT_EQ(ReadSaveFile(name, read), FileStatus::kOk);
+  EXPECT_TRUE(RecordsEqual(read, written));
+}
+
+TEST_F(SaveFileOnDisk, ReadTakesOnlyTheFirst2042BytesOfALongerFile) {
+  const std::vector<std::uint8_t> bytes = PatternBytes(3000);
+  WriteBytes("LONG.QXF", bytes);
+  SaveRecord record{};
+  ASSERT_EQ(ReadSaveFile(MakeSaveFileName("LONG"), record), FileStatus::kOk);
+  EXPECT_EQ(BytesOf(record), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + kSaveRecordSize));
+}
+
+TEST_F(SaveFileOnDisk, FailedReadsLeaveTheRecordUntouched) {
+  WriteBytes("SHORT.QXF", PatternBytes(kSaveRecordSize - 1));
+  WriteBytes("EMPTY.QXF", {});
+  fs::create_directory("FOLDER.QXF");
+  const struct {
+    const char* name;
+    FileStatus status;
+  } cases[] = {
+      {"SHORT", FileStatus::kUnreadable},
+      {"EMPTY", FileStatus::kUnreadable},
+      {"FOLDER", FileStatus::kUnreadable},
+      {"MISSING", FileStatus::kNotFound},
+      {"NOFOLDER/X", FileStatus::kNotFound},
+  };
+  const SaveRecord before = RandomRecord(3);
+  for (const auto& c : cases) {
+    SaveRecord record = before;
+    EXPECT_EQ(ReadSaveFile(MakeSaveFileName(c.name), record), c.status) << c.name;
+    EXPECT_TRUE(RecordsEqual(record, before)) << c.name;
+  }
+}
+
+TEST_F(SaveFileOnDisk, WriteReplacesALongerFileByExactly2042Bytes) {
+  WriteBytes("PROG.QXF", PatternBytes(5000));
+  const SaveRecord record = RandomRecord(4);
+  ASSERT_EQ(WriteSaveFile(MakeSaveFileName("PROG"), record), FileStatus::kOk);
+  EXPECT_EQ(FileBytes("PROG.QXF"), BytesOf(record));
+}
+
+TEST_F(SaveFileOnDisk, NewFileTakesTheUmaskAndAnOldFileKeepsItsMode) {
+  umask(027);
+  ASSERT_EQ(WriteSaveFile(MakeSaveFileName("NEW"), RandomRecord(5)), FileStatus::kOk);
+  EXPECT_EQ(ModeOf("NEW.QXF"), 0640u);
+
+  WriteBytes("OLD.QXF", PatternBytes(10));
+  fs::permissions("OLD.QXF", static_cast<fs::perms>(0604));
+  ASSERT_EQ(WriteSaveFile(MakeSaveFileName("OLD"), RandomRecord(6)), FileStatus::kOk);
+  EXPECT_EQ(ModeOf("OLD.QXF"), 0604u);
+}
+
+TEST_F(SaveFileOnDisk, NameTakenByAFolderIsNotWrittenAndLeavesNothingBehind) {
+  fs::create_directory("DIR.QXF");
+  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("DIR"), RandomRecord(7)), FileStatus::kNotWritten);
+  EXPECT_TRUE(fs::is_directory("DIR.QXF"));
+  EXPECT_EQ(FolderEntries(), Names{"DIR.QXF"});
+  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("NOFOLDER/X"), RandomRecord(7)), FileStatus::kNotWritten);
+}
+
+// A write that fails half-way (here the file size limit stops it after 1000 bytes, as a full disk
+// would) leaves the old file as it was and no temporary file. Run in a child process so that the
+// limit binds nothing else.
+TEST_F(SaveFileOnDisk, WriteFailingHalfWayKeepsTheOldFileIntact) {
+  const std::vector<std::uint8_t> old_bytes = PatternBytes(kSaveRecordSize);
+  WriteBytes("KEEP.QXF", old_bytes);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const FileStatus status = WriteSaveFile(MakeSaveFileName("KEEP"), RandomRecord(8));
+    _exit(status == FileStatus::kNotWritten ? 0 : 1);
+  }
+  int wait_status = 0;
+  ASSERT_EQ(waitpid(child, &wait_status, 0), child);
+  ASSERT_TRUE(WIFEXITED(wait_status));
+  EXPECT_EQ(WEXITSTATUS(wait_status), 0) << "the failed write must answer kNotWritten";
+  EXPECT_EQ(FileBytes("KEEP.QXF"), old_bytes);
+  EXPECT_EQ(FolderEntries(), Names{"KEEP.QXF"});
+}
+
+TEST_F(SaveFileOnDisk, WriteFollowsASymbolicLink) {
+  fs::create_directory("real");
+  WriteBytes("real/R.QXF", PatternBytes(kSaveRecordSize));
+  fs::create_symlink("real/R.QXF", "L.QXF");
+  const SaveRecord record = RandomRecord(9);
+
+  ASSERT_EQ(WriteSaveFile(MakeSaveFileName("L"), record), FileStatus::kOk);
+  EXPECT_TRUE(fs::is_symlink("L.QXF"));
+  EXPECT_EQ(FileBytes("real/R.QXF"), BytesOf(record));
+  EXPECT_EQ(FolderEntries("real"), Names{"R.QXF"});
+}
+
+TEST_F(SaveFileOnDisk, OpensForReadWriteOnlyAnExistingPlainFile) {
+  WriteBytes("THERE.QXF", PatternBytes(kSaveRecordSize));
+  fs::create_directory("FOLDER.QXF");
+  EXPECT_TRUE(FileOpensForReadWrite(MakeSaveFileName("THERE")));
+  EXPECT_FALSE(FileOpensForReadWrite(MakeSaveFileName("MISSING")));
+  EXPECT_FALSE(FileOpensForReadWrite(MakeSaveFileName("FOLDER")));
+}
+
+// Permission bits do not bind the superuser, so these cases need an ordinary user.
+TEST_F(SaveFileOnDisk, ProtectedFileIsNeitherOpenedNorReplaced) {
+  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not bind root";
+  const std::vector<std::uint8_t> old_bytes = PatternBytes(kSaveRecordSize);
+  WriteBytes("RO.QXF", old_bytes);
+  fs::permissions("RO.QXF", static_cast<fs::perms>(0444));
+
+  EXPECT_FALSE(FileOpensForReadWrite(MakeSaveFileName("RO")));
+  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("RO"), RandomRecord(10)), FileStatus::kNotWritten);
+  EXPECT_EQ(FileBytes("RO.QXF"), old_bytes);
+  SaveRecord record{};
+  EXPECT_EQ(ReadSaveFile(MakeSaveFileName("RO"), record), FileStatus::kOk);
+}
+
+TEST_F(SaveFileOnDisk, ProtectedFolderKeepsItsFileAndTakesNoTemporary) {
+  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not bind root";
+  fs::create_directory("ro");
+  const std::vector<std::uint8_t> old_bytes = PatternBytes(kSaveRecordSize);
+  WriteBytes("ro/P.QXF", old_bytes);
+  fs::permissions("ro", static_cast<fs::perms>(0555));
+
+  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("ro/P"), RandomRecord(11)), FileStatus::kNotWritten);
+  EXPECT_EQ(FileBytes("ro/P.QXF"), old_bytes);
+  EXPECT_EQ(FolderEntries("ro"), Names{"P.QXF"});
+}
+
+}  // namespace
