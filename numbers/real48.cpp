@@ -70,9 +70,17 @@ long double RealToLongDouble(Real48 x) {
 }
 
 Real48 RealFromLongDouble(long double v) {
-  if (v == 0.0L || v != v) return kRealZero;
+  if (v == 0.0L) return kRealZero;
+  if (v != v) {
+    RaiseArithmeticFault();  // no Real48 stands for a failed computation
+    return kRealZero;
+  }
   const bool negative = v < 0;
   if (negative) v = -v;
+  if (v > __LDBL_MAX__) {
+    RaiseArithmeticFault();
+    return negative ? RealNeg(kRealLargest) : kRealLargest;
+  }
   int e2 = 0;
   const long double m = __builtin_frexpl(v, &e2);  // v = m * 2^e2, m in [0.5, 1)
   // A long double significand has 64 bits: scaling by 2^64 gives it exactly as an integer.
