@@ -53,6 +53,7 @@ struct IntegerText {
 RealText FormatReal(Real48 value);
 IntegerText FormatInteger(std::int32_t value, int width);
 
-// Writes text right-aligned in a field of at least width characters into out (capacity
-// IntegerText::kCapacity); the text is never cut. The field rule of every width-formatted output.
+// The field rule of every width-formatted output: text right-aligned in a field of at least width
+// characters, blanks in front, the text never cut (the field holds at most IntegerText::kCapacity
+// characters; a width beyond it gives fewer blanks).
 IntegerText PadLeft(std::string_view text, int width);

@@ -1,0 +1,189 @@
+#include "numbers/text_decimal.h"
+
+namespace {
+
+constexpr int kFastScaleLimit = 27;  // 5^27 is the largest power of five below 2^63
+
+int BitLength128(Uint128 v) {
+  const auto high = static_cast<std::uint64_t>(v >> 64);
+  if (high != 0) return 128 - __builtin_clzll(high);
+  const auto low = static_cast<std::uint64_t>(v);
+  return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
+// Rounds v * 2^scale (v not zero) to 40 bits: the top 64 bits of v go to RoundWide with every
+// lower bit jammed into the lowest.
+WideReal RoundScaled128(bool negative, std::int32_t scale, Uint128 v) {
+  const int length = BitLength128(v);
+  if (length <= 64) return RoundWide(negative, scale + 63, static_cast<std::uint64_t>(v));
+  const int shift = length - 64;
+  const Uint128 lost = v & ((Uint128{1} << shift) - 1);
+  const auto top = static_cast<std::uint64_t>(v >> shift);
+  return RoundWide(negative, scale + shift + 63, top | (lost != 0 ? 1 : 0));
+}
+
+// A non-negative whole number of up to kLimbs * 32 bits, least significant limb first, in a fixed
+// array. The operations below never grow it beyond kLimbs; their callers keep within 320 bits.
+struct BigNumber {
+  static constexpr int kLimbs = 10;
+  std::uint32_t limb[kLimbs];
+};
+
+BigNumber BigFrom128(Uint128 v) {
+  BigNumber n{};
+  for (int i = 0; i < 4; ++i) n.limb[i] = static_cast<std::uint32_t>(v >> (32 * i));
+  return n;
+}
+
+void BigMultiplySmall(BigNumber& n, std::uint32_t factor) {
+  std::uint64_t carry = 0;
+  for (std::uint32_t& limb : n.limb) {
+    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+    limb = static_cast<std::uint32_t>(product);
+    carry = product >> 32;
+  }
+}
+
+void BigMultiplyPowerOfFive(BigNumber& n, int exponent) {
+  constexpr int kChunk = 13;  // 5^13 < 2^32
+  for (; exponent >= kChunk; exponent -= kChunk) {
+    BigMultiplySmall(n, static_cast<std::uint32_t>(kPowersOfFive[kChunk]));
+  }
+  if (exponent > 0) BigMultiplySmall(n, static_cast<std::uint32_t>(kPowersOfFive[exponent]));
+}
+
+void BigShiftLeft(BigNumber& n, int count) {
+  const int limbs = count / 32;
+  const int bits = count % 32;
+  for (int i = BigNumber::kLimbs - 1; i >= 0; --i) {
+    const int from = i - limbs;
+    std::uint32_t value = 0;
+    if (from >= 0) {
+      value = n.limb[from] << bits;
+      if (bits != 0 && from >= 1) value |= n.limb[from - 1] >> (32 - bits);
+    }
+    n.limb[i] = value;
+  }
+}
+
+void BigShiftRightOne(BigNumber& n) {
+  for (int i = 0; i < BigNumber::kLimbs; ++i) {
+    const std::uint32_t next = i + 1 < BigNumber::kLimbs ? n.limb[i + 1] : 0;
+    n.limb[i] = (n.limb[i] >> 1) | (next << 31);
+  }
+}
+
+int BigBitLength(const BigNumber& n) {
+  for (int i = BigNumber::kLimbs - 1; i >= 0; --i) {
+    if (n.limb[i] != 0) return 32 * i + 32 - __builtin_clz(n.limb[i]);
+  }
+  return 0;
+}
+
+int BigCompare(const BigNumber& a, const BigNumber& b) {
+  for (int i = BigNumber::kLimbs - 1; i >= 0; --i) {
+    if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+  }
+  return 0;
+}
+
+bool BigIsZero(const BigNumber& n) { return BigBitLength(n) == 0; }
+
+void BigSubtract(BigNumber& a, const BigNumber& b) {  // a >= b
+  std::uint64_t borrow = 0;
+  for (int i = 0; i < BigNumber::kLimbs; ++i) {
+    const std::uint64_t difference = std::uint64_t{a.limb[i]} - b.limb[i] - borrow;
+    a.limb[i] = static_cast<std::uint32_t>(difference);
+    borrow = (difference >> 32) & 1;
+  }
+}
+
+// The top 64 bits of n (not zero) with every lower bit jammed into the lowest; *shift receives the
+// number of bits dropped (negative when n had fewer than 64 bits and was shifted up).
+std::uint64_t BigTopBitsJammed(BigNumber n, int* shift) {
+  const int length = BigBitLength(n);
+  *shift = length - 64;
+  if (*shift < 0) {
+    BigShiftLeft(n, -*shift);
+    return std::uint64_t{n.limb[1]} << 32 | n.limb[0];
+  }
+  bool lost = false;
+  const int lowLimbs = *shift / 32;
+  for (int i = 0; i < lowLimbs; ++i) lost = lost || n.limb[i] != 0;
+  const int bits = *shift % 32;
+  if (bits != 0 && (n.limb[lowLimbs] & ((std::uint32_t{1} << bits) - 1)) != 0) lost = true;
+  // The 96 bits from limb lowLimbs on hold the 64 wanted ones.
+  Uint128 window = 0;
+  for (int i = 2; i >= 0; --i) {
+    const int index = lowLimbs + i;
+    window = window << 32 | (index < BigNumber::kLimbs ? n.limb[index] : 0);
+  }
+  return static_cast<std::uint64_t>(window >> bits) | (lost ? 1 : 0);
+}
+
+// floor(numerator / divisor) and whether a remainder is left, for a quotient known to be below
+// 2^64: shift-and-subtract, one quotient bit per step.
+std::uint64_t BigDivide(BigNumber numerator, BigNumber divisor, bool* inexact) {
+  BigShiftLeft(divisor, 63);
+  std::uint64_t quotient = 0;
+  for (int bit = 63; bit >= 0; --bit) {
+    if (BigCompare(numerator, divisor) >= 0) {
+      BigSubtract(numerator, divisor);
+      quotient |= std::uint64_t{1} << bit;
+    }
+    BigShiftRightOne(divisor);
+  }
+  *inexact = !BigIsZero(numerator);
+  return quotient;
+}
+
+// digits * 5^k * 2^k for k >= 0.
+WideReal ScaleUpExact(bool negative, Uint128 digits, int k) {
+  BigNumber product = BigFrom128(digits);
+  BigMultiplyPowerOfFive(product, k);
+  int shift = 0;
+  const std::uint64_t top = BigTopBitsJammed(product, &shift);
+  return RoundWide(negative, k + shift + 63, top);
+}
+
+// digits / (5^n * 2^n) for n > 0: both sides are shifted so that the quotient has 63 or 64 bits.
+WideReal ScaleDownExact(bool negative, Uint128 digits, int n) {
+  BigNumber numerator = BigFrom128(digits);
+  BigNumber divisor = BigFrom128(1);
+  BigMultiplyPowerOfFive(divisor, n);
+  const int shift = BigBitLength(divisor) + 63 - BigBitLength(numerator);
+  if (shift >= 0) {
+    BigShiftLeft(numerator, shift);
+  } else {
+    BigShiftLeft(divisor, -shift);
+  }
+  bool inexact = false;
+  const std::uint64_t quotient = BigDivide(numerator, divisor, &inexact);
+  // value = quotient * 2^(-shift - n)
+  return RoundWide(negative, -shift - n + 63, quotient | (inexact ? 1 : 0));
+}
+
+}  // namespace
+
+WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
+  if (digits == 0) return WideZero();
+  const bool fitsFast = (digits >> 64) == 0 && k >= -kFastScaleLimit && k <= kFastScaleLimit;
+  if (!fitsFast) {
+    return k >= 0 ? ScaleUpExact(negative, digits, k) : ScaleDownExact(negative, digits, -k);
+  }
+  const auto small = static_cast<std::uint64_t>(digits);
+  if (k >= 0) {
+    // digits * 5^k < 2^127 exactly, then times 2^k.
+    return RoundScaled128(
+        negative, k, static_cast<Uint128>(small) * static_cast<std::uint64_t>(kPowersOfFive[k]));
+  }
+  // The digits moved to the top of 128 bits, divided by 5^n: a quotient of at least 65 bits whose
+  // remainder is jammed.
+  const int n = -k;
+  const int normalize = __builtin_clzll(small);
+  const Uint128 numerator = static_cast<Uint128>(small << normalize) << 64;
+  const auto divisor = static_cast<std::uint64_t>(kPowersOfFive[n]);
+  const Uint128 quotient = numerator / divisor;
+  const bool inexact = numerator % divisor != 0;
+  return RoundScaled128(negative, -64 - normalize - n, quotient | (inexact ? 1 : 0));
+}

@@ -1,0 +1,112 @@
+// FormatReal, FormatInteger and the field rule.
+//
+// FormatReal works on the exact binary value m * 2^e (m < 2^40, e in -167..87): the first twelve
+// significant decimal digits are floor(m * 2^e / 10^p) for the right p, found in 128-bit (or, for
+// the smallest values, 192-bit) integer arithmetic; the twelfth digit alone then rounds the
+// eleventh.
+#include <cstdint>
+#include <string_view>
+
+#include "numbers/text_decimal.h"
+#include "numbers/text_forms.h"
+#include "numbers/wide_real.h"
+
+namespace {
+
+constexpr std::uint64_t kTenToThe10 = 10'000'000'000;
+constexpr std::uint64_t kTenToThe11 = 100'000'000'000;
+constexpr std::uint64_t kTenToThe12 = 1'000'000'000'000;
+
+// floor(b * log10(2)) for |b| < 200 (78913 / 2^18 is close enough to log10(2) there).
+int FloorLog10OfPowerOfTwo(int b) { return (b * 78913) >> 18; }
+
+// floor(m * 2^e / 10^p) for a value m * 2^e of a Real48 and p chosen so that the result has
+// twelve or thirteen digits: 0 <= p <= 26 or 1 <= -p <= 50.
+std::uint64_t ScaledDigits(std::uint64_t m, int e, int p) {
+  if (p >= 0) {
+    // m * 2^e / 10^p = m * 2^(e - p) / 5^p, and floor(floor(a / b) / c) = floor(a / (b * c)).
+    const auto divisor = static_cast<std::uint64_t>(kPowersOfFive[p]);
+    const int shift = e - p;
+    if (shift >= 0) return static_cast<std::uint64_t>((static_cast<Uint128>(m) << shift) / divisor);
+    return (m / divisor) >> -shift;
+  }
+  // m * 5^q * 2^(q + e) with q = -p; the product needs up to 156 bits and is kept as high * 2^64 +
+  // low. For these values q + e is never positive: the result has at most 40 bits, m at least 40.
+  const int q = -p;
+  const Uint128 power = kPowersOfFive[q];
+  const Uint128 lowProduct = static_cast<Uint128>(m) * static_cast<std::uint64_t>(power);
+  const Uint128 high =
+      static_cast<Uint128>(m) * static_cast<std::uint64_t>(power >> 64) + (lowProduct >> 64);
+  const auto low = static_cast<std::uint64_t>(lowProduct);
+  const int shift = -(q + e);
+  if (shift >= 64) return static_cast<std::uint64_t>(high >> (shift - 64));
+  return static_cast<std::uint64_t>(high << (64 - shift)) | (low >> shift);
+}
+
+void WriteDigits(char* out, int count, std::uint64_t value) {
+  for (int i = count - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}
+
+}  // namespace
+
+RealText FormatReal(Real48 value) {
+  RealText text;
+  const WideReal w = UnpackReal48(value);
+  text.chars[0] = !WideIsZero(w) && w.negative ? '-' : ' ';
+  std::uint64_t shown = 0;  // the eleven digits, or zero
+  int decimalExponent = 0;
+  if (!WideIsZero(w)) {
+    // The value lies in [2^b, 2^(b+1)), so its decimal exponent is floor(b log10 2) or one more.
+    const int b = w.exponent;
+    decimalExponent = FloorLog10OfPowerOfTwo(b);
+    std::uint64_t twelve =
+        ScaledDigits(w.significand, b - (kSignificandBits - 1), decimalExponent - 11);
+    if (twelve >= kTenToThe12) {
+      twelve /= 10;  // truncating again is the truncation at the larger exponent
+      ++decimalExponent;
+    }
+    shown = twelve / 10 + (twelve % 10 >= 5 ? 1 : 0);
+    if (shown == kTenToThe11) {
+      shown = kTenToThe10;
+      ++decimalExponent;
+    }
+  }
+  char* out = text.chars;
+  WriteDigits(out + 1, 1, shown / kTenToThe10);
+  out[2] = '.';
+  WriteDigits(out + 3, 10, shown % kTenToThe10);
+  out[13] = 'E';
+  out[14] = decimalExponent < 0 ? '-' : '+';
+  WriteDigits(out + 15, 2,
+              static_cast<std::uint64_t>(decimalExponent < 0 ? -decimalExponent : decimalExponent));
+  return text;
+}
+
+IntegerText PadLeft(std::string_view text, int width) {
+  IntegerText field;
+  const int length =
+      text.size() < IntegerText::kCapacity ? static_cast<int>(text.size()) : IntegerText::kCapacity;
+  int blanks = width > length ? width - length : 0;
+  if (blanks > IntegerText::kCapacity - length) blanks = IntegerText::kCapacity - length;
+  for (int i = 0; i < blanks; ++i) field.chars[i] = ' ';
+  for (int i = 0; i < length; ++i) field.chars[blanks + i] = text[static_cast<std::size_t>(i)];
+  field.length = blanks + length;
+  return field;
+}
+
+IntegerText FormatInteger(std::int32_t value, int width) {
+  char digits[11];  // "-2147483648"
+  int start = sizeof digits;
+  std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  do {
+    digits[--start] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[--start] = '-';
+  return PadLeft(std::string_view(digits + start, sizeof digits - static_cast<std::size_t>(start)),
+                 width);
+}

@@ -1,0 +1,201 @@
+// ParseReal and ParseInteger: syntax, limits, error positions and the values of hand-picked texts.
+// Random texts against MPFR are in text_oracle_test.cpp.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "numbers/real48.h"
+#include "numbers/text_forms.h"
+#include "tests/numbers/mpfr_oracle.h"
+
+namespace {
+
+std::string Hex(Real48 x) {
+  char text[3 * 6];
+  for (int i = 0; i < 6; ++i) std::snprintf(text + 3 * i, 4, "%02X ", x.bytes[i]);
+  return std::string(text, 17);
+}
+
+// The correctly rounded Real48 of a decimal text that MPFR reads; a value beyond the range is
+// reported as the largest with the fault set.
+Real48 Nearest(const char* decimal) {
+  mpfr_t v;
+  mpfr_init2(v, 400);
+  mpfr_set_str(v, decimal, 10, MPFR_RNDN);
+  const Real48 result = MpfrToReal48(v, nullptr);
+  mpfr_clear(v);
+  return result;
+}
+
+struct RealCase {
+  std::string text;
+  const char* value;  // decimal value read by MPFR, rounded to Real48
+  int errorPosition;
+};
+
+void ExpectParses(const RealCase& c) {
+  SCOPED_TRACE("text \"" + c.text + "\"");
+  ClearArithmeticFault();
+  const RealParse parsed = ParseReal(c.text);
+  EXPECT_EQ(parsed.errorPosition, c.errorPosition);
+  EXPECT_EQ(Hex(parsed.value), Hex(Nearest(c.value)));
+  EXPECT_FALSE(ArithmeticFaultRaised()) << "ParseReal never faults";
+}
+
+TEST(ParseReal, TableOfTheTextForms) {
+  const RealCase cases[] = {
+      {"12", "12", 0},      {"  -1.5E2", "-150", 0}, {"+.5", "0.5", 0}, {"5.", "5", 0},
+      {"1e5", "100000", 0}, {"1E$A", "1e10", 0},     {"1E-60", "0", 0}, {".", "0", 0},
+      {"", "0", 1},         {"-", "0", 2},           {"- 5", "0", 2},   {"E5", "0", 1},
+      {"1X", "0", 2},       {"5 ", "0", 2},          {"1.2.3", "0", 4}, {"1E", "0", 3},
+      {"1E39", "0", 5},     {"1E64", "0", 5},
+  };
+  for (const RealCase& c : cases) ExpectParses(c);
+}
+
+TEST(ParseReal, SyntaxEdges) {
+  const RealCase cases[] = {
+      {"+.", "0", 0},
+      {"-.", "0", 0},  // zero without a sign
+      {"-0", "0", 0},
+      {"+", "0", 2},
+      {"   ", "0", 4},  // blanks only: the text ends too early
+      {" 1", "1", 0},
+      {"\t1", "0", 1},  // only the space is a blank
+      {"+-1", "0", 2},
+      {"1..5", "0", 3},
+      {"1.5X", "0", 4},
+      {"12A", "0", 3},
+      {"1E+", "0", 4},
+      {"1E-", "0", 4},
+      {"1E$", "0", 4},
+      {"1E$G", "0", 4},
+      {"1E$1G", "0", 5},
+      {"1E5E", "0", 4},
+      {"1E5.5", "0", 4},
+      {"1E 5", "0", 3},
+      {"1 E5", "0", 2},
+      {"1e-$a", "1e-10", 0},
+      {"-2.5e+0", "-2.5", 0},
+      {"007.250", "7.25", 0},
+      {".000", "0", 0},
+      {"1E$000000000000003F", "0", 20},  // 10^63: the exponent is fine, k is not
+  };
+  for (const RealCase& c : cases) ExpectParses(c);
+}
+
+TEST(ParseReal, Limits) {
+  const RealCase cases[] = {
+      {"1E63", "0", 5},   // k = 63
+      {"1E-63", "0", 0},  // below the range: zero, valid
+      {"1E-64", "0", 6},  // exponent part outside -63..63
+      {"0E39", "0", 5},   // k = 39 although the value is 0
+      {"0E-63", "0", 0},
+      {"1E38", "1e38", 0},  // k = 38
+      {"10E37", "1e38", 0},
+      {"1.00E38", "1e38", 0},          // k = 36
+      {"100E37", "0", 7},              // the value beyond the largest
+      {".00000000001E-63", "0", 0},    // k = -74
+      {".000000000001E-63", "0", 18},  // k = -75
+      {"1.5E40", "0", 7},              // k = 39
+      {"0.01E40", "1e38", 0},          // the exponent part 40 is fine: k = 38
+      {"1.8E38", "0", 7},
+      {"-1.8E38", "0", 8},
+      {"1.7014118346E38", "1.7014118346e38", 0},
+      // A text that rounds to the largest Real48 reads as it; one that rounds above does not.
+      {"1.7014118346039E38", "170141183460314489226776631181521715200", 0},
+      {"1.701411834603919E38", "0", 21},
+      // The digits as one whole number: up to 2^127 - 2^86, exclusive, whatever the exponent.
+      {"170141183460391860479231967448702910463", "170141183460314489226776631181521715200", 0},
+      {"170141183460391860479231967448702910464", "0", 40},
+      {"200000000000000000000000000000000000000E-1", "0", 43},
+      {"1.00000000000000000000000000000000000000", "1", 0},    // 39 digits: 10^38 is fine
+      {"1.000000000000000000000000000000000000000", "0", 42},  // 40 digits
+      {"1000000000000000000000000000000000000000", "0", 41},
+      {"00000000000000000000000000000000000000000001", "1", 0},  // leading zeros count nothing
+  };
+  for (const RealCase& c : cases) ExpectParses(c);
+}
+
+TEST(ParseReal, BottomOfTheRange) {
+  const RealCase cases[] = {
+      {"2.9387358771E-39", "2.9387358771e-39", 0},
+      {"2.93873587705571876992E-39", "2.93873587705571876992e-39", 0},
+      {"2E-39", "0", 0},  // below 2^-128 after rounding
+      {"1E-38", "1e-38", 0},
+      {"-1E-50", "0", 0},
+  };
+  for (const RealCase& c : cases) ExpectParses(c);
+  // Just below 2^-128 by less than half a unit rounds up to the smallest Real48.
+  EXPECT_EQ(Hex(ParseReal("2.938735877055718769921841343055E-39").value), Hex(kRealSmallest));
+}
+
+TEST(ParseReal, ByteImagesOfKnownValues) {
+  EXPECT_EQ(Hex(ParseReal("0.1").value), Hex(MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C)));
+  EXPECT_EQ(Hex(ParseReal("3.14159265359").value),
+            Hex(MakeReal48(0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49)));
+  EXPECT_EQ(Hex(ParseReal("-2.5").value), Hex(MakeReal48(0x82, 0, 0, 0, 0, 0xA0)));
+  EXPECT_EQ(Hex(ParseReal("10").value), Hex(MakeReal48(0x84, 0, 0, 0, 0, 0x20)));
+}
+
+// Exact halfway cases round to the even significand.
+TEST(ParseReal, TiesGoToEven) {
+  const RealCase cases[] = {
+      {"1099511627777", "1099511627776", 0},   // 2^40 + 1: down to 2^40
+      {"1099511627779", "1099511627780", 0},   // 2^40 + 3: up to 2^40 + 4
+      {"219902325557E1", "2199023255568", 0},  // 2^41 + 18: down to 2^41 + 16
+      {"-1099511627777", "-1099511627776", 0},
+  };
+  for (const RealCase& c : cases) ExpectParses(c);
+}
+
+struct IntegerCase {
+  const char* text;
+  std::int32_t value;
+  int errorPosition;
+};
+
+TEST(ParseInteger, SyntaxLimitsAndPositions) {
+  const IntegerCase cases[] = {
+      {"0", 0, 0},
+      {"123", 123, 0},
+      {"  -45", -45, 0},
+      {"+7", 7, 0},
+      {"0000000000012", 12, 0},
+      {"2147483647", 2147483647, 0},
+      {"-2147483647", -2147483647, 0},
+      {"2147483648", 0, 11},  // decimal magnitude above 2^31 - 1
+      {"-2147483648", 0, 12},
+      {"99999999999999999999", 0, 21},
+      {"$FF", 255, 0},
+      {"$ff", 255, 0},
+      {"$7FFFFFFF", 2147483647, 0},
+      {"$FFFFFFFF", -1, 0},
+      {"$80000000", -2147483647 - 1, 0},
+      {"-$1", -1, 0},
+      {"-$FFFFFFFF", 1, 0},
+      {"$0000000FF", 255, 0},
+      {"$100000000", 0, 11},
+      {"", 0, 1},
+      {" ", 0, 2},
+      {"-", 0, 2},
+      {"+", 0, 2},
+      {"$", 0, 2},
+      {"$G", 0, 2},
+      {"12A", 0, 3},
+      {"1.5", 0, 2},
+      {"1 ", 0, 2},
+      {"- 1", 0, 2},
+      {"1E5", 0, 2},
+      {"$1$", 0, 3},
+  };
+  for (const IntegerCase& c : cases) {
+    SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+    const IntegerParse parsed = ParseInteger(c.text);
+    EXPECT_EQ(parsed.value, c.value);
+    EXPECT_EQ(parsed.errorPosition, c.errorPosition);
+  }
+}
+
+}  // namespace
