@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the release build under CTest, then the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
+#   FUZZ_SECONDS  seconds each fuzz target runs (default 60; 0 skips the fuzz stage)
+#   FUZZ_JOBS     fuzz targets run at the same time (default: the number of cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -8,3 +10,82 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+stage() { printf '\n==== %s ====\n' "$*"; }
+
+# ---- The whole suite again under ASan and UBSan ------------------------------------------------
+# Every sanitizer report also goes to a log file, so that a report from a program started by a
+# shell-driven test fails this stage even where the test itself did not look at the exit code.
+stage "sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
+reports=$PWD/build-asan/sanitizer-reports
+rm -rf "$reports" && mkdir -p "$reports"
+suite_status=0
+ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1" \
+UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1" \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" || suite_status=$?
+if compgen -G "$reports/*" >/dev/null; then
+  echo "Sanitizer reports:"
+  for report in "$reports"/*; do
+    echo "---- $report"
+    head -n 60 "$report"
+  done
+  suite_status=1
+fi
+if [[ $suite_status -ne 0 ]]; then
+  echo "The sanitizer stage failed."
+  exit 1
+fi
+echo "No sanitizer reports."
+
+# ---- Fuzzing ------------------------------------------------------------------------------------
+fuzz_seconds=${FUZZ_SECONDS:-60}
+if [[ $fuzz_seconds -le 0 ]]; then
+  echo "FUZZ_SECONDS=$fuzz_seconds: fuzz stage skipped."
+  exit 0
+fi
+stage "fuzz build (libFuzzer, clang)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON \
+  -DQX_BENCHMARKS=OFF -DBUILD_TESTING=OFF
+cmake --build build-fuzz -j "$jobs" --target fuzzers
+mapfile -t targets < build-fuzz/fuzz/fuzz-targets.txt
+
+stage "fuzzing: ${#targets[@]} targets, ${fuzz_seconds} s each, ${FUZZ_JOBS:-$jobs} at a time"
+runs=$PWD/build-fuzz/fuzz-runs
+rm -rf "$runs" && mkdir -p "$runs"
+
+# run_target NAME: fuzzes from a copy of the committed seed corpus, in a folder of its own (the
+# targets write save files into their working folder); the log keeps libFuzzer's output and the
+# file rc its exit code.
+fuzz_bin=$PWD/build-fuzz/fuzz
+run_target() {
+  local name=$1 dir=$runs/$1 rc=0
+  mkdir -p "$dir/corpus" "$dir/work"
+  cp -r "fuzz/corpus/$name/." "$dir/corpus/" 2>/dev/null || true
+  (cd "$dir/work" &&
+   "$fuzz_bin/$name" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 \
+     -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus") >"$dir/log" 2>&1 || rc=$?
+  echo "$rc" >"$dir/rc"
+}
+
+for name in "${targets[@]}"; do
+  while [[ $(jobs -rp | wc -l) -ge ${FUZZ_JOBS:-$jobs} ]]; do wait -n || true; done
+  run_target "$name" &
+done
+wait
+fuzz_status=0
+for name in "${targets[@]}"; do
+  if [[ $(cat "$runs/$name/rc") == 0 ]]; then verdict=ok; else verdict=FAILED; fuzz_status=1; fi
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$runs/$name/log" | tail -n 1)
+  printf '%-24s %-7s %12s executions\n' "$name" "$verdict" "${executions:-?}"
+  if [[ $verdict != ok ]]; then
+    grep -E 'ERROR|SUMMARY|Test unit written' "$runs/$name/log" | head -n 20 || true
+    tail -n 40 "$runs/$name/log"
+  fi
+done
+if [[ $fuzz_status -ne 0 ]]; then
+  echo "The fuzz stage failed; crashing inputs are in $runs/<target>/."
+  exit 1
+fi
+echo "All fuzz targets ran without a crash."
