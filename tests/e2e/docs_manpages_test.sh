@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# docs_manpages_test.sh BUILD SOURCE: both manual pages render without a single warning from
+# mandoc or groff, and the worked examples they print give, through the built programs, what the
+# pages say they give.
+set -euo pipefail
+build=$1 source=$2
+pages=("$source/docs/quirnel3.1" "$source/docs/plovan3.1")
+
+for page in "${pages[@]}"; do
+  lint=$(mandoc -T lint -W style "$page" 2>&1) || true
+  [[ -z $lint ]] || { echo "mandoc on $page:"; echo "$lint"; exit 1; }
+  warnings=$(groff -man -ww -z "$page" 2>&1)
+  [[ -z $warnings ]] || { echo "groff on $page:"; echo "$warnings"; exit 1; }
+done
+
+if [[ ! -x $build/quirnel3 || ! -x $build/plovan3 ]]; then
+  echo "the programs are not built: the examples of the pages are not run"
+  exit 0
+fi
+export PATH="$build:$PATH"
+
+# The page as a reader sees it: plain text, the example blocks indented by seven blanks.
+rendered() { mandoc -T ascii "$1" | sed -e 's/.\x08//g' -e 's/^       //'; }
+# The lines of the example that begins with the given text, up to the next empty line.
+example() { start=$2 awk 'index($0, ENVIRON["start"]) == 1 { on = 1 } on && $0 == "" { exit } on' \
+              <(rendered "$1"); }
+
+# The multiplication: the command, then as many lines of its output as its `head` keeps.
+page_lines=$(rendered "${pages[0]}")
+command=$(example "${pages[0]}" "\$ printf '\\n3 4" | sed -n '1,/head/p')
+[[ -n $command ]] || { echo "the multiplication example is missing from quirnel3(1)"; exit 1; }
+shown=$(grep -c '' <<<"$command")
+kept=$(grep -o 'head -[0-9]*' <<<"$command" | grep -o '[0-9]*$')
+expected=$(grep -F -x -A "$((shown - 1 + kept))" -- "$(head -1 <<<"$command")" <<<"$page_lines" |
+           tail -n "$kept")
+actual=$(bash -c "${command#\$ }")
+if [[ $actual != "$expected" ]]; then
+  echo "quirnel3(1) promises:"; echo "$expected"; echo "the calculator gives:"; echo "$actual"
+  exit 1
+fi
+
+# The replay over data points: (1+i) squared is 2i, 3 squared is 9.
+printf '1 1\n3 0\n' > points.txt
+script=$(example "${pages[0]}" "{ printf '\\nMEM")
+[[ -n $script ]] || { echo "the replay example is missing from quirnel3(1)"; exit 1; }
+bash -c "$script"
+grep -q -x -- ' 0.0000000000E+00 2.0000000000E+00' frames.txt
+grep -q -x -- ' 9.0000000000E+00 0.0000000000E+00' frames.txt
+
+# The editor: step 2 of a program made by the calculator becomes SWAP in the file.
+printf '\nMEM\n1 2\nDUP\n+\n!\nSAV PROG\nFIN\n' | quirnel3 > /dev/null
+editing=$(example "${pages[1]}" "\$ printf 'PROG")
+[[ -n $editing ]] || { echo "the editing example is missing from plovan3(1)"; exit 1; }
+bash -c "${editing#\$ }"
+step2=$(od -An -tx1 -j13 -N5 PROG.QXF | tr -d ' \n')
+[[ $step2 == 0453574150 ]] || { echo "step 2 of PROG.QXF holds the bytes $step2"; exit 1; }
+echo "both pages are clean and their examples hold"
