@@ -1,0 +1,204 @@
+#include "editor/dialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "numbers/text_forms.h"
+
+namespace {
+
+constexpr std::string_view kInvalidEntry = "INVALID ENTRY! TRY AGAIN.";
+constexpr std::string_view kOutOfRange = "OUT OF RANGE ENTRY! TRY AGAIN.";
+constexpr std::string_view kTooLong = "STRING TOO LONG! RE-ENTER.";
+
+std::string_view CutToEntry(std::string_view text) { return text.substr(0, Str35::kCapacity); }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+struct WholeNumber {
+  bool valid;
+  std::int32_t value;  // held at +-kSaturation once the digits pass it: out of 16-bit range anyway
+};
+
+// [blanks] [+|-] (digits | $ hexdigits), nothing after the digits.
+WholeNumber ScanWholeNumber(std::string_view text) {
+  constexpr std::int32_t kSaturation = 1 << 20;
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  int radix = 10;
+  if (at < text.size() && text[at] == '$') {
+    radix = 16;
+    ++at;
+  }
+  if (at == text.size()) return WholeNumber{false, 0};
+  std::int32_t magnitude = 0;
+  for (; at < text.size(); ++at) {
+    const int digit = HexDigitValue(text[at]);
+    if (digit < 0 || digit >= radix) return WholeNumber{false, 0};
+    magnitude = std::min(magnitude * radix + digit, kSaturation);
+  }
+  return WholeNumber{true, negative ? -magnitude : magnitude};
+}
+
+bool IsControl(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 0x20 || code == 0x7F;
+}
+
+}  // namespace
+
+void Dialog::WriteLine(std::string_view text) {
+  console_.Write(text);
+  console_.Write("\n");
+}
+
+void Dialog::WriteStored(std::string_view text) {
+  for (const char c : text) {
+    const char shown = IsControl(c) ? '?' : c;
+    console_.Write(std::string_view(&shown, 1));
+  }
+}
+
+void Dialog::WritePrompt(std::string_view prompt) {
+  console_.Write(CutToEntry(prompt));
+  console_.Write("  ");
+}
+
+bool Dialog::SessionEnds(ReadStatus status) {
+  if (status == ReadStatus::kOk) {
+    refusedEnds_ = 0;
+    return false;
+  }
+  if (status == ReadStatus::kEndOfInput && !console_.interactive()) return true;
+  // A terminal that has gone away answers every read at once; no person presses Ctrl-C or
+  // Ctrl-D this often in a row.
+  constexpr int kRefusedEndsLimit = 1000;
+  return !unsavedEdits_ || ++refusedEnds_ >= kRefusedEndsLimit;
+}
+
+bool Dialog::ReadEntry(Str35& entry) {
+  TypedLine line;
+  for (;;) {
+    const ReadStatus status = console_.ReadLine(Str35::kCapacity, line);
+    if (SessionEnds(status)) return false;
+    if (status == ReadStatus::kOk) break;
+  }
+  entry.length = static_cast<std::uint8_t>(line.length);
+  std::memcpy(entry.chars, line.chars, entry.length);
+  return true;
+}
+
+bool Dialog::ReadAnyKey(int& key) {
+  for (;;) {
+    const ReadStatus status = console_.ReadKey(key);
+    if (SessionEnds(status)) return false;
+    if (status == ReadStatus::kOk) return true;
+  }
+}
+
+bool Dialog::ReadBoundedInteger(std::string_view prompt, std::int16_t low, std::int16_t high,
+                                std::int16_t& number) {
+  WritePrompt(prompt);
+  Str35 entry;
+  for (;;) {
+    if (!ReadEntry(entry)) return false;
+    const WholeNumber scanned = ScanWholeNumber(entry.view());
+    if (!scanned.valid) {
+      WriteLine(kInvalidEntry);
+    } else if (scanned.value < low || scanned.value > high) {
+      WriteLine(kOutOfRange);
+    } else {
+      number = static_cast<std::int16_t>(scanned.value);
+      return true;
+    }
+  }
+}
+
+bool Dialog::ReadChoiceKey(std::string_view keySet, char& key) {
+  console_.Write("TOUCH YOUR SELECTION  ");
+  int code = 0;
+  for (;;) {
+    if (!ReadAnyKey(code)) return false;
+    if (code < 0 || code > 255) continue;
+    const char c = static_cast<char>(code);
+    if (keySet.find(c) != std::string_view::npos) {
+      key = c;
+      WriteLine(std::string_view(&key, 1));
+      return true;
+    }
+  }
+}
+
+bool Dialog::ReadLimitedText(std::string_view prompt, int maxLength, Str35& text) {
+  WritePrompt(prompt);
+  for (;;) {
+    if (!ReadEntry(text)) return false;
+    if (text.length <= maxLength) return true;
+    WriteLine(kTooLong);
+  }
+}
+
+bool Dialog::WaitForAnyKey() {
+  WriteLine("PRESS ANY KEY TO CONTINUE");
+  int key = 0;
+  return ReadAnyKey(key);
+}
+
+bool Dialog::EditTextValue(Str12& text, int maxLength) {
+  console_.Write("OLD VALUE = \"");
+  WriteStored(text.view());
+  console_.Write("\" ENTER NEW VALUE   ");
+  Str35 entry;
+  for (;;) {
+    if (!ReadEntry(entry)) return false;
+    if (entry.empty()) return true;
+    if (entry.length <= maxLength) {
+      text.Assign(entry.view());
+      return true;
+    }
+    WriteLine(kTooLong);
+  }
+}
+
+bool Dialog::EditComplexValue(Complex& value) {
+  console_.Write("OLD VALUE = ");
+  console_.Write(FormatReal(value.re).view());
+  console_.Write(" ");
+  WriteLine(FormatReal(value.im).view());
+  console_.Write(" ENTER NEW VALUE   ");
+  Str35 entry;
+  for (;;) {
+    if (!ReadEntry(entry)) return false;
+    if (entry.empty()) return true;
+    const std::string_view text = entry.view();
+    const std::size_t blank = text.find(' ');
+    const std::string_view realText = text.substr(0, blank);
+    const std::string_view imagText =
+        blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    const RealParse re = ParseReal(realText);
+    const RealParse im = ParseReal(imagText);
+    if (re.errorPosition == 0 && im.errorPosition == 0) {
+      value = Complex{re.value, im.value};
+      return true;
+    }
+    WriteLine(kInvalidEntry);
+  }
+}
+
+Str12 UpperCaseText(std::string_view text) {
+  Str12 result = MakeStr12(text);
+  for (int i = 0; i < result.length; ++i) {
+    char& c = result.chars[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+bool FileExists(const SaveFileName& name) { return FileOpensForReadWrite(name); }

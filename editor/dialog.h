@@ -1,0 +1,75 @@
+// The editor's conversation with the user, line by line on the text console: writing, and the
+// six prompt routines through which every question is put. Nothing is placed with the cursor and
+// no colour is used; the console scrolls from row 25. A prompt leaves the cursor behind it, the
+// user's entry is echoed after it, and a refused entry draws one message line and is read again
+// without the prompt.
+//
+// Every routine that reads answers true with its result, or false once the session is over: the
+// input ended (a script or a test), or on a terminal the user pressed Ctrl-C or Ctrl-D while no
+// edit was unsaved. While an edit is unsaved those two keys are ignored on a terminal, so that no
+// edit is lost without the write-back question. A caller that gets false returns at once.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/console.h"
+#include "numbers/complex.h"
+#include "savefile/save_record.h"
+
+// An entry line or a prompt: at most 35 characters. A longer typed line is cut to its first 35.
+struct Str35 {
+  static constexpr int kCapacity = 35;
+  std::uint8_t length;
+  char chars[kCapacity];
+
+  std::string_view view() const { return std::string_view(chars, length); }
+  bool empty() const { return length == 0; }
+};
+
+class Dialog {
+ public:
+  // unsavedEdits is consulted at every read (the editor's `changed`).
+  Dialog(Console& console, const bool& unsavedEdits) : console_(console), unsavedEdits_(unsavedEdits) {}
+
+  void Clear() { console_.Clear(); }
+  void Write(std::string_view text) { console_.Write(text); }
+  void WriteLine(std::string_view text = {});
+  // Writes a text read from a file; control characters show as "?" so that they cannot break
+  // the lines of a screen.
+  void WriteStored(std::string_view text);
+
+  // A whole number with low <= number <= high: decimal digits or "$" and hexadecimal digits,
+  // after optional blanks and one optional sign, with nothing after them.
+  [[nodiscard]] bool ReadBoundedInteger(std::string_view prompt, std::int16_t low, std::int16_t high,
+                                        std::int16_t& number);
+  // One key of keySet, read without echo; other keys are ignored. The key is then written.
+  [[nodiscard]] bool ReadChoiceKey(std::string_view keySet, char& key);
+  // A text of at most maxLength characters, as typed; the empty text is a valid answer.
+  [[nodiscard]] bool ReadLimitedText(std::string_view prompt, int maxLength, Str35& text);
+  [[nodiscard]] bool WaitForAnyKey();
+  // Shows the old text and replaces it by an entry of at most maxLength characters; an empty
+  // entry keeps it.
+  [[nodiscard]] bool EditTextValue(Str12& text, int maxLength);
+  // Shows the old value and replaces it by an entry of two numbers separated by a blank; an empty
+  // entry keeps it.
+  [[nodiscard]] bool EditComplexValue(Complex& value);
+
+ private:
+  void WritePrompt(std::string_view prompt);
+  [[nodiscard]] bool ReadEntry(Str35& entry);
+  [[nodiscard]] bool ReadAnyKey(int& key);
+  // Whether a read with this status ends the session; an interrupt or an end of input that a
+  // terminal user may take back is refused while an edit is unsaved.
+  bool SessionEnds(ReadStatus status);
+
+  Console& console_;
+  const bool& unsavedEdits_;
+  int refusedEnds_ = 0;  // interrupts and ends of input refused in a row
+};
+
+// The text (cut to 12 characters) with a to z turned into A to Z; nothing else changes.
+Str12 UpperCaseText(std::string_view text);
+
+// True when the file can be opened for reading and writing; nothing is read.
+bool FileExists(const SaveFileName& name);

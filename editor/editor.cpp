@@ -1,0 +1,16 @@
+#include "editor/editor.h"
+
+#include "editor/screens.h"
+
+// The record image starts as zero bytes; place 101 of the step list holds the end step that a
+// record without one is shown with.
+Editor::Editor(Console& console) : state_{}, dialog_(console, state_.changed) {
+  state_.workSteps.steps[kMaxSteps + 1].Assign(kEndStep);
+}
+
+int Editor::Run() {
+  while (ChooseFile(dialog_, state_) && MainMenu(dialog_, state_)) {
+  }
+  dialog_.Clear();
+  return 0;
+}

@@ -1,0 +1,23 @@
+// The state of one run of the editor: the file chosen, the record read from it, and the working
+// copies of its program and stores that the screens show and change. A plain struct of fixed size.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "savefile/save_record.h"
+
+struct EditorState {
+  SaveFileName fileName;   // the name typed with ".QXF" appended, cut to 12 characters
+  SaveRecord loadedRecord; // the record as read from the file (and as last written back)
+  StepList workSteps;      // steps 1..100; place 101 holds an end step when the record has none
+  StoreBank workStores;    // values of stores 0..50, labels of stores 0..9
+  std::int16_t stepCount;  // the number of the end step, counting the end step itself
+  bool changed;            // an edit was made since the file was chosen
+  char selection;          // the key last accepted at a menu or question
+};
+
+// The keys each menu and question accepts.
+constexpr std::string_view MainMenuKeys = "0123456Hh";
+constexpr std::string_view ProgramMenuKeys = "0123";
+constexpr std::string_view YesNoKeys = "YyNn";

@@ -1,0 +1,126 @@
+// The start screen, the loading of a file, the main menu and the write-back.
+#include "editor/screens.h"
+
+namespace {
+
+// An empty line, the message, an empty line and a key to go on.
+bool ShowFileMessage(Dialog& dialog, std::string_view message) {
+  dialog.WriteLine();
+  dialog.WriteLine(message);
+  dialog.WriteLine();
+  return dialog.WaitForAnyKey();
+}
+
+bool IsFin(const Str35& name) { return UpperCaseText(name.view()) == "FIN"; }
+
+void WriteMainMenu(Dialog& dialog, const EditorState& state) {
+  dialog.Clear();
+  dialog.WriteStored(state.fileName.view());
+  dialog.WriteLine(" now loaded.");
+  dialog.WriteLine();
+  dialog.WriteLine("<0> = CHOOSE ANOTHER FILE");
+  dialog.WriteLine("<1> = SHOW .QXF PROGRAM");
+  dialog.WriteLine("<2> = SHOW .QXF LABELED STORES");
+  dialog.WriteLine("<3> = SHOW .QXF NUMBERED STORES");
+  dialog.WriteLine("<4> = EDIT .QXF PROGRAM");
+  dialog.WriteLine("<5> = EDIT .QXF LABELED STORES");
+  dialog.WriteLine("<6> = EDIT .QXF NUMBERED STORES");
+  dialog.WriteLine();
+  dialog.WriteLine("<H> = HELP");
+  dialog.WriteLine();
+}
+
+// Runs the screen of a menu key other than 0.
+bool RunMenuChoice(Dialog& dialog, EditorState& state) {
+  switch (state.selection) {
+    case '1': return ShowProgram(dialog, state);
+    case '2': return ShowLabeledStores(dialog, state);
+    case '3': return ShowNumberedStores(dialog, state);
+    case '4': return ProgramMenu(dialog, state);
+    case '5': return EditLabeledStores(dialog, state);
+    case '6': return EditNumberedStores(dialog, state);
+    default: return ShowHelp(dialog);  // H or h
+  }
+}
+
+}  // namespace
+
+bool ChooseFile(Dialog& dialog, EditorState& state) {
+  for (;;) {
+    dialog.Clear();
+    state.changed = false;
+    dialog.WriteLine("PLOVAN permits the inspection and editing of a .QXF file.");
+    dialog.WriteLine("To end this program answer FIN for filename.");
+    dialog.WriteLine();
+    Str35 name;
+    if (!dialog.ReadLimitedText("Enter Filename without Extension", SaveFileName::kCapacity, name)) {
+      return false;
+    }
+    if (IsFin(name)) {
+      dialog.Clear();
+      return false;
+    }
+    state.fileName = MakeSaveFileName(name.view());
+    dialog.WriteStored(state.fileName.view());
+    dialog.WriteLine();
+    if (!FileExists(state.fileName)) {
+      if (!ShowFileMessage(dialog, "! FILE NOT FOUND !")) return false;
+      continue;
+    }
+    // The file may still vanish or fail between the test and the read; a file that opens but
+    // cannot be read whole, or is shorter than one record, loads nothing.
+    switch (LoadSaveFile(state)) {
+      case FileStatus::kOk: return true;
+      case FileStatus::kNotFound:
+        if (!ShowFileMessage(dialog, "! FILE NOT FOUND !")) return false;
+        break;
+      default:
+        if (!ShowFileMessage(dialog, "! FILE UNREADABLE !")) return false;
+        break;
+    }
+  }
+}
+
+FileStatus LoadSaveFile(EditorState& state) {
+  const FileStatus status = ReadSaveFile(state.fileName, state.loadedRecord);
+  if (status == FileStatus::kOk) CopyIn(state.loadedRecord, state.workSteps, state.workStores);
+  return status;
+}
+
+bool MainMenu(Dialog& dialog, EditorState& state) {
+  for (;;) {
+    WriteMainMenu(dialog, state);
+    if (!dialog.ReadChoiceKey(MainMenuKeys, state.selection)) return false;
+    if (state.selection != '0') {
+      if (!RunMenuChoice(dialog, state)) return false;
+      continue;
+    }
+    if (!state.changed) return true;
+    if (!OfferWriteBack(dialog, state)) return false;
+    // A write-back that failed leaves the edits unsaved: the menu comes again.
+    if (!state.changed) return true;
+  }
+}
+
+bool OfferWriteBack(Dialog& dialog, EditorState& state) {
+  dialog.Clear();
+  dialog.Write("Write changes to disk file ");
+  dialog.WriteStored(state.fileName.view());
+  dialog.WriteLine(" ? <Y> or <N>.");
+  if (!dialog.ReadChoiceKey(YesNoKeys, state.selection)) return false;
+  if (state.selection == 'N' || state.selection == 'n') {
+    state.changed = false;
+    return true;
+  }
+  // The record read from the file keeps every byte that the working copies do not cover: the
+  // bytes past each text and the steps after the end step.
+  SaveRecord record = state.loadedRecord;
+  CopyOut(state.workSteps, state.workStores, record);
+  if (WriteSaveFile(state.fileName, record) != FileStatus::kOk) {
+    dialog.WriteLine("! FILE NOT WRITTEN !");
+    return dialog.WaitForAnyKey();
+  }
+  state.loadedRecord = record;
+  state.changed = false;
+  return true;
+}

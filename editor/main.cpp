@@ -1,0 +1,47 @@
+// plovan3: the save-file editor. Without arguments it runs on the terminal, or in stream mode
+// when standard input is not a terminal.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "console/open_console.h"
+#include "editor/editor.h"
+#include "project_version.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: plovan3 [--help | --version]\n"
+    "\n"
+    "plovan3 shows and edits one save file (.QXF) of the quirnel3 calculator at a time: its\n"
+    "program steps, its labeled stores 0-9 and its numbered stores 10-50. It asks for the file\n"
+    "name without the extension; the answer FIN ends it.\n"
+    "\n"
+    "On a terminal it draws an 80x25 screen. When standard input is not a terminal it runs in\n"
+    "stream mode: each line of standard input is one typed line or one key (the first character\n"
+    "of the line, Enter for an empty line), and before every read the screen is written to\n"
+    "standard output as 25 lines followed by a line holding a form feed. The end of the input\n"
+    "ends the program with exit code 0.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+      std::printf("plovan3 %s\n", PROJECT_VERSION_TEXT);
+      return 0;
+    }
+    std::fprintf(stderr, "plovan3: unknown argument '%s'\nTry 'plovan3 --help'.\n", argv[1]);
+    return 2;
+  }
+  const std::unique_ptr<Console> console = OpenConsole();
+  Editor editor(*console);
+  return editor.Run();
+}

@@ -1,0 +1,160 @@
+// Program step editing: change one step, delete a run of steps, insert new ones. All work is on
+// the working copy; `stepCount` is counted when the sub-menu is entered and then carried.
+#include "editor/screens.h"
+#include "numbers/text_forms.h"
+
+namespace {
+
+constexpr int kStepTextLength = 10;
+
+// "!ERROR! <stepCount> is highest step of program!"
+bool ShowHighestStep(Dialog& dialog, const EditorState& state) {
+  dialog.Clear();
+  dialog.Write("!ERROR! ");
+  dialog.Write(FormatInteger(state.stepCount, 0).view());
+  dialog.WriteLine(" is highest step of program!");
+  dialog.WriteLine();
+  return dialog.WaitForAnyKey();
+}
+
+bool ConfirmChange(Dialog& dialog, EditorState& state) {
+  dialog.WriteLine();
+  state.changed = true;
+  dialog.Write("Change made in ");
+  dialog.WriteStored(state.fileName.view());
+  dialog.WriteLine(" in memory.");
+  dialog.WriteLine();
+  return dialog.WaitForAnyKey();
+}
+
+void UpperCaseStep(Str12& step) { step.Assign(UpperCaseText(step.view()).view()); }
+
+void WriteHeading(Dialog& dialog, std::string_view heading, int number) {
+  dialog.Clear();
+  dialog.Write(heading);
+  dialog.WriteLine(FormatInteger(number, 0).view());
+  dialog.WriteLine();
+}
+
+void WriteWayBack(Dialog& dialog) {
+  dialog.Clear();
+  dialog.WriteLine("Enter 0 to return to menu");
+  dialog.WriteLine();
+}
+
+// Moves steps from..stepCount (the end step last) `count` places up; steps from..from+count-1
+// are then free.
+void OpenGap(StepList& list, int from, int stepCount, int count) {
+  for (int i = stepCount + count; i >= from + count; --i) list.steps[i] = list.steps[i - count];
+}
+
+// Moves the steps after the run first..first+count-1 down over it, the end step last.
+void CloseGap(StepList& list, int first, int stepCount, int count) {
+  for (int i = first; i <= stepCount - count; ++i) list.steps[i] = list.steps[i + count];
+}
+
+}  // namespace
+
+bool ProgramMenu(Dialog& dialog, EditorState& state) {
+  CountSteps(state);
+  for (;;) {
+    dialog.Clear();
+    dialog.Write("To change Program on ");
+    dialog.WriteStored(state.fileName.view());
+    dialog.WriteLine();
+    dialog.WriteLine();
+    dialog.WriteLine("<0> = RETURN TO MAIN MENU");
+    dialog.WriteLine("<1> = CHANGE A STEP");
+    dialog.WriteLine("<2> = DELETE ONE OR MORE STEPS");
+    dialog.WriteLine("<3> = INSERT ONE OR MORE STEPS");
+    dialog.WriteLine();
+    if (!dialog.ReadChoiceKey(ProgramMenuKeys, state.selection)) return false;
+    bool goesOn = true;
+    switch (state.selection) {
+      case '0': return true;
+      case '1': goesOn = ChangeStep(dialog, state); break;
+      case '2': goesOn = DeleteSteps(dialog, state); break;
+      default: goesOn = InsertSteps(dialog, state); break;
+    }
+    if (!goesOn) return false;
+  }
+}
+
+bool ChangeStep(Dialog& dialog, EditorState& state) {
+  std::int16_t step = 0;
+  for (;;) {
+    dialog.Clear();
+    if (!dialog.ReadBoundedInteger("Enter Step #,(0 to return to menu)  ", 0, kMaxSteps, step)) {
+      return false;
+    }
+    if (step == 0) return true;
+    if (step < state.stepCount) break;
+    if (!ShowHighestStep(dialog, state)) return false;
+  }
+  // Past the step number there is no way back and the confirmation sets `changed`; it is set now
+  // already, so that an interrupt during the entry cannot end the editor without the write-back
+  // question.
+  state.changed = true;
+  WriteHeading(dialog, "Step #", step);
+  Str12& text = state.workSteps.steps[step];
+  if (!dialog.EditTextValue(text, kStepTextLength)) return false;
+  UpperCaseStep(text);
+  return ConfirmChange(dialog, state);
+}
+
+bool DeleteSteps(Dialog& dialog, EditorState& state) {
+  std::int16_t first = 0;
+  std::int16_t count = 0;
+  for (;;) {
+    WriteWayBack(dialog);
+    if (!dialog.ReadBoundedInteger("Enter First Step# to delete  ", 0, kMaxSteps, first)) return false;
+    if (first == 0) return true;
+    if (first <= state.stepCount - 1) {
+      dialog.WriteLine();
+      dialog.WriteLine();
+      if (!dialog.ReadBoundedInteger("Enter # of steps to delete  ", 0, kMaxSteps, count)) return false;
+      if (count == 0) return true;
+      if (first + count <= state.stepCount) break;
+    }
+    if (!ShowHighestStep(dialog, state)) return false;
+  }
+  CloseGap(state.workSteps, first, state.stepCount, count);
+  state.stepCount = static_cast<std::int16_t>(state.stepCount - count);
+  return ConfirmChange(dialog, state);
+}
+
+bool InsertSteps(Dialog& dialog, EditorState& state) {
+  std::int16_t after = 0;
+  std::int16_t count = 0;
+  for (;;) {
+    WriteWayBack(dialog);
+    if (!dialog.ReadBoundedInteger("Enter Step# below insertion  ", 0, kMaxSteps, after)) return false;
+    if (after == 0) return true;
+    if (after > state.stepCount - 1) {
+      if (!ShowHighestStep(dialog, state)) return false;
+      continue;
+    }
+    dialog.WriteLine();
+    dialog.WriteLine();
+    if (!dialog.ReadBoundedInteger("Enter # of steps to insert  ", 0, kMaxSteps, count)) return false;
+    if (count == 0) return true;
+    if (state.stepCount + count <= kMaxSteps) break;
+    dialog.Clear();
+    dialog.WriteLine("!ERROR! only 100 steps allowed!");
+    dialog.WriteLine();
+    if (!dialog.WaitForAnyKey()) return false;
+  }
+  OpenGap(state.workSteps, after + 1, state.stepCount, count);
+  state.changed = true;  // the program has moved; see ChangeStep
+  state.stepCount = static_cast<std::int16_t>(state.stepCount + count);
+  // All the new texts are asked for once the count is accepted; there is no way back between.
+  for (int j = 1; j <= count; ++j) {
+    WriteHeading(dialog, "Insertion #", j);
+    Str35 command;
+    if (!dialog.ReadLimitedText("enter Command  ", kStepTextLength, command)) return false;
+    Str12& step = state.workSteps.steps[after + j];
+    step.Assign(command.view());
+    UpperCaseStep(step);
+  }
+  return ConfirmChange(dialog, state);
+}

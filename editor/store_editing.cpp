@@ -1,0 +1,68 @@
+// Store editing: the labeled stores 0..9 (label, then value) and the numbered stores 10..50
+// (value only), one store per pass until the user declines another.
+#include "editor/screens.h"
+#include "numbers/text_forms.h"
+
+namespace {
+
+constexpr int kLabelTextLength = 10;
+
+void WriteHeading(Dialog& dialog, std::string_view heading, int store) {
+  dialog.Write(heading);
+  dialog.WriteLine(FormatInteger(store, 0).view());
+  dialog.WriteLine();
+}
+
+// Ends a pass: sets `changed` (also when nothing was altered) and asks whether to go on.
+bool AskForAnother(Dialog& dialog, EditorState& state, std::string_view question, bool& another) {
+  dialog.WriteLine();
+  state.changed = true;
+  dialog.WriteLine(question);
+  if (!dialog.ReadChoiceKey(YesNoKeys, state.selection)) return false;
+  another = state.selection == 'Y' || state.selection == 'y';
+  return true;
+}
+
+}  // namespace
+
+bool EditLabeledStores(Dialog& dialog, EditorState& state) {
+  for (bool another = true; another;) {
+    dialog.Clear();
+    std::int16_t store = 0;
+    if (!dialog.ReadBoundedInteger("Enter Store# (0-9)  ", 0, kLabelCount - 1, store)) return false;
+    // Once the number is given the pass ends in the confirmation, which sets `changed`; it is set
+    // now already, so that an interrupt on the way cannot drop the label just typed.
+    state.changed = true;
+    dialog.Clear();
+    WriteHeading(dialog, "Label of Store #", store);
+    if (!dialog.EditTextValue(state.workStores.labels[store], kLabelTextLength)) return false;
+    dialog.WriteLine();
+    dialog.WriteLine();
+    WriteHeading(dialog, "Value of Store #", store);
+    if (!dialog.EditComplexValue(state.workStores.stores[store])) return false;
+    if (!AskForAnother(dialog, state,
+                       "Change made in memory. Change another Labeled Store? <Y> or <N>", another)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EditNumberedStores(Dialog& dialog, EditorState& state) {
+  for (bool another = true; another;) {
+    dialog.Clear();
+    std::int16_t store = 0;
+    if (!dialog.ReadBoundedInteger("Enter Store# (10-50)  ", kLabelCount, kStoreCount - 1, store)) {
+      return false;
+    }
+    state.changed = true;  // as in EditLabeledStores
+    dialog.Clear();
+    WriteHeading(dialog, "Value of Store #", store);
+    if (!dialog.EditComplexValue(state.workStores.stores[store])) return false;
+    if (!AskForAnother(dialog, state,
+                       "Change made in memory. Change another Numbered Store? <Y> or <N>", another)) {
+      return false;
+    }
+  }
+  return true;
+}
