@@ -1,0 +1,184 @@
+// Complex arithmetic: the listed cases, the quotients that keep their true value where the
+// divisor's squares leave the Real48 range, RatioGuard, and a comparison over random operands with
+// a plain transcription of the listed steps, which every case inside the range must match bit for
+// bit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numbers/complex.h"
+#include "tests/numbers/complex_reference.h"
+#include "tests/numbers/complex_test_support.h"
+
+namespace {
+
+TEST(ComplexArithmetic, ConstantsHaveTheirByteImages) {
+  const Real48 one = MakeReal48(0x81, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(BitsEqual(ComplexOne, Complex{one, kRealZero}));
+  EXPECT_TRUE(BitsEqual(ComplexI, Complex{kRealZero, one}));
+  EXPECT_TRUE(About(GuardLimit, 1.00000000000011766e34L));
+}
+
+TEST(ComplexArithmetic, ListedCases) {
+  const Complex minusOne{RealNeg(kRealOne), kRealZero};
+  const Complex minusI{kRealZero, RealNeg(kRealOne)};
+  const struct {
+    const char* name;
+    Complex result;
+    Complex expected;
+  } cases[] = {
+      {"i x i", ComplexMul(ComplexI, ComplexI), minusOne},
+      {"1 / i", ComplexDiv(ComplexOne, ComplexI), minusI},
+      {"1 / (0+0i)", ComplexRecip(kComplexZero), kComplexZero},
+      {"(3+4i) / (0+0i)", ComplexDiv(Complex{R(3), R(4)}, kComplexZero), kComplexZero},
+      {"(3+4i) / stray zero", ComplexDiv(Complex{R(3), R(4)}, Complex{MakeReal48(0, 1, 2, 3, 4, 5),
+                                                                       kRealZero}),
+       kComplexZero},
+      {"(1+2i) + (3-5i)", ComplexAdd(Complex{R(1), R(2)}, Complex{R(3), R(-5)}), {R(4), R(-3)}},
+      {"(1+2i) - (3-5i)", ComplexSub(Complex{R(1), R(2)}, Complex{R(3), R(-5)}), {R(-2), R(7)}},
+      {"(1+2i) x (3-5i)", ComplexMul(Complex{R(1), R(2)}, Complex{R(3), R(-5)}), {R(13), R(1)}},
+      {"(13+i) / (3-5i)", ComplexDiv(Complex{R(13), R(1)}, Complex{R(3), R(-5)}), {R(1), R(2)}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(BitsEqual(c.result, c.expected))
+        << c.name << ": " << Hex(c.result) << " instead of " << Hex(c.expected);
+  }
+  const Complex recip = ComplexRecip(Complex{R(3), R(4)});
+  EXPECT_TRUE(About(recip.re, 0.12L) && About(recip.im, -0.16L)) << Hex(recip);
+}
+
+TEST(ComplexArithmetic, DivisionByIOrByZeroForRandomOperands) {
+  OperandSource source(21);
+  for (int i = 0; i < 20000; ++i) {
+    const Complex a = source.Operand(-128, 126);
+    ClearArithmeticFault();
+    const Complex byI = ComplexDiv(a, ComplexI);
+    const Real48 im = RealIsZero(a.im) ? kRealZero : a.im;  // every zero produced is six zero bytes
+    ASSERT_TRUE(BitsEqual(byI, Complex{im, RealNeg(a.re)})) << Hex(a) << " / i = " << Hex(byI);
+    EXPECT_TRUE(BitsEqual(ComplexDiv(a, kComplexZero), kComplexZero)) << Hex(a);
+    EXPECT_FALSE(ArithmeticFaultRaised()) << Hex(a);
+  }
+}
+
+// Divisors whose squares leave the range still give the true quotient; only a final component
+// beyond the range faults.
+TEST(ComplexArithmetic, QuotientsKeepTheirTrueValue) {
+  const struct {
+    const char* name;
+    Complex a, b;
+    long double re, im;
+  } cases[] = {
+      {"1 / 1E-19", ComplexOne, {R(1e-19L), kRealZero}, 1e19L, 0},
+      {"1 / 1E-20", ComplexOne, {R(1e-20L), kRealZero}, 1e20L, 0},
+      {"1 / 1E20", ComplexOne, {R(1e20L), kRealZero}, 1e-20L, 0},
+      {"1 / -1E-30i", ComplexOne, {kRealZero, R(-1e-30L)}, 0, 1e30L},
+      {"(1E30+1E30i) / (1E25+1E25i)", {R(1e30L), R(1e30L)}, {R(1e25L), R(1e25L)}, 1e5L, 0},
+      {"(2E-38+0i) / (1E-25+1E-25i)", {R(2e-38L), kRealZero}, {R(1e-25L), R(1e-25L)}, 1e-13L,
+       -1e-13L},
+      {"1 / largest", ComplexOne, {kRealLargest, kRealZero}, 1 / 1.7014118346046923e38L, 0},
+      {"largest / (3+4i)", {kRealLargest, kRealZero}, {R(3), R(4)},
+       0.12L * 1.7014118346046923e38L, -0.16L * 1.7014118346046923e38L},
+  };
+  for (const auto& c : cases) {
+    ClearArithmeticFault();
+    const Complex q = ComplexDiv(c.a, c.b);
+    EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
+    EXPECT_TRUE(About(q.re, c.re) && About(q.im, c.im)) << c.name << ": " << Hex(q);
+  }
+}
+
+TEST(ComplexArithmetic, QuotientsBeyondOrBelowTheRange) {
+  ClearArithmeticFault();
+  ComplexRecip(Complex{kRealSmallest, kRealZero});  // 2^128
+  EXPECT_TRUE(ArithmeticFaultRaised());
+  ClearArithmeticFault();
+  ComplexDiv(Complex{R(1e30L), kRealZero}, Complex{R(1e-10L), kRealZero});
+  EXPECT_TRUE(ArithmeticFaultRaised());
+  // A quotient below the range flushes to zero, silently.
+  ClearArithmeticFault();
+  const Complex tiny = ComplexDiv(Complex{R(1e-30L), R(1e-30L)}, Complex{R(1e20L), kRealZero});
+  EXPECT_FALSE(ArithmeticFaultRaised());
+  EXPECT_TRUE(BitsEqual(tiny, kComplexZero)) << Hex(tiny);
+}
+
+TEST(RatioGuard, ListedCases) {
+  const Real48 stray = MakeReal48(0, 9, 9, 9, 9, 0x89);
+  const struct {
+    const char* name;
+    Real48 p, q, pAfter, qAfter;
+  } cases[] = {
+      {"(0, 0)", kRealZero, kRealZero, kRealOne, kRealOne},
+      {"(0, stray zero)", kRealZero, stray, kRealOne, kRealOne},
+      {"(5, 0)", R(5), kRealZero, GuardLimit, kRealOne},
+      {"(-5, 0)", R(-5), kRealZero, RealNeg(GuardLimit), kRealOne},
+      {"(-5, -1E-38)", R(-5), R(-1e-38L), RealNeg(GuardLimit), RealNeg(kRealOne)},
+      {"(1E30, -1E-10)", R(1e30L), R(-1e-10L), GuardLimit, RealNeg(kRealOne)},
+      {"(1, 3)", R(1), R(3), R(1), R(3)},
+      {"(3, 1)", R(3), R(1), R(3), R(1)},
+      {"(0, -2)", kRealZero, R(-2), kRealZero, R(-2)},
+      {"(-4, -4)", R(-4), R(-4), R(-4), R(-4)},
+      {"(1E20, 1E-18)", R(1e20L), R(1e-18L), R(1e20L), R(1e-18L)},  // Q / P = 1E-38, not zero
+  };
+  for (const auto& c : cases) {
+    Real48 p = c.p;
+    Real48 q = c.q;
+    ClearArithmeticFault();
+    RatioGuard(p, q);
+    EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
+    EXPECT_TRUE(RealBitsEqual(p, c.pAfter) && RealBitsEqual(q, c.qAfter))
+        << c.name << " leaves " << Hex(p) << ", " << Hex(q);
+  }
+}
+
+// Random operands against the plain transcription of the listed steps: bit for bit, faults
+// included, wherever no intermediate left the range. One pass keeps almost every intermediate
+// inside, one spreads over all exponents.
+struct Spread {
+  int low, high;
+  int comparedPercent;  // at least this share of the cases must stay inside the range
+};
+
+void CompareArithmetic(const Spread& spread, std::uint64_t seed) {
+  OperandSource source(seed);
+  int compared = 0;
+  constexpr int kCases = 100000;
+  for (int i = 0; i < kCases; ++i) {
+    const Complex a = source.Operand(spread.low, spread.high);
+    const Complex b = source.Operand(spread.low, spread.high);
+    const struct {
+      const char* name;
+      Complex (*ours)(Complex, Complex);
+      Complex (*listed)(ListedSteps&, Complex, Complex);
+    } operations[] = {
+        {"add", ComplexAdd, [](ListedSteps& s, Complex x, Complex y) { return s.CAdd(x, y); }},
+        {"sub", ComplexSub, [](ListedSteps& s, Complex x, Complex y) { return s.CSub(x, y); }},
+        {"mul", ComplexMul, [](ListedSteps& s, Complex x, Complex y) { return s.CMul(x, y); }},
+        {"div", ComplexDiv, [](ListedSteps& s, Complex x, Complex y) { return s.CDiv(x, y); }},
+        {"recip", [](Complex x, Complex) { return ComplexRecip(x); },
+         [](ListedSteps& s, Complex x, Complex) { return s.CRecip(x); }},
+    };
+    for (const auto& op : operations) {
+      ListedSteps listed;
+      ClearArithmeticFault();
+      const Complex expected = op.listed(listed, a, b);
+      const bool expectedFault = ArithmeticFaultRaised();
+      ClearArithmeticFault();
+      const Complex result = op.ours(a, b);
+      if (listed.leftRange) continue;
+      ++compared;
+      EXPECT_EQ(ArithmeticFaultRaised(), expectedFault) << op.name << " " << Hex(a) << "; " << Hex(b);
+      ASSERT_TRUE(BitsEqual(result, expected)) << op.name << " " << Hex(a) << " ; " << Hex(b)
+                                               << " gives " << Hex(result) << " instead of "
+                                               << Hex(expected);
+    }
+  }
+  EXPECT_GE(compared, kCases * 5 / 100 * spread.comparedPercent);
+}
+
+TEST(ComplexArithmetic, MatchesListedStepsInsideTheRange) { CompareArithmetic({-30, 30, 99}, 7); }
+
+TEST(ComplexArithmetic, MatchesListedStepsOverAllExponents) {
+  CompareArithmetic({-128, 126, 50}, 8);
+}
+
+}  // namespace
