@@ -1,7 +1,10 @@
 // Save files on disk: reading, the atomic write and the read-write test, in a scratch folder that
 // is the working directory of each test (file names are used relative to it).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -58,7 +61,20 @@ mode_t ModeOf(const std::string& path) {
   return status.st_mode & 07777;
 }
 
-bool RunningAsRoot() { return geteuid() == 0; }
+// Sets or clears the immutable attribute, which binds the superuser too; false where the file
+// system or the privileges do not allow it.
+bool SetImmutable(const std::string& path, bool immutable) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  close(fd);
+  return done;
+}
 
 class SaveFileOnDisk : public testing::Test {
  protected:
@@ -71,6 +87,7 @@ class SaveFileOnDisk : public testing::Test {
     previous_umask_ = umask(022);
   }
   void TearDown() override {
+    for (const std::string& path : immutable_paths_) SetImmutable(path, false);
     umask(previous_umask_);
     ASSERT_EQ(chdir(previous_folder_), 0);
     for (const auto& entry : fs::recursive_directory_iterator(scratch_)) {
@@ -89,7 +106,22 @@ class SaveFileOnDisk : public testing::Test {
 
   std::string scratch_;
   char previous_folder_[PATH_MAX];
+  // Protects a file or folder against writing: by its permission bits for an ordinary user, by
+  // the immutable attribute for the superuser, whom permission bits do not bind. False when
+  // neither way is open here.
+  bool ProtectAgainstWriting(const std::string& path) {
+    if (geteuid() != 0) {
+      fs::permissions(path, fs::is_directory(path) ? static_cast<fs::perms>(0555)
+                                                   : static_cast<fs::perms>(0444));
+      return true;
+    }
+    if (!SetImmutable(path, true)) return false;
+    immutable_paths_.push_back(path);
+    return true;
+  }
+
   mode_t previous_umask_ = 0;
+  std::vector<std::string> immutable_paths_;
 };
 
 using Names = std::vector<std::string>;
@@ -206,12 +238,11 @@ TEST_F(SaveFileOnDisk, OpensForReadWriteOnlyAnExistingPlainFile) {
   EXPECT_FALSE(FileOpensForReadWrite(MakeSaveFileName("FOLDER")));
 }
 
-// Permission bits do not bind the superuser, so these cases need an ordinary user.
+// A rename would slip past a file's protection; the write must refuse it instead.
 TEST_F(SaveFileOnDisk, ProtectedFileIsNeitherOpenedNorReplaced) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not bind root";
   const std::vector<std::uint8_t> old_bytes = PatternBytes(kSaveRecordSize);
   WriteBytes("RO.QXF", old_bytes);
-  fs::permissions("RO.QXF", static_cast<fs::perms>(0444));
+  if (!ProtectAgainstWriting("RO.QXF")) GTEST_SKIP() << "no way to protect a file from root here";
 
   EXPECT_FALSE(FileOpensForReadWrite(MakeSaveFileName("RO")));
   EXPECT_EQ(WriteSaveFile(MakeSaveFileName("RO"), RandomRecord(10)), FileStatus::kNotWritten);
@@ -221,11 +252,10 @@ TEST_F(SaveFileOnDisk, ProtectedFileIsNeitherOpenedNorReplaced) {
 }
 
 TEST_F(SaveFileOnDisk, ProtectedFolderKeepsItsFileAndTakesNoTemporary) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not bind root";
   fs::create_directory("ro");
   const std::vector<std::uint8_t> old_bytes = PatternBytes(kSaveRecordSize);
   WriteBytes("ro/P.QXF", old_bytes);
-  fs::permissions("ro", static_cast<fs::perms>(0555));
+  if (!ProtectAgainstWriting("ro")) GTEST_SKIP() << "no way to protect a folder from root here";
 
   EXPECT_EQ(WriteSaveFile(MakeSaveFileName("ro/P"), RandomRecord(11)), FileStatus::kNotWritten);
   EXPECT_EQ(FileBytes("ro/P.QXF"), old_bytes);
