@@ -1,0 +1,104 @@
+// The title screen and the three help pages. Their wording, line breaks and spacing are part of
+// the calculator: the help is the user's manual of the command language.
+#include <span>
+
+#include "calc/calculator.h"
+#include "project_version.h"
+
+namespace {
+
+constexpr std::string_view kTitle = "          QUIRNEL3--- A CALCULATOR FOR COMPLEX NUMBERS";
+constexpr std::string_view kVersionLine = "          VERSION " PROJECT_VERSION_TEXT;
+
+constexpr std::string_view kPage1[] = {
+    "THIS SIMULATES A CALCULATOR FOR COMPLEX NUMBERS,",
+    "USING REVERSE POLISH NOTATION.ENTER NUMBERS AS:",
+    "       REAL PART<blank>IMAG PART THEN PRESS <ENTER>",
+    "IF ONLY ONE NUMBER IS ENTERED IT WILL BE TAKEN AS REAL",
+    "ENTRY WILL THEN APPEAR ON TOP OF STACK.",
+    "CALL TOP OF STACK X1,NEXT ITEM X2,ETC.NUMBERS USED VANISH,",
+    "ANSWER APPEARS IN X1.",
+    "",
+    "AVAILABLE COMMANDS ARE:",
+    "\"+\"      X2+X1-->X1          \"-\"       X2-X1-->X1",
+    "\"*\"      X2*X1-->X1          \"/\"       X2/X1-->X1",
+    "DUP      X2;X1-->X2;X1;X1    SWAP      X2;X1-->X1;X2",
+    "STO         X1-->STO         REC         STO-->X1",
+    "EXP    EXP(X1)-->X1           LN      LN(X1)-->X1",
+    "CLR      X2;X1-->X2         ACLR       STACK-->",
+    "SIN    SIN(X1)-->X1          COS     COS(X1)-->X1",
+    "SINH  SINH(X1)-->X1          COSH   COSH(X1)-->X1",
+    "ONE          1-->X1            I           i-->X1",
+    "PI          PI-->X1            1/       1/X1-->X1",
+    "SQRT  SQRT(X1)-->X1          SWI K  XK....X1-->X1....XK",
+    "CLS   EMPTIES LABELED STORES   FIN    ENDS PROGRAM",
+    "9 LABELED STORAGE AREAS ARE PROVIDED,ENTER\"STO<blank>LABEL\" TO LOAD FROM TOP",
+    "OF STACK (LABEL UP TO 10 CHARS LETTER START).RECALL BY \"REC LABEL\".",
+    "THEY ARE ACTIVE WHEN LABELED AND LOADED AND THEN ARE SHOWN ON SCREEN",
+    "PRESS ANY KEY",
+};
+constexpr std::string_view kPage2[] = {
+    "LOADING A LABELED STORE WITH \"0 0\" RELEASES LABEL AND BLANKS IT",
+    "41 NUMBERED STORAGE AREAS, NUMBERED 10 TO 50 ARE ALSO PROVIDED",
+    "THEY ARE LOADED FROM TOP OF STACK BY \"STO number\" AND RECALLED BY",
+    "\"REC number\".THEY ARE NOT SHOWN ON SCREEN.",
+    "",
+    "USE NUMBERED STORES TO HOLD FIXED PARAMETERS OF A PROBLEM,",
+    "LABELED STORES TO HOLD VARIABLE PARAMETERS,INPUTS AND OUTPUTS.",
+    "NUMBERED STORES MAY BE SAVED TO DISK BY ENTERING \"SAV filename\"",
+    "AND RECALLED BY ENTERING \"LOAD filename.(PROGRAM WILL ADD",
+    "EXTENSION \".QXF\").",
+    "",
+    "WHEN REPETITIVE CALCULATIONS ARE MADE PROGRAM WILL MEMORIZE",
+    "A SEQUENCE OF UP TO 100 COMMANDS.TO USE ENTER \"MEM\" AND",
+    "CARRY OUT THE CALCULATIONS WITH THE FIRST SET OF DATA.",
+    "ENTER \"!\" TO STOP MEMORIZATION.",
+    "AT ANY LATER TIME YOU MAY ENTER \"RPT\" AND SAME SEQUENCE WILL",
+    "AUTOMATICALLY FOLLOW STOPPING TO UPDATE SCREEN ONLY AT DATA",
+    "ENTRY AND FINAL RESULT.OPERATION IS MUCH FASTER",
+    "",
+    "COMMAND SEQUENCE MAY BE STORED ON DISK BY ENTERING \"SAV filename\"",
+    "PROGRAM WILL ADD EXTENSION \".QXF\" AND ASK FOR filename IF",
+    "OMITTED.TO LOAD SEQUENCE ON DISK ENTER \"LOAD filename\"",
+    "PRESS ANY KEY",
+};
+constexpr std::string_view kPage3[] = {
+    "PROGRAM, STORE CONTENTS AND LABELS ARE SAVED TOGETHER BY \"SAV\"",
+    "STORED TOGETHER IN A .QXF FILE, AND LOADED TOGETHER BY \"LOAD\"",
+    "PROGRAM MAY THEN BE RUN BY ENTERING \"RPT\"",
+    "",
+    "IF A STORAGE AREA LABEL BEGINS WITH \"POL\" ITS DATA WILL BE",
+    "SHOWN IN POLAR FORM,FIRST AMPLITUDE THEN PHASE ANGLE IN RADIANS",
+    "STORED DATA WILL NOT BE AFFECTED",
+    "",
+    "PRESS ANY KEY",
+};
+
+struct HelpPage {
+  std::span<const std::string_view> rows;
+  bool lineEndAfterLast;  // on pages 1 and 2 the cursor stays after "PRESS ANY KEY"
+};
+
+constexpr HelpPage kHelpPages[] = {{kPage1, false}, {kPage2, false}, {kPage3, true}};
+
+}  // namespace
+
+void Calculator::ShowTitle() {
+  console_.Clear();
+  console_.Write(kTitle);
+  console_.Write("\n");
+  console_.Write(kVersionLine);
+  console_.Write("\n\nPRESS ANY KEY ");
+  ReadKeyOrEnd();
+}
+
+void Calculator::ShowHelp() {
+  for (const HelpPage& page : kHelpPages) {
+    console_.Clear();
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+      console_.Write(page.rows[i]);
+      if (i + 1 < page.rows.size() || page.lineEndAfterLast) console_.Write("\n");
+    }
+    if (!ReadKeyOrEnd()) return;
+  }
+}

@@ -1,0 +1,69 @@
+// The spine of the calculator: start-up, the cycle of replay or redraw, prompt, read and
+// processing, and the end of the session.
+#include "calc/calculator.h"
+
+Calculator::Calculator(Console& console) : console_(console), state_{} {
+  // All-zero state is the start-up state: both flags clear, step counter 0, an empty stack, every
+  // store 0+0i, every label and step empty, a record image of zero bytes. Only the empty program
+  // needs its end step.
+  state_.program.steps[1].Assign(kEndStep);
+}
+
+int Calculator::Run() {
+  ShowTitle();
+  while (RunCycle()) {
+  }
+  return 0;
+}
+
+bool Calculator::RunCycle() {
+  if (ended_) return false;
+  if (state_.autoMode && ReplayHook()) return !ended_;
+  Redraw();
+  WritePrompt();
+  TypedLine typed;
+  if (console_.ReadLine(kLineCapacity, typed) != ReadStatus::kOk) {
+    End();
+    return false;
+  }
+  ProcessTypedLine(typed.view());
+  return !ended_;
+}
+
+// Carries out the next step of the replayed program without drawing anything, and answers true;
+// answers false when the cycle goes on as an ordinary one: at a data-entry step, or once the user
+// has asked to stop the replay (Ctrl-C or Esc), which leaves the stack and the stores as they are.
+bool Calculator::ReplayHook() {
+  if (console_.StopRequested()) {
+    state_.autoMode = false;
+    return false;
+  }
+  // A program without an end step in its 100 steps ends after step 100, as if step 101 were one.
+  if (state_.stepCounter >= kMaxSteps) {
+    state_.autoMode = false;
+    return true;
+  }
+  Str12& step = state_.program.steps[++state_.stepCounter];
+  if (step.length > 0 && step.chars[0] == '@') return false;
+  if (step == "RPT ") step.Assign(kEndStep);
+  if (step == kEndStep) {
+    state_.autoMode = false;
+    return true;
+  }
+  state_.line.Assign(step.view());
+  ProcessLine();
+  return true;
+}
+
+// FIN, and every read that reports the end of input or an interrupt.
+void Calculator::End() {
+  console_.Clear();
+  ended_ = true;
+}
+
+bool Calculator::ReadKeyOrEnd() {
+  int key = 0;
+  if (console_.ReadKey(key) == ReadStatus::kOk) return true;
+  End();
+  return false;
+}

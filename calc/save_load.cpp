@@ -1,0 +1,50 @@
+// SAV and LOAD: the program, the stores and the labels go to and come from a save file whole,
+// through the record image, so that the bytes of no meaning pass through unchanged.
+#include "calc/calculator.h"
+
+namespace {
+
+constexpr std::string_view kNamePrompt = "ENTER FILE NAME (PROGRAM WILL PROVIDE .QXF EXTENSION)";
+constexpr std::string_view kNoArgument = " ";
+
+}  // namespace
+
+// The name is the argument, or, when the line has none, what the user types at the name prompt,
+// kept as typed. Answers false when the session ended at the prompt.
+bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
+  if (argument != kNoArgument) {
+    name = MakeSaveFileName(argument.substr(0, SaveFileName::kCapacity));
+    return true;
+  }
+  console_.Clear();
+  console_.Write(kNamePrompt);
+  TypedLine typed;
+  if (console_.ReadLine(SaveFileName::kCapacity, typed) != ReadStatus::kOk) {
+    End();
+    return false;
+  }
+  name = MakeSaveFileName(typed.view());
+  return true;
+}
+
+// A file that cannot be written leaves the old file as it was (the write is atomic) and takes
+// the file-error path.
+void Calculator::Save(std::string_view argument) {
+  SaveFileName name;
+  if (!TakeFileName(argument, name)) return;
+  CopyOut(state_.program, state_.bank, state_.recordImage);
+  if (WriteSaveFile(name, state_.recordImage) != FileStatus::kOk) Fail(Failure::kFileError);
+}
+
+// A missing file, or one that cannot be read whole, replaces nothing in memory.
+void Calculator::Load(std::string_view argument) {
+  SaveFileName name;
+  if (!TakeFileName(argument, name)) return;
+  console_.Write(name.view());
+  console_.Write("\n");
+  switch (ReadSaveFile(name, state_.recordImage)) {
+    case FileStatus::kOk: return CopyIn(state_.recordImage, state_.program, state_.bank);
+    case FileStatus::kNotFound: return Fail(Failure::kFileNotFound);
+    default: return Fail(Failure::kFileError);
+  }
+}

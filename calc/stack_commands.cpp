@@ -1,0 +1,55 @@
+// The stack commands and the glue of the arithmetic: operands from X1 (and X2), the result back
+// in their place. A result is committed only when the whole computation went through without an
+// arithmetic fault.
+#include <utility>
+
+#include "calc/calculator.h"
+#include "numbers/text_forms.h"
+
+void Calculator::Push(Complex value) {
+  if (state_.stack.depth == kStackLimit) return Fail(Failure::kStackFull);
+  ++state_.stack.depth;
+  X(1) = value;
+}
+
+// X2 op X1 replaces both.
+void Calculator::ApplyBinary(Complex (*op)(Complex, Complex)) {
+  if (state_.stack.depth < 2) return Fail(Failure::kInvalidCommand);
+  ClearArithmeticFault();
+  const Complex result = op(X(2), X(1));
+  if (ArithmeticFaultRaised()) return Fail(Failure::kArithmetic);
+  X(2) = result;
+  --state_.stack.depth;
+}
+
+void Calculator::ApplyUnary(Complex (*op)(Complex)) {
+  if (state_.stack.depth < 1) return Fail(Failure::kInvalidCommand);
+  ClearArithmeticFault();
+  const Complex result = op(X(1));
+  if (ArithmeticFaultRaised()) return Fail(Failure::kArithmetic);
+  X(1) = result;
+}
+
+void Calculator::Duplicate() {
+  if (state_.stack.depth < 1) return Fail(Failure::kInvalidCommand);
+  Push(X(1));
+}
+
+void Calculator::Swap() {
+  if (state_.stack.depth < 2) return Fail(Failure::kInvalidCommand);
+  std::swap(X(1), X(2));
+}
+
+void Calculator::Drop() {
+  if (state_.stack.depth > 0) --state_.stack.depth;
+}
+
+// SWI K. A K that names no entry (not a whole number, below 1, above the depth) is refused as an
+// invalid command; that covers every K beyond the 16-bit range too.
+void Calculator::SwapWith(std::string_view argument) {
+  const IntegerParse k = ParseInteger(argument);
+  if (k.errorPosition != 0 || k.value < 1 || k.value > state_.stack.depth) {
+    return Fail(Failure::kInvalidCommand);
+  }
+  std::swap(X(1), X(k.value));
+}

@@ -1,0 +1,81 @@
+// The stores: 51 values, of which 0..9 are labeled and shown when not 0+0i, and 10..50 are
+// numbered. Only stores 0..8 are ever found by a label or given one.
+#include "calc/calculator.h"
+#include "numbers/text_forms.h"
+
+namespace {
+
+constexpr int kLabeledSearched = 9;  // labels are found and given out in stores 0..8
+constexpr int kFirstNumberedStore = 10;
+constexpr int kLastStore = kStoreCount - 1;
+
+std::string_view AsLabel(std::string_view text) { return text.substr(0, Str12::kCapacity); }
+
+}  // namespace
+
+int Calculator::FindLabel(std::string_view label) const {
+  for (int k = 0; k < kLabeledSearched; ++k) {
+    if (state_.bank.labels[k] == label) return k;
+  }
+  return -1;
+}
+
+int Calculator::FindFreeStore() const {
+  for (int k = 0; k < kLabeledSearched; ++k) {
+    if (ComplexIsZero(state_.bank.stores[k])) return k;
+  }
+  return -1;
+}
+
+// STO n stores into a numbered store; a number outside 10..50 is refused as an invalid command.
+// STO L stores under the label L, giving the first free store that label when it is new.
+void Calculator::Store(std::string_view argument) {
+  if (state_.stack.depth == 0) return Fail(Failure::kInvalidCommand);
+  const IntegerParse number = ParseInteger(argument);
+  if (number.errorPosition == 0) {
+    if (number.value < kFirstNumberedStore || number.value > kLastStore) return Fail(Failure::kInvalidCommand);
+    state_.bank.stores[number.value] = X(1);
+    return;
+  }
+  const std::string_view label = AsLabel(argument);
+  int k = FindLabel(label);
+  if (k < 0) {
+    k = FindFreeStore();
+    if (k < 0) return Fail(Failure::kStoreFull);
+    state_.bank.labels[k].Assign(label);
+  }
+  state_.bank.stores[k] = X(1);
+}
+
+// REC n pushes any store 0..50; a number outside that names no store and is refused as an
+// invalid command.
+void Calculator::Recall(std::string_view argument) {
+  const IntegerParse number = ParseInteger(argument);
+  if (number.errorPosition != 0) return RecallLabel(AsLabel(argument));
+  if (number.value < 0 || number.value > kLastStore) return Fail(Failure::kInvalidCommand);
+  Push(state_.bank.stores[number.value]);
+}
+
+void Calculator::RecallLabel(std::string_view label) {
+  const int k = FindLabel(label);
+  if (k < 0) return Fail(Failure::kInvalidCommand);
+  Push(state_.bank.stores[k]);
+}
+
+void Calculator::DeleteLabel(std::string_view argument) {
+  const int k = FindLabel(AsLabel(argument));
+  if (k < 0) return Fail(Failure::kInvalidCommand);
+  state_.bank.stores[k] = kComplexZero;
+  state_.bank.labels[k].Assign("");
+}
+
+void Calculator::DeleteAllLabels() {
+  for (int k = 0; k < kLabeledSearched; ++k) {
+    state_.bank.stores[k] = kComplexZero;
+    state_.bank.labels[k].Assign("");
+  }
+}
+
+void Calculator::ClearLabeledStores() {
+  for (int k = 0; k < kLabelCount; ++k) state_.bank.stores[k] = kComplexZero;
+}

@@ -1,0 +1,165 @@
+// Recording with MEM and "!", the memorization cut-off and take-back, and the replay with RPT.
+#include "calc_session.h"
+
+namespace {
+
+using Programs = CalcSession;
+using Rows = std::vector<std::string>;
+using Steps = std::vector<std::string>;
+
+void SetProgram(CalculatorState& s, std::initializer_list<const char*> steps) {
+  int i = 1;
+  for (const char* step : steps) s.program.steps[i++].Assign(step);
+}
+
+TEST_F(Programs, NumbersBecomeDataEntryStepsAndTheReplayPausesForThem) {
+  Type({"MEM", "1 2", "3 4", "+", "!"});
+  EXPECT_EQ(Program(), (Steps{"@ ", "@ ", "+ ", "! "}));
+  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_EQ(Stack(), Rows{Pair("4", "6")});
+  std::vector<std::string> firstRows;
+  OnEachRead([&](const TestConsole& c) { firstRows.push_back(c.RowText(1)); });
+  Type({"RPT", "10 0", "20 1"});
+  EXPECT_EQ(firstRows, (Steps{kPrompt.substr(0, 38), "!!AUTO!! ENTER CMPLX NO. STEP 1",
+                              "!!AUTO!! ENTER CMPLX NO. STEP 2"}));
+  EXPECT_EQ(Stack(), (Rows{Pair("30", "1"), Pair("4", "6")}));
+  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_EQ(MainScreen()[0], kPrompt.substr(0, 38));
+}
+
+TEST_F(Programs, MemorizingStopsByItselfAfterFiftySteps) {
+  Type({"MEM"});
+  for (int i = 0; i < 50; ++i) Type({"CLR"});
+  EXPECT_TRUE(calc.state().memorizing);
+  Type({"ONE"});  // lost to the cut-off
+  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_EQ(Step(50), "CLR ");
+  EXPECT_EQ(Step(51), "! ");
+  EXPECT_EQ(Stack().size(), 0u);  // the ONE did not run
+  EXPECT_EQ(MainScreen()[0], kPrompt.substr(0, 38));
+}
+
+TEST_F(Programs, ARefusedLineLeavesRoomForOneMoreStep) {
+  Type({"MEM"});
+  for (int i = 0; i < 49; ++i) Type({"CLR"});
+  Type({"SWAP", "ACLR", "ONE"});
+  EXPECT_EQ(Step(50), "ACLR ");
+  EXPECT_EQ(Step(51), "! ");
+  EXPECT_EQ(Stack().size(), 0u);
+}
+
+TEST_F(Programs, RptWhileMemorizingEmptiesTheProgram) {
+  Type({"MEM", "1", "DUP", "RPT"});
+  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_EQ(Program(), Steps{"! "});
+  Type({"RPT"});  // the empty program only redraws
+  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_EQ(Stack().size(), 2u);
+}
+
+TEST_F(Programs, MemAgainStartsOverAndOlderStepsStayBehindTheEndStep) {
+  SetProgram(calc.state(), {"ONE ", "ONE ", "ONE ", "ONE ", "PI ", "I ", "! "});
+  Type({"MEM", "ONE", "MEM", "I", "DUP", "CLR", "!"});
+  EXPECT_EQ(Program(), (Steps{"I ", "DUP ", "CLR ", "! "}));
+  EXPECT_EQ(Step(5), "PI ");
+  EXPECT_EQ(Step(6), "I ");
+  Type({"ACLR", "RPT"});
+  EXPECT_EQ(Stack(), Rows{Pair("0", "1")});
+}
+
+TEST_F(Programs, StepsAreTheLineCutToTwelveCharacters) {
+  Type({"1", "2", "MEM", "STO ABCDEFGHIJ", "-", "!"});
+  EXPECT_EQ(Program(), (Steps{"STO ABCDEFGH", "- ", "! "}));
+  EXPECT_EQ(Label(0), "ABCDEFGHIJ");
+  // The replay stores under the cut label, which is a new one.
+  Type({"5", "5", "RPT"});
+  EXPECT_EQ(Label(1), "ABCDEFGH");
+  EXPECT_EQ(Shown(StoreValue(1)), Pair("5"));
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("-1")}));
+}
+
+TEST_F(Programs, LoneMinusIsRecordedAndReplayedAsSubtraction) {
+  Type({"MEM", "5", "2", "-", "!", "100"});
+  EXPECT_EQ(Program(), (Steps{"@ ", "@ ", "- ", "! "}));
+  Type({"RPT", "8", "-"});  // a minus typed at a pause subtracts and is not recorded
+  EXPECT_EQ(Stack(), Rows{Pair("-89")});
+  EXPECT_EQ(Program(), (Steps{"@ ", "@ ", "- ", "! "}));
+  EXPECT_TRUE(console.waits().empty());
+}
+
+TEST_F(Programs, AStepRptTurnsIntoTheEndStep) {
+  SetProgram(calc.state(), {"ONE ", "ONE ", "RPT ", "ONE ", "! "});
+  Type({"RPT"});
+  EXPECT_EQ(Stack().size(), 2u);
+  EXPECT_EQ(Program(), (Steps{"ONE ", "ONE ", "! "}));
+  EXPECT_FALSE(calc.state().autoMode);
+}
+
+TEST_F(Programs, NumberStepsPushWithoutAPause) {
+  SetProgram(calc.state(), {"5 ", "2 1", "+ ", "! "});
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), Rows{Pair("7", "1")});
+  EXPECT_EQ(screens.size(), 1u);  // only the read of "RPT": nothing is drawn in between
+}
+
+TEST_F(Programs, ACommandAtAPauseRunsAndTheReplayGoesOn) {
+  SetProgram(calc.state(), {"ONE ", "ONE ", "ONE ", "@ ", "+ ", "! "});
+  Type({"RPT", "+"});
+  EXPECT_EQ(screens.back()[0], "!!AUTO!! ENTER CMPLX NO. STEP 4");
+  EXPECT_EQ(Stack(), Rows{Pair("3")});
+}
+
+TEST_F(Programs, FailuresInAReplayShowTheirMessageAndTheReplayGoesOn) {
+  SetProgram(calc.state(), {"CLR ", "SWAP ", "1E38 ", "10 ", "* ", "ONE ", "! "});
+  Type({"RPT"});
+  EXPECT_EQ(console.waits(), (std::vector<int>{500, 2500}));
+  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("10"), Pair("1E38")}));
+}
+
+TEST_F(Programs, RptInsideAReplayStartsItAgainUntilStopped) {
+  SetProgram(calc.state(), {"ONE ", "CLR ", "RPT", "! "});
+  console.RequestStopAfter(1000);
+  Type({"RPT"});
+  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_EQ(Program(), (Steps{"ONE ", "CLR ", "RPT", "! "}));
+  EXPECT_LE(Stack().size(), 1u);
+  EXPECT_EQ(MainScreen()[0], kPrompt.substr(0, 38));
+}
+
+TEST_F(Programs, MemInAReplayEndsItAndStartsMemorizing) {
+  SetProgram(calc.state(), {"ONE ", "MEM ", "ONE ", "! "});
+  Type({"RPT"});
+  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_TRUE(calc.state().memorizing);
+  EXPECT_EQ(calc.state().stepCounter, 0);
+  EXPECT_EQ(Stack().size(), 1u);
+}
+
+TEST_F(Programs, AProgramWithoutEndStepEndsAfterStepHundred) {
+  CalculatorState& s = calc.state();
+  for (int i = 1; i <= kMaxSteps; ++i) s.program.steps[i].Assign(i % 2 ? "ONE " : "CLR ");
+  s.program.steps[kMaxSteps + 1].Assign("PI ");  // never reached
+  Type({"RPT"});
+  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_EQ(Stack().size(), 0u);
+  EXPECT_TRUE(console.waits().empty());
+}
+
+TEST_F(Programs, StopInTextAfterTheExclamationMarkStillEndsTheProgram) {
+  SetProgram(calc.state(), {"PI ", "PI ", "PI ", "! "});
+  Type({"MEM", "ONE", "! DONE"});
+  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_EQ(Program(), (Steps{"ONE ", "! "}));
+  Type({"ACLR", "RPT"});
+  EXPECT_EQ(Stack(), Rows{Pair("1")});
+}
+
+TEST_F(Programs, ExclamationMarkOutsideMemorizingDoesNothing) {
+  Type({"!", "1", "!"});
+  EXPECT_EQ(Program(), Steps{"! "});
+  EXPECT_TRUE(console.waits().empty());
+  EXPECT_EQ(Stack().size(), 1u);
+}
+
+}  // namespace

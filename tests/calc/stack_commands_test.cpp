@@ -1,0 +1,93 @@
+// The stack commands and the glue of the arithmetic.
+#include "calc_session.h"
+
+namespace {
+
+using StackCommands = CalcSession;
+using Rows = std::vector<std::string>;
+
+TEST_F(StackCommands, NumberEntryTakesTheFirstTwoWords) {
+  Type({"3 4", "3", "3 X", "3 4 5", "1  2", "1   2", " 5", "-5 -.5", "1e$A"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1E10"), Pair("-5", "-.5"), Pair("5"), Pair("1"), Pair("1", "2"), Pair("3", "4"),
+                           Pair("3"), Pair("3"), Pair("3", "4")}));
+}
+
+TEST_F(StackCommands, TwoOperandCommandsTakeX2FirstAndDropOneEntry) {
+  Type({"9 0", "5 0", "2 0", "-"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3"), Pair("9")}));
+  Type({"/"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3")}));
+  Type({"1 2", "3 4", "*", "0 1", "+"});
+  EXPECT_EQ(Stack(), (Rows{Pair("-5", "11"), Pair("3")}));
+  Type({"0 0", "/"});  // a complex zero divisor gives 0+0i, no failure
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3")}));
+  EXPECT_TRUE(console.waits().empty());
+}
+
+TEST_F(StackCommands, SwapDupClrAclr) {
+  Type({"1 2", "3 4", "SWAP"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1", "2"), Pair("3", "4")}));
+  Type({"swap", "DUP"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3", "4"), Pair("3", "4"), Pair("1", "2")}));
+  Type({"CLR"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3", "4"), Pair("1", "2")}));
+  Type({"ACLR", "CLR", "ACLR"});
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_TRUE(console.waits().empty());
+  Type({"DUP", "SWAP"});
+  EXPECT_EQ(console.waits(), (std::vector<int>{500, 500}));
+}
+
+TEST_F(StackCommands, DupOnAFullStackIsStackFull) {
+  for (int i = 0; i < 10; ++i) Type({"1"});
+  Type({"DUP", "ONE", "I", "PI"});
+  EXPECT_EQ(console.waits(), (std::vector<int>{2500, 2500, 2500, 2500}));
+  EXPECT_EQ(Stack().size(), 10u);
+}
+
+TEST_F(StackCommands, SwiExchangesX1WithXK) {
+  Type({"1", "2", "3", "SWI 3"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("2"), Pair("3")}));
+  Type({"SWI 1"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("2"), Pair("3")}));
+  Type({"SWI 2"});
+  EXPECT_EQ(Stack(), (Rows{Pair("2"), Pair("1"), Pair("3")}));
+  Type({"SWI $3"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3"), Pair("1"), Pair("2")}));
+  EXPECT_TRUE(console.waits().empty());
+  // Refused: beyond the depth, missing, not whole, zero, negative, beyond 16 bits.
+  Type({"SWI 4", "SWI", "SWI 1.0", "SWI 0", "SWI -1", "SWI 32768", "SWI 99999999999", "SWI  2"});
+  EXPECT_EQ(console.waits(), std::vector<int>(7, 500));
+  // "SWI  2" (two blanks) reads its K past the blank.
+  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("3"), Pair("2")}));
+}
+
+TEST_F(StackCommands, ConstantsAndFunctions) {
+  Type({"I", "DUP", "*", "ONE", "PI"});
+  EXPECT_EQ(Stack(), (Rows{" 3.1415926536E+00 0.0000000000E+00", Pair("1"), Pair("-1")}));
+  EXPECT_EQ(calc.state().stack.entries[3].re.bytes[0], 0x82);
+  Type({"ACLR", "4", "SQRT", "-1", "LN", "0 0", "SQRT", "3 4", "1/"});
+  EXPECT_EQ(Stack(), (Rows{Pair(".12", "-.16"), Pair("0"), Pair("0", "3.14159265359"), Pair("2")}));
+  Type({"ACLR", "0", "EXP", "0", "SIN", "0", "COS", "0", "SINH", "0", "COSH", "0", "HCOS", "0", "HC"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("1"), Pair("1"), Pair("0"), Pair("1"), Pair("0"), Pair("1")}));
+  EXPECT_TRUE(console.waits().empty());
+}
+
+TEST_F(StackCommands, OneOperandCommandsOnAnEmptyStackAreInvalid) {
+  Type({"EXP", "LN", "SIN", "COS", "SINH", "COSH", "HCOS", "SQRT", "1/"});
+  EXPECT_EQ(console.waits(), std::vector<int>(9, 500));
+}
+
+// A replayed step is neither upper-cased nor padded: "-" alone is then a word, no subtraction.
+TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
+  CalculatorState& s = calc.state();
+  const char* steps[] = {"5", "2", "-", "SWAP", "", "! "};
+  for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
+  Type({"RPT"});
+  // "-" without its blank is tried as a label and refused; SWAP works without its blank; the
+  // empty step is position 1 and adds.
+  EXPECT_EQ(Stack(), (Rows{Pair("7")}));
+  EXPECT_EQ(console.waits(), std::vector<int>{500});
+}
+
+}  // namespace

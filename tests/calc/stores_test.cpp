@@ -1,0 +1,162 @@
+// The stores: STO, REC, the label recall, DEL, ADEL and CLS, and the rules by which labels are
+// found and given out.
+#include "calc_session.h"
+
+namespace {
+
+using Stores = CalcSession;
+using Rows = std::vector<std::string>;
+
+TEST_F(Stores, NumberedStoresTakeTenToFifty) {
+  Type({"1 2", "STO 10", "3 4", "STO 50", "5 6", "STO $B", "REC 10", "REC 50", "REC 11", "REC 0"});
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("5", "6"), Pair("3", "4"), Pair("1", "2"), Pair("5", "6"),
+                           Pair("3", "4"), Pair("1", "2")}));
+  EXPECT_TRUE(console.waits().empty());
+  const CalculatorState before = calc.state();
+  Type({"STO 9", "STO 0", "STO -3", "STO 51", "STO 99999", "REC -1", "REC 51"});
+  EXPECT_EQ(console.waits(), std::vector<int>(7, 500));
+  EXPECT_EQ(std::memcmp(&calc.state().bank, &before.bank, sizeof before.bank), 0);
+}
+
+TEST_F(Stores, NumbersThatAreNoIntegersAreLabels) {
+  Type({"7", "STO 1.5", "8", "STO 12A", "REC 1.5", "1.5"});
+  EXPECT_EQ(Label(0), "1.5");
+  EXPECT_EQ(Label(1), "12A");
+  // A first word that reads as a number is an entry, never a label recall.
+  EXPECT_EQ(Stack(), (Rows{Pair("1.5"), Pair("7"), Pair("8"), Pair("7")}));
+}
+
+TEST_F(Stores, RecByNumberReadsLabeledStoresToo) {
+  Type({"3 3", "STO A", "REC 0", "STO 3"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3", "3"), Pair("3", "3")}));
+  EXPECT_EQ(console.waits(), std::vector<int>{500});
+}
+
+TEST_F(Stores, StoWithAnEmptyStackIsRefusedBeforeTheArgument) {
+  calc.state().bank.labels[0].Assign("X");
+  Type({"STO X", "STO 10"});
+  EXPECT_EQ(console.waits(), (std::vector<int>{500, 500}));
+}
+
+TEST_F(Stores, LabelsAreGivenToTheFirstFreeStoreAndFoundAgain) {
+  Type({"1", "STO A", "2", "STO B", "3", "STO A", "RADIUS"});
+  EXPECT_EQ(Label(0), "A");
+  EXPECT_EQ(Label(1), "B");
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("3"));
+  EXPECT_EQ(console.waits(), std::vector<int>{500});  // RADIUS is no label yet
+  Type({"9", "STO RADIUS", "ACLR", "RADIUS", "A", "B"});
+  EXPECT_EQ(Stack(), (Rows{Pair("2"), Pair("3"), Pair("9")}));
+}
+
+TEST_F(Stores, NineLabelsFillTheStoresAndATenthIsStoreFull) {
+  Type({"5"});
+  for (char c = 'A'; c <= 'I'; ++c) Type({std::string("STO ") + c});
+  Type({"STO J"});
+  EXPECT_EQ(console.RowText(1), kStoreFull);
+  EXPECT_EQ(console.waits(), std::vector<int>{2500});
+  EXPECT_TRUE(ComplexIsZero(StoreValue(9)));
+  Type({"6", "STO E"});
+  EXPECT_EQ(Shown(StoreValue(4)), Pair("6"));
+  EXPECT_EQ(console.waits().size(), 1u);
+}
+
+TEST_F(Stores, AFreeStoreLosesItsOldLabel) {
+  CalculatorState& s = calc.state();
+  s.bank.stores[0] = Value("1");
+  s.bank.stores[1] = Value("2");
+  s.bank.labels[2].Assign("OLD");
+  Type({"4", "STO NEW"});
+  EXPECT_EQ(Label(2), "NEW");
+  Type({"OLD"});
+  EXPECT_EQ(console.waits(), std::vector<int>{500});
+}
+
+TEST_F(Stores, StoringZeroReleasesTheStoreButKeepsItsLabelUntilTaken) {
+  Type({"0 0", "STO B", "STO C"});
+  EXPECT_EQ(Label(0), "C");  // B took the free store and stayed free; C overwrote it
+  // Until a new label takes the free store, its old label still finds it.
+  Type({"5", "STO D", "0 0", "STO D", "REC D"});
+  EXPECT_EQ(Label(0), "D");
+  EXPECT_EQ(Stack().front(), Pair("0"));
+  const auto rows = MainScreen();
+  for (int r = 2; r <= 25; ++r) {
+    if (r >= 3 && r <= 6) continue;  // the stack
+    EXPECT_EQ(rows[r - 1], "") << "row " << r;
+  }
+}
+
+TEST_F(Stores, ClsClearsValuesAdelAndDelClearLabels) {
+  Type({"1", "STO A", "2", "STO B", "CLS", "REC A"});
+  EXPECT_EQ(Stack().front(), Pair("0"));
+  EXPECT_EQ(Label(0), "A");
+  Type({"3", "STO C", "DEL C", "REC C"});
+  EXPECT_EQ(Label(0), "");
+  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  Type({"4", "STO E", "ADEL", "REC E", "REC B", "DEL B"});
+  EXPECT_EQ(console.waits(), std::vector<int>(4, 500));
+}
+
+TEST_F(Stores, AdelSparesStoreNineAndClsClearsIt) {
+  CalculatorState& s = calc.state();
+  s.bank.stores[9] = Value("9");
+  s.bank.labels[9].Assign("NINE");
+  Type({"ADEL"});
+  EXPECT_EQ(Label(9), "NINE");
+  EXPECT_EQ(Shown(StoreValue(9)), Pair("9"));
+  Type({"CLS"});
+  EXPECT_TRUE(ComplexIsZero(StoreValue(9)));
+  EXPECT_EQ(Label(9), "NINE");
+}
+
+TEST_F(Stores, ALabelOnlyInSlotNineIsNeverFound) {
+  CalculatorState& s = calc.state();
+  s.bank.stores[9] = Value("9");
+  s.bank.labels[9].Assign("X");
+  Type({"REC X", "DEL X", "X"});
+  EXPECT_EQ(console.waits(), std::vector<int>(3, 500));
+  Type({"1", "STO X"});
+  EXPECT_EQ(Label(0), "X");
+  Type({"2", "STO X", "X"});
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("2"));
+  EXPECT_EQ(Stack().front(), Pair("2"));
+}
+
+TEST_F(Stores, TheLowerOfTwoEqualLabelsIsFound) {
+  CalculatorState& s = calc.state();
+  s.bank.stores[2] = Value("2");
+  s.bank.labels[2].Assign("TWIN");
+  s.bank.stores[5] = Value("5");
+  s.bank.labels[5].Assign("TWIN");
+  Type({"TWIN", "DEL TWIN", "TWIN"});
+  EXPECT_EQ(Stack(), (Rows{Pair("5"), Pair("2")}));
+}
+
+TEST_F(Stores, LowerCaseLabelsAreNeverMatchedByATypedWord) {
+  CalculatorState& s = calc.state();
+  s.bank.stores[0] = Value("1");
+  s.bank.labels[0].Assign("abc");
+  Type({"abc", "REC abc"});
+  EXPECT_EQ(console.waits(), std::vector<int>(2, 500));
+}
+
+TEST_F(Stores, MissingArgumentIsTheBlankLabel) {
+  Type({"4 4", "STO", "ACLR", "REC", ""});
+  EXPECT_EQ(Label(0), " ");
+  EXPECT_EQ(Stack(), (Rows{Pair("4", "4"), Pair("4", "4")}));
+}
+
+TEST_F(Stores, LabelsAreCutToTwelveCharacters) {
+  Type({"1", "STO ABCDEFGHIJKLMN", "2", "STO ABCDEFGHIJKLXY"});
+  EXPECT_EQ(Label(0), "ABCDEFGHIJKL");
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("2"));
+  EXPECT_TRUE(ComplexIsZero(StoreValue(1)));
+}
+
+TEST_F(Stores, RecallOnAFullStackIsStackFullOnlyWhenTheLabelIsFound) {
+  Type({"1", "STO A"});
+  for (int i = 0; i < 9; ++i) Type({"1"});
+  Type({"REC A", "A", "REC 20", "REC NOPE", "NOPE"});
+  EXPECT_EQ(console.waits(), (std::vector<int>{2500, 2500, 2500, 500, 500}));
+}
+
+}  // namespace
