@@ -3,14 +3,18 @@
 //
 // ParseReal   [blanks] [+|-] (digits [. digits*] | . digits*) [(E|e) [+|-] (digits | $ hexdigits)]
 //             with nothing after it. Limits: exponent part within -63..63; k = exponent minus the
-//             number of digits after the point within -74..38; the digits as a whole number, and
-//             the value, at most the largest Real48. A value below the range reads as 0.
-//             Correctly rounded for up to 12 significant digits, within one unit beyond.
+//             number of digits after the point within -74..38; the digits as a whole number (the
+//             point ignored), and the value, at most the largest Real48 once rounded to 40 bits (a
+//             text that rounds to the largest Real48 reads as it). A value that rounds below the
+//             range reads as 0; a negative zero reads as 0. Correctly rounded (nearest, ties to
+//             even) for any number of digits.
 // ParseInteger [blanks] [+|-] (digits | $ hexdigits), nothing after it; decimal magnitudes up to
-//             2^31 - 1, hexadecimal the full 32-bit two's-complement pattern.
+//             2^31 - 1 (so "-2147483648" is invalid), hexadecimal the full 32-bit two's-complement
+//             pattern, which "-" negates in 32 bits ("-$80000000" is the most negative value).
 // Both give the value 0 and the 1-based position of the first character that breaks the syntax
-// (length + 1 when the text ends too early or a limit is broken) for an invalid text, and position
-// 0 for a valid one. Neither faults.
+// (length + 1 when the text ends too early) for an invalid text, and position 0 for a valid one.
+// A text whose syntax holds but which breaks a limit gives the length + 1; a syntax error found
+// anywhere is reported in preference to a broken limit. Neither faults.
 //
 // FormatReal  17 characters: sign place ("-" or blank), d.dddddddddd, "E", exponent sign, two
 //             exponent digits. The eleven digits are the first eleven significant digits of the

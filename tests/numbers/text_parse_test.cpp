@@ -81,6 +81,10 @@ TEST(ParseReal, SyntaxEdges) {
       {"007.250", "7.25", 0},
       {".000", "0", 0},
       {"1E$000000000000003F", "0", 20},  // 10^63: the exponent is fine, k is not
+      {"1E$FFFFFFFFFFFFFFFFFFFF", "0", 24},
+      // A syntax error is reported where it stands even when a limit is broken too.
+      {"1E99X", "0", 5},
+      {"1E39 ", "0", 5},
   };
   for (const RealCase& c : cases) ExpectParses(c);
 }
@@ -146,6 +150,28 @@ TEST(ParseReal, TiesGoToEven) {
       {"1099511627779", "1099511627780", 0},   // 2^40 + 3: up to 2^40 + 4
       {"219902325557E1", "2199023255568", 0},  // 2^41 + 18: down to 2^41 + 16
       {"-1099511627777", "-1099511627776", 0},
+  };
+  for (const RealCase& c : cases) ExpectParses(c);
+}
+
+// Texts just beside a halfway point: only the remainder of the exact division or the bits below
+// the kept ones tell which way to round, on the short path and on the long one.
+TEST(ParseReal, RemaindersDecideNearTies) {
+  const RealCase cases[] = {
+      // Between 2^39 and 2^40 the Real48 values are the whole numbers.
+      {"549755813889.5", "549755813890", 0},                     // tie: to even
+      {"549755813888.5000001", "549755813889", 0},               // just above: up
+      {"549755813888.4999999", "549755813888", 0},               // just below: down
+      {"549755813888.50000000000000000000", "549755813888", 0},  // tie, long digits
+      {"549755813888.50000000000000000001", "549755813889", 0},
+      {"549755813888.49999999999999999999", "549755813888", 0},
+      {"1180591620718485045248", "1180591620717411303424", 0},  // (2^40 + 1) 2^30: to even
+      {"1180591620718485045249", "1180591620719558787072", 0},  // one more: up
+      {"1180591620718485045247", "1180591620717411303424", 0},
+      // (2^40 + 9) 2^26 = 10 x 7378697629544218624: a tie on the short path, product above 64 bits.
+      {"7378697629544218624E1", "73786976295375077376", 0},  // tie: to even
+      {"7378697629544218625E1", "73786976295509295104", 0},
+      {"7378697629544218623E1", "73786976295375077376", 0},
   };
   for (const RealCase& c : cases) ExpectParses(c);
 }
