@@ -1,6 +1,6 @@
 // The editor on any save file and any answers. The first input byte chooses the file's length
 // (below 16: that many times 131 bytes, a short or empty file; else a whole record; 16 and 17
-// are also followed by 500 bytes more), the next bytes fill it, the rest is the script of lines
+// add 500 bytes of 0xAA after it), the next bytes fill it, the rest is the script of lines
 // and keys (see fuzz_session.h) after the file's name. The session must end; at every read the
 // step count lies within 1..101, every text is at most 12 characters and the cursor is on the
 // 80x25 screen; a file written back is exactly 2042 bytes.
@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t length = FileLength(data[0]);
   input.remove_prefix(1);
-  std::string file(input.substr(0, std::min(length, input.size())));
+  const std::size_t recordPart = std::min(length, std::size_t{kSaveRecordSize});
+  std::string file(input.substr(0, std::min(recordPart, input.size())));
   input.remove_prefix(file.size());
-  file.resize(length, '\0');
+  file.resize(recordPart, '\0');
+  file.resize(length, '\xAA');
   fuzz::WriteWholeFile("REC.QXF", file);
 
   TestConsole console;

@@ -24,15 +24,6 @@ inline void Expect(bool ok, const char* what) {
   if (!ok) Fail(what);
 }
 
-// Moves into a fresh temporary folder once, so that the save files a session writes land there.
-inline void EnterScratchFolder() {
-  static bool entered = false;
-  if (entered) return;
-  char folder[] = "/tmp/qx-fuzz-XXXXXX";
-  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) Fail("cannot enter a scratch folder");
-  entered = true;
-}
-
 // Removes every file a former run left in the scratch folder, so that each input runs alone.
 inline void EmptyScratchFolder() {
   DIR* folder = opendir(".");
@@ -42,6 +33,23 @@ inline void EmptyScratchFolder() {
     if (name != "." && name != "..") unlink(entry->d_name);
   }
   closedir(folder);
+}
+
+// Moves into a fresh temporary folder once, so that the save files a session writes land there
+// (in /dev/shm where there is one, as the programs flush each file they write to the disk), and
+// removes it at exit.
+inline void EnterScratchFolder() {
+  static char inMemory[] = "/dev/shm/qx-fuzz-XXXXXX";
+  static char onDisk[] = "/tmp/qx-fuzz-XXXXXX";
+  static char* folder = nullptr;
+  if (folder != nullptr) return;
+  folder = mkdtemp(inMemory);
+  if (folder == nullptr) folder = mkdtemp(onDisk);
+  if (folder == nullptr || chdir(folder) != 0) Fail("cannot enter a scratch folder");
+  std::atexit([] {
+    EmptyScratchFolder();
+    rmdir(folder);
+  });
 }
 
 // The script of a session: the input split at line ends. A piece beginning with \x03 is Ctrl-C,
