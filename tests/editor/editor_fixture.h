@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +60,11 @@ class RecordBuilder {
     StoreReal48(value.im, record_.bytes + StoreSlotOffset(k) + 6);
     return *this;
   }
+  // Every label empty (the bytes behind each length byte keep the pattern).
+  RecordBuilder& EmptyLabels() {
+    for (int k = 0; k < kLabelCount; ++k) Label(k, "");
+    return *this;
+  }
   // Steps 1..texts.size() and the end step after them.
   RecordBuilder& Program(const std::vector<std::string>& texts) {
     int s = 1;
@@ -68,8 +74,7 @@ class RecordBuilder {
   // Every store 0+0i and every label empty.
   RecordBuilder& EmptyStores() {
     for (int k = 0; k < kStoreCount; ++k) Store(k, kComplexZero);
-    for (int k = 0; k < kLabelCount; ++k) Label(k, "");
-    return *this;
+    return EmptyLabels();
   }
   const SaveRecord& record() const { return record_; }
   std::vector<std::uint8_t> bytes() const {
@@ -94,6 +99,23 @@ inline std::vector<std::uint8_t> FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// The offsets at which two byte images differ, for a readable failure.
+inline std::vector<int> DifferingOffsets(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  std::vector<int> offsets;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (i >= a.size() || i >= b.size() || a[i] != b[i]) offsets.push_back(static_cast<int>(i));
+  }
+  return offsets;
+}
+
+#define EXPECT_SAME_BYTES(actual, expected)                                   \
+  do {                                                                        \
+    const auto actualBytes = (actual);                                        \
+    const auto expectedBytes = (expected);                                    \
+    EXPECT_EQ(actualBytes.size(), expectedBytes.size());                      \
+    EXPECT_EQ(DifferingOffsets(actualBytes, expectedBytes), std::vector<int>{}); \
+  } while (false)
 
 inline Real48 R(const char* text) {
   const RealParse parsed = ParseReal(text);
