@@ -129,10 +129,10 @@ Complex ComplexSinh(Complex z) {
   return Halve(ComplexSub(t, ComplexRecip(t)));
 }
 
-// 0+0i stays itself; otherwise l = Ln(z), l.re = l.re / 2, l.im = l.im / 2, result Exp(l). The
+// 0+0i stays 0+0i; otherwise l = Ln(z), l.re = l.re / 2, l.im = l.im / 2, result Exp(l). The
 // phase of the root so runs from -pi/4 to below 3 pi/4.
 Complex ComplexSqrt(Complex z) {
-  if (ComplexIsZero(z)) return z;
+  if (ComplexIsZero(z)) return kComplexZero;
   return ComplexExp(Halve(ComplexLn(z)));
 }
 

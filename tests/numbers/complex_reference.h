@@ -95,7 +95,7 @@ class ListedSteps {
     return {Div(r.re, kRealTwo), Div(r.im, kRealTwo)};
   }
   Complex CSqrt(Complex z) {
-    if (RealIsZero(z.re) && RealIsZero(z.im)) return z;
+    if (RealIsZero(z.re) && RealIsZero(z.im)) return kComplexZero;  // zeros are six zero bytes
     Complex l = CLn(z);
     l.re = Div(l.re, kRealTwo);
     l.im = Div(l.im, kRealTwo);
