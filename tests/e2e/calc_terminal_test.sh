@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# calc_terminal_test.sh BUILD SOURCE: quirnel3 in a real terminal, a tmux pane of 80x25. Keys go
+# in with send-keys, the screen comes back with capture-pane: the title and the first prompt, a
+# computation, a failure message and its wait, line editing, resizes, Esc stopping an endless
+# replay, and FIN and Ctrl-C ending with exit code 0 and the terminal restored.
+set -uo pipefail
+CALC=$1/quirnel3
+command -v tmux >/dev/null || { echo "tmux is needed for this test" >&2; exit 1; }
+
+socket=calc-terminal-$$
+tm() { tmux -L "$socket" "$@"; }
+trap 'tm kill-server 2>/dev/null' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  screen | sed 's/^/  | /' >&2
+  failures=$((failures + 1))
+}
+screen() { tm capture-pane -p -t t; }
+cursor() { tm display -p -t t '#{cursor_x},#{cursor_y}'; }
+keys() { tm send-keys -t t "$@"; }
+line() { tm send-keys -t t -l "$1"; tm send-keys -t t Enter; }
+
+# expect_row N TEXT WHAT: within 5 s, row N of the pane reads TEXT (trailing blanks dropped).
+expect_row() {
+  local i got
+  for ((i = 0; i < 100; i++)); do
+    got=$(screen | sed -n "$1p" | sed 's/ *$//')
+    [[ $got == "$2" ]] && return 0
+    sleep 0.05
+  done
+  fail "$3: row $1 is '$got', not '$2'"
+}
+expect() {  # expect REGEX WHAT: within 5 s, some row matches
+  local i
+  for ((i = 0; i < 100; i++)); do
+    screen | grep -Eq -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "$2: no row matches /$1/"
+}
+
+prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
+
+# Starts the calculator from a shell in a fresh 80x25 pane and passes its title screen.
+start() {
+  tm kill-server 2>/dev/null
+  tm new-session -d -x 80 -y 25 -s t "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile"
+  tm set-option -t t window-size manual 2>/dev/null
+  expect '^\$' "the shell starts"
+  line "clear; $CALC; echo \"rc=\$?\""
+  expect_row 1 '          QUIRNEL3--- A CALCULATOR FOR COMPLEX NUMBERS' "the title screen"
+  expect_row 4 'PRESS ANY KEY' "the title waits for a key"
+  keys x
+  expect_row 1 "$prompt" "the first prompt after a key"
+}
+# After the calculator ended: its exit code, and a shell that works in cooked mode again.
+expect_restored() {  # expect_restored WHAT
+  expect '^rc=0$' "$1: exit code 0"
+  line "stty -a | tr ' ;' '\n\n' | grep -cE '^(icanon|echo|isig)\$'"
+  expect '^3$' "$1: cooked mode with echo"
+  screen | grep -q 'ENTER CMPLX NO' && fail "$1: the calculator's screen is left behind"
+}
+
+# Writes NAME with the 2042-byte record of the program "ONE ", "CLR ", "RPT", "! ", which
+# starts itself again forever ("RPT" without its blank is no replay step, so it restarts).
+write_loop_file() {
+  {
+    printf '\x04ONE \0\0\0\0\0\0\0\0'
+    printf '\x04CLR \0\0\0\0\0\0\0\0'
+    printf '\x03RPT\0\0\0\0\0\0\0\0\0'
+    printf '\x02! \0\0\0\0\0\0\0\0\0\0'
+    head -c $((2042 - 4 * 13)) /dev/zero
+  } >"$1"
+}
+
+# ---- Start, a computation, line editing --------------------------------------------------------
+start
+[[ $(cursor) == "41,0" ]] || fail "the cursor stands after the prompt, not at $(cursor)"
+for r in $(seq 2 25); do [[ -z $(screen | sed -n "${r}p" | tr -d ' ') ]] || fail "row $r is empty at start"; done
+line "3 4"
+expect_row 3 ' 3.0000000000E+00 4.0000000000E+00' "3 4 pushed"
+keys -l "1 5"; keys BSpace; keys -l "2"; keys Enter
+expect_row 3 ' 1.0000000000E+00 2.0000000000E+00' "a line edited with Backspace"
+line "*"
+expect_row 3 '-5.0000000000E+00 1.0000000000E+01' "(3+4i)(1+2i)"
+expect_row 4 '' "one entry left"
+keys -l "sqr"; keys Left Left Left; keys -l "X"; keys C-a; keys C-k; keys Up Up; keys Enter
+expect_row 3 ' 1.0000000000E+00 2.0000000000E+00' "Up Up recalls the line before the last"
+expect_row 4 '-5.0000000000E+00 1.0000000000E+01' "the recalled line pushes above the product"
+line "CLR"
+expect_row 4 '' "CLR drops it again"
+
+# ---- A failure message stays for its wait, then the screen comes back ------------------------
+line "LOAD NOFILE"
+expect_row 1 '!! FILE NOT FOUND !!' "LOAD of a missing file"
+expect_row 1 "$prompt" "the prompt after the wait"
+expect_row 3 '-5.0000000000E+00 1.0000000000E+01' "the stack after the failure"
+
+# ---- Resizes ------------------------------------------------------------------------------------
+line "7 0"
+line "STO POLAR"
+expect_row 24 ' 7.0000000000E+00 0.0000000000E+00     POLAR' "a labeled store on row 24"
+full=$(screen)
+tm resize-window -t t -x 40 -y 12
+expect_row 1 "${prompt:0:38}" "40x12 shows the top rows (the cursor is on row 1)"
+expect_row 3 ' 7.0000000000E+00 0.0000000000E+00' "40x12 cuts rows to 40 columns"
+line "H"
+expect_row 12 'PRESS ANY KEY' "40x12 follows the cursor down to row 25 of help page 1"
+expect_row 11 'THEY ARE ACTIVE WHEN LABELED AND LOADED' "40x12 shows the rows above the cursor"
+keys x
+expect_row 10 'PRESS ANY KEY' "help page 2 (cursor on row 23) shows rows 14 to 25"
+keys x
+keys x
+expect_row 1 "${prompt:0:38}" "the main screen after the help"
+tm resize-window -t t -x 120 -y 40
+expect_row 24 ' 7.0000000000E+00 0.0000000000E+00     POLAR' "120x40 shows the screen at the top left"
+[[ -z $(screen | sed -n '26,40p' | tr -d ' \n') ]] || fail "120x40 leaves the rows below the screen blank"
+tm resize-window -t t -x 80 -y 25
+sleep 0.3
+[[ $(screen) == "$full" ]] || fail "80x25 again shows the screen as before the resizes"
+line "PI"
+expect_row 3 ' 3.1415926536E+00 0.0000000000E+00' "the calculator goes on after the resizes"
+
+# ---- Esc stops a replay that restarts itself forever -------------------------------------------
+write_loop_file LOOP.QXF
+line "LOAD LOOP"
+line "RPT"
+sleep 0.5
+keys Escape
+expect_row 1 "$prompt" "Esc ends the replay at the normal prompt"
+line "ACLR"
+expect_row 3 '' "the calculator goes on after the stopped replay"
+
+# ---- FIN, and Ctrl-C at the prompt, end with exit code 0 -------------------------------------------
+line "FIN"
+expect_restored "FIN"
+start
+keys C-c
+expect_restored "Ctrl-C at the prompt"
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all checks passed"
