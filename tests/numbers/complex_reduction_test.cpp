@@ -23,6 +23,14 @@ Real48 BothLoops(Real48 x, Real48 limit) {
   return x;
 }
 
+void ExpectByBinadeAsStepByStep(Real48 y, Real48 limit) {
+  const Real48 expected = LoopStepByStep(y, limit);
+  const Real48 result = SubtractTurnsByBinade(y, limit);
+  ASSERT_TRUE(RealBitsEqual(result, expected))
+      << Hex(y) << " down to " << Hex(limit) << ": " << Hex(result) << " instead of "
+      << Hex(expected);
+}
+
 Real48 InBinade(OperandSource& source, int exponent) {
   for (;;) {
     const Real48 y = RealAbs(source.Component(exponent, exponent));
@@ -38,13 +46,7 @@ TEST(ReductionLoops, ByBinadeMatchesStepByStepUpToAMillionTurns) {
     for (int i = 0; i < 12; ++i) {
       const Real48 y = InBinade(source, exponent);
       if (exponent > 17 && i > 2) continue;  // few of the longest loops
-      for (const Real48 limit : limits) {
-        const Real48 expected = LoopStepByStep(y, limit);
-        const Real48 result = SubtractTurnsByBinade(y, limit);
-        ASSERT_TRUE(RealBitsEqual(result, expected))
-            << Hex(y) << " down to " << Hex(limit) << ": " << Hex(result) << " instead of "
-            << Hex(expected);
-      }
+      for (const Real48 limit : limits) ExpectByBinadeAsStepByStep(y, limit);
     }
   }
 }
@@ -57,12 +59,7 @@ TEST(ReductionLoops, ByBinadeMatchesStepByStepInEveryBinade) {
     for (int i = 0; i < 40; ++i) {
       const Real48 y = InBinade(source, exponent);
       const long double drop = source.Uniform(1, 3000) * 6.3L;
-      const Real48 limit = RealFromLongDouble(std::max(0.0L, RealToLongDouble(y) - drop));
-      const Real48 expected = LoopStepByStep(y, limit);
-      const Real48 result = SubtractTurnsByBinade(y, limit);
-      ASSERT_TRUE(RealBitsEqual(result, expected))
-          << Hex(y) << " down to " << Hex(limit) << ": " << Hex(result) << " instead of "
-          << Hex(expected);
+      ExpectByBinadeAsStepByStep(y, RealFromLongDouble(std::max(0.0L, RealToLongDouble(y) - drop)));
     }
   }
 }

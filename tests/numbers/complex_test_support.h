@@ -1,4 +1,4 @@
-// Shared helpers of the complex tests: readable byte images, comparison of values that the
+// Shared helpers of the complex and function tests: readable byte images, comparison of values that the
 // routines give "about", and seeded random operands.
 #pragma once
 
@@ -14,6 +14,17 @@ inline std::string Hex(Real48 x) {
   char text[3 * 6 + 1];
   for (int i = 0; i < 6; ++i) std::snprintf(text + 3 * i, 4, "%02X ", x.bytes[i]);
   return std::string(text, 17);
+}
+
+inline Real48 FromParts(bool negative, int biasedExponent, std::uint64_t fraction) {
+  Real48 x;
+  x.bytes[0] = static_cast<std::uint8_t>(biasedExponent);
+  for (int i = 1; i <= 5; ++i) {
+    x.bytes[i] = static_cast<std::uint8_t>(fraction);
+    fraction >>= 8;
+  }
+  x.bytes[5] = static_cast<std::uint8_t>((x.bytes[5] & 0x7F) | (negative ? 0x80 : 0));
+  return x;
 }
 
 inline std::string Hex(Complex z) { return Hex(z.re) + " | " + Hex(z.im); }
@@ -47,15 +58,7 @@ class OperandSource {
       case 2: return RealFromInteger(Uniform(-9, 9));
       default: break;
     }
-    std::uint64_t fraction = rng_() & ((std::uint64_t{1} << 39) - 1);
-    Real48 x;
-    x.bytes[0] = static_cast<std::uint8_t>(129 + Uniform(low, high));
-    for (int i = 1; i <= 5; ++i) {
-      x.bytes[i] = static_cast<std::uint8_t>(fraction);
-      fraction >>= 8;
-    }
-    if (Coin()) x.bytes[5] |= 0x80;
-    return x;
+    return FromParts(Coin(), 129 + Uniform(low, high), rng_() & ((std::uint64_t{1} << 39) - 1));
   }
   Complex Operand(int low, int high) { return Complex{Component(low, high), Component(low, high)}; }
   Real48 Between(long double low, long double high) {

@@ -8,26 +8,10 @@
 #include <string>
 
 #include "numbers/real48.h"
+#include "tests/numbers/complex_test_support.h"
 #include "tests/numbers/mpfr_oracle.h"
 
 namespace {
-
-std::string Hex(Real48 x) {
-  char text[3 * 6 + 1];
-  for (int i = 0; i < 6; ++i) std::snprintf(text + 3 * i, 4, "%02X ", x.bytes[i]);
-  return std::string(text, 17);
-}
-
-Real48 FromParts(bool negative, int biasedExponent, std::uint64_t fraction) {
-  Real48 x;
-  x.bytes[0] = static_cast<std::uint8_t>(biasedExponent);
-  for (int i = 1; i <= 5; ++i) {
-    x.bytes[i] = static_cast<std::uint8_t>(fraction);
-    fraction >>= 8;
-  }
-  x.bytes[5] = static_cast<std::uint8_t>((x.bytes[5] & 0x7F) | (negative ? 0x80 : 0));
-  return x;
-}
 
 // The next Real48 away from zero (x positive, not the largest).
 Real48 NextUp(Real48 x) {
@@ -48,7 +32,7 @@ using RealFunction = Real48 (*)(Real48);
 class Oracle {
  public:
   explicit Oracle(MpfrFunction f) : f_(f) {
-    mpfr_inits2(200, x_, exact_, diff_, static_cast<mpfr_ptr>(nullptr));
+    mpfr_inits2(100, x_, exact_, diff_, static_cast<mpfr_ptr>(nullptr));
     mpfr_init2(rounded_, kReal48Precision);
   }
   ~Oracle() { mpfr_clears(x_, exact_, diff_, rounded_, static_cast<mpfr_ptr>(nullptr)); }
@@ -214,6 +198,8 @@ TEST(ElementaryFunctions, SineAndCosineAcceptEveryArgument) {
 
 constexpr int kRandomArguments = 100000;
 
+// Arguments with a plain random significand, without the zeros and small numbers of the
+// OperandSource of the complex tests.
 class ArgumentSource {
  public:
   explicit ArgumentSource(std::uint64_t seed) : rng_(seed) {}
@@ -250,7 +236,8 @@ DifferentialResult CompareWithOracle(const char* name, RealFunction f, MpfrFunct
     const Real48 expected = oracle.CorrectlyRounded(x, &oracleFault);
     EXPECT_EQ(ArithmeticFaultRaised(), oracleFault) << name << "(" << Hex(x) << ")";
     if (RealBitsEqual(ours, expected)) ++result.correctlyRounded;
-    const double ulp = oracle.UlpError(x, ours);
+    // A result flushed to zero, as the correctly rounded one, lies under the range: no unit there.
+    const double ulp = RealIsZero(ours) && RealIsZero(expected) ? 0 : oracle.UlpError(x, ours);
     if (ulp > result.maxUlp) result.maxUlp = ulp;
     EXPECT_LT(ulp, 1.0) << name << "(" << Hex(x) << ") = " << Hex(ours) << ", correctly rounded "
                         << Hex(expected);
@@ -279,25 +266,19 @@ TEST(ElementaryFunctionsAgainstMpfr, Ln) {
   });
 }
 
-TEST(ElementaryFunctionsAgainstMpfr, Sin) {
-  CompareWithOracle("Sin", RealSin, mpfr_sin, [](ArgumentSource& s) {
-    switch (s.Uniform(0, 3)) {
-      case 0: return s.WithExponent(-128, 126, s.Coin());
-      case 1: return s.WithExponent(-20, 45, s.Coin());
-      default: return RealFromLongDouble(s.Between(-10.0L, 10.0L));
-    }
-  });
+// Half of them within a few turns, the rest over every exponent and over the exponents where the
+// last bits of the argument still matter.
+Real48 AngleArgument(ArgumentSource& s) {
+  switch (s.Uniform(0, 3)) {
+    case 0: return s.WithExponent(-128, 126, s.Coin());
+    case 1: return s.WithExponent(-20, 45, s.Coin());
+    default: return RealFromLongDouble(s.Between(-10.0L, 10.0L));
+  }
 }
 
-TEST(ElementaryFunctionsAgainstMpfr, Cos) {
-  CompareWithOracle("Cos", RealCos, mpfr_cos, [](ArgumentSource& s) {
-    switch (s.Uniform(0, 3)) {
-      case 0: return s.WithExponent(-128, 126, s.Coin());
-      case 1: return s.WithExponent(-20, 45, s.Coin());
-      default: return RealFromLongDouble(s.Between(-10.0L, 10.0L));
-    }
-  });
-}
+TEST(ElementaryFunctionsAgainstMpfr, Sin) { CompareWithOracle("Sin", RealSin, mpfr_sin, AngleArgument); }
+
+TEST(ElementaryFunctionsAgainstMpfr, Cos) { CompareWithOracle("Cos", RealCos, mpfr_cos, AngleArgument); }
 
 TEST(ElementaryFunctionsAgainstMpfr, ArcTan) {
   CompareWithOracle("ArcTan", RealArcTan, mpfr_atan, [](ArgumentSource& s) {
