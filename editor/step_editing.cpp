@@ -42,6 +42,26 @@ void WriteWayBack(Dialog& dialog) {
   dialog.WriteLine();
 }
 
+enum class Reply { kGiven, kBack, kSessionOver };
+
+// The two questions of a deletion or an insertion, after the line "Enter 0 to return to menu":
+// the step that starts it (asked again after the highest-step message while it lies beyond the
+// program's last step before the end step) and the number of steps. kBack for a 0 at either.
+Reply AskForRun(Dialog& dialog, const EditorState& state, std::string_view stepPrompt,
+                std::string_view countPrompt, std::int16_t& step, std::int16_t& count) {
+  for (;;) {
+    WriteWayBack(dialog);
+    if (!dialog.ReadBoundedInteger(stepPrompt, 0, kMaxSteps, step)) return Reply::kSessionOver;
+    if (step == 0) return Reply::kBack;
+    if (step <= state.stepCount - 1) break;
+    if (!ShowHighestStep(dialog, state)) return Reply::kSessionOver;
+  }
+  dialog.WriteLine();
+  dialog.WriteLine();
+  if (!dialog.ReadBoundedInteger(countPrompt, 0, kMaxSteps, count)) return Reply::kSessionOver;
+  return count == 0 ? Reply::kBack : Reply::kGiven;
+}
+
 // Moves steps from..stepCount (the end step last) `count` places up; steps from..from+count-1
 // are then free.
 void OpenGap(StepList& list, int from, int stepCount, int count) {
@@ -106,16 +126,10 @@ bool DeleteSteps(Dialog& dialog, EditorState& state) {
   std::int16_t first = 0;
   std::int16_t count = 0;
   for (;;) {
-    WriteWayBack(dialog);
-    if (!dialog.ReadBoundedInteger("Enter First Step# to delete  ", 0, kMaxSteps, first)) return false;
-    if (first == 0) return true;
-    if (first <= state.stepCount - 1) {
-      dialog.WriteLine();
-      dialog.WriteLine();
-      if (!dialog.ReadBoundedInteger("Enter # of steps to delete  ", 0, kMaxSteps, count)) return false;
-      if (count == 0) return true;
-      if (first + count <= state.stepCount) break;
-    }
+    const Reply reply = AskForRun(dialog, state, "Enter First Step# to delete  ",
+                                  "Enter # of steps to delete  ", first, count);
+    if (reply != Reply::kGiven) return reply == Reply::kBack;
+    if (first + count <= state.stepCount) break;
     if (!ShowHighestStep(dialog, state)) return false;
   }
   CloseGap(state.workSteps, first, state.stepCount, count);
@@ -127,17 +141,10 @@ bool InsertSteps(Dialog& dialog, EditorState& state) {
   std::int16_t after = 0;
   std::int16_t count = 0;
   for (;;) {
-    WriteWayBack(dialog);
-    if (!dialog.ReadBoundedInteger("Enter Step# below insertion  ", 0, kMaxSteps, after)) return false;
-    if (after == 0) return true;
-    if (after > state.stepCount - 1) {
-      if (!ShowHighestStep(dialog, state)) return false;
-      continue;
-    }
-    dialog.WriteLine();
-    dialog.WriteLine();
-    if (!dialog.ReadBoundedInteger("Enter # of steps to insert  ", 0, kMaxSteps, count)) return false;
-    if (count == 0) return true;
+    const Reply reply = AskForRun(dialog, state, "Enter Step# below insertion  ",
+                                  "Enter # of steps to insert  ", after, count);
+    if (reply != Reply::kGiven) return reply == Reply::kBack;
+    // The lengthened program, end step included, must fit into the 100 places.
     if (state.stepCount + count <= kMaxSteps) break;
     dialog.Clear();
     dialog.WriteLine("!ERROR! only 100 steps allowed!");

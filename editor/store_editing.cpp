@@ -23,46 +23,47 @@ bool AskForAnother(Dialog& dialog, EditorState& state, std::string_view question
   return true;
 }
 
-}  // namespace
+// What sets the two loops apart.
+struct StoreLoop {
+  std::string_view numberPrompt;
+  std::int16_t low;
+  std::int16_t high;
+  bool withLabel;
+  std::string_view question;
+};
 
-bool EditLabeledStores(Dialog& dialog, EditorState& state) {
+bool EditStores(Dialog& dialog, EditorState& state, const StoreLoop& loop) {
   for (bool another = true; another;) {
     dialog.Clear();
     std::int16_t store = 0;
-    if (!dialog.ReadBoundedInteger("Enter Store# (0-9)  ", 0, kLabelCount - 1, store)) return false;
+    if (!dialog.ReadBoundedInteger(loop.numberPrompt, loop.low, loop.high, store)) return false;
     // Once the number is given the pass ends in the confirmation, which sets `changed`; it is set
-    // now already, so that an interrupt on the way cannot drop the label just typed.
+    // now already, so that an interrupt on the way cannot drop a label or value just typed.
     state.changed = true;
     dialog.Clear();
-    WriteHeading(dialog, "Label of Store #", store);
-    if (!dialog.EditTextValue(state.workStores.labels[store], kLabelTextLength)) return false;
-    dialog.WriteLine();
-    dialog.WriteLine();
+    if (loop.withLabel) {
+      WriteHeading(dialog, "Label of Store #", store);
+      if (!dialog.EditTextValue(state.workStores.labels[store], kLabelTextLength)) return false;
+      dialog.WriteLine();
+      dialog.WriteLine();
+    }
     WriteHeading(dialog, "Value of Store #", store);
     if (!dialog.EditComplexValue(state.workStores.stores[store])) return false;
-    if (!AskForAnother(dialog, state,
-                       "Change made in memory. Change another Labeled Store? <Y> or <N>", another)) {
-      return false;
-    }
+    if (!AskForAnother(dialog, state, loop.question, another)) return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool EditLabeledStores(Dialog& dialog, EditorState& state) {
+  return EditStores(dialog, state,
+                    StoreLoop{"Enter Store# (0-9)  ", 0, kLabelCount - 1, true,
+                              "Change made in memory. Change another Labeled Store? <Y> or <N>"});
+}
+
 bool EditNumberedStores(Dialog& dialog, EditorState& state) {
-  for (bool another = true; another;) {
-    dialog.Clear();
-    std::int16_t store = 0;
-    if (!dialog.ReadBoundedInteger("Enter Store# (10-50)  ", kLabelCount, kStoreCount - 1, store)) {
-      return false;
-    }
-    state.changed = true;  // as in EditLabeledStores
-    dialog.Clear();
-    WriteHeading(dialog, "Value of Store #", store);
-    if (!dialog.EditComplexValue(state.workStores.stores[store])) return false;
-    if (!AskForAnother(dialog, state,
-                       "Change made in memory. Change another Numbered Store? <Y> or <N>", another)) {
-      return false;
-    }
-  }
-  return true;
+  return EditStores(dialog, state,
+                    StoreLoop{"Enter Store# (10-50)  ", kLabelCount, kStoreCount - 1, false,
+                              "Change made in memory. Change another Numbered Store? <Y> or <N>"});
 }

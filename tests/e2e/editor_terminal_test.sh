@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# One session of plovan3 in a real terminal (tmux, 80x25): open a file, show the program, change
+# a step, see Ctrl-C refused while the change is unsaved, write the file back, FIN. Then a second
+# session that Ctrl-C ends, nothing being unsaved.
+set -euo pipefail
+editor=$1/plovan3
+[[ -x $editor ]] || { echo "plovan3 not built"; exit 77; }
+command -v tmux > /dev/null || { echo "tmux not installed"; exit 77; }
+
+socket=plovan3_term_$$
+session=editor
+tmux_() { tmux -L "$socket" "$@"; }
+cleanup() { tmux_ kill-server 2> /dev/null || true; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"
+  tmux_ capture-pane -p -t "$session" 2> /dev/null || true
+  exit 1
+}
+screen() { tmux_ capture-pane -p -t "$session"; }
+# Waits until the screen shows the text on a line of its own (trailing blanks aside).
+wait_for() {
+  for _ in $(seq 1 100); do
+    if screen | sed 's/ *$//' | grep -qxF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  fail "the screen never showed: $1"
+}
+keys() { tmux_ send-keys -t "$session" "$@"; }
+
+# A save file of two steps, ABC and the end step; the rest of the record zero bytes.
+{ printf '\003ABC\0\0\0\0\0\0\0\0\0\002! '; head -c $((2042 - 16)) /dev/zero; } > TERM.QXF
+[[ $(stat -c %s TERM.QXF) == 2042 ]] || fail "the test file is not 2042 bytes"
+
+tmux_ -f /dev/null new-session -d -x 80 -y 25 -s "$session" \
+  "cd '$PWD' && '$editor'; echo \$? > exit_code; sleep 30"
+wait_for 'Enter Filename without Extension'
+keys TERM Enter
+wait_for 'TERM.QXF now loaded.'
+wait_for 'TOUCH YOUR SELECTION'
+
+keys 1
+wait_for 'TERM.QXF Program has 2 steps.'
+keys Space
+wait_for 'STEP COMMAND         STEP COMMAND         STEP COMMAND'
+wait_for '   1        ABC'
+wait_for '   2         !'
+keys Space
+wait_for '<4> = EDIT .QXF PROGRAM'
+
+keys 4
+wait_for 'To change Program on TERM.QXF'
+keys 1
+wait_for 'Enter Step #,(0 to return to menu)'
+keys 1 Enter
+wait_for 'Step #1'
+wait_for 'OLD VALUE = "ABC" ENTER NEW VALUE'
+keys 'sto 5' Enter
+wait_for 'Change made in TERM.QXF in memory.'
+keys Space
+wait_for '<3> = INSERT ONE OR MORE STEPS'
+keys 0
+wait_for 'TERM.QXF now loaded.'
+
+# With the change unsaved, Ctrl-C and Ctrl-D are refused: the menu stays and still takes keys.
+keys C-c
+keys C-d
+sleep 0.3
+[[ ! -e exit_code ]] || fail "Ctrl-C ended the editor with an unsaved change"
+keys 0
+wait_for 'Write changes to disk file TERM.QXF ? <Y> or <N>.'
+keys y
+wait_for 'To end this program answer FIN for filename.'
+keys FIN Enter
+for _ in $(seq 1 50); do [[ -s exit_code ]] && break; sleep 0.1; done
+[[ $(cat exit_code 2> /dev/null) == 0 ]] || fail "plovan3 did not end with exit code 0"
+
+[[ $(stat -c %s TERM.QXF) == 2042 ]] || fail "the written file is not 2042 bytes"
+[[ $(od -An -tu1 -N 6 TERM.QXF | xargs) == '5 83 84 79 32 53' ]] || fail "step 1 is not STO 5"
+[[ $(od -An -tu1 -j 13 -N 3 TERM.QXF | xargs) == '2 33 32' ]] || fail "the end step moved"
+rm -f exit_code
+tmux_ kill-session -t "$session"
+tmux_ -f /dev/null new-session -d -x 80 -y 25 -s "$session" \
+  "cd '$PWD' && '$editor'; echo \$? > exit_code; sleep 30"
+wait_for 'Enter Filename without Extension'
+keys TERM Enter
+wait_for 'TERM.QXF now loaded.'
+keys C-c
+for _ in $(seq 1 50); do [[ -s exit_code ]] && break; sleep 0.1; done
+[[ $(cat exit_code 2> /dev/null) == 0 ]] || fail "Ctrl-C without unsaved edits did not end plovan3 with 0"
+echo "terminal sessions passed"
