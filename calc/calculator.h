@@ -55,8 +55,10 @@ class Calculator {
   const CalculatorState& state() const { return state_; }
   bool ended() const { return ended_; }
 
- private:
+  // The failure paths, each with its message and its wait.
   enum class Failure { kInvalidCommand, kStackFull, kStoreFull, kArithmetic, kFileNotFound, kFileError };
+
+ private:
 
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();

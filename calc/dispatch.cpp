@@ -15,6 +15,19 @@ struct FailureShown {
   int waitMilliseconds;
 };
 
+FailureShown ShownFor(Calculator::Failure failure) {
+  using enum Calculator::Failure;
+  switch (failure) {
+    case kInvalidCommand: return {"!! INVALID COMMAND !!", 500};
+    case kStackFull: return {"!! STACK FULL !!", 2500};
+    case kStoreFull: return {"!! STORE FULL !!", 2500};
+    case kArithmetic: return {"!! ARITHMETIC ERROR !!", 2500};
+    case kFileNotFound: return {"!! FILE NOT FOUND !!", 2500};
+    case kFileError: return {"!! FILE ERROR !!", 2500};
+  }
+  return {"!! INVALID COMMAND !!", 500};
+}
+
 }  // namespace
 
 void Calculator::ProcessTypedLine(std::string_view typed) {
@@ -87,11 +100,7 @@ void Calculator::Dispatch(std::string_view word, std::string_view second) {
 }
 
 void Calculator::Fail(Failure failure) {
-  static constexpr FailureShown kShown[] = {
-      {"!! INVALID COMMAND !!", 500},   {"!! STACK FULL !!", 2500},     {"!! STORE FULL !!", 2500},
-      {"!! ARITHMETIC ERROR !!", 2500}, {"!! FILE NOT FOUND !!", 2500}, {"!! FILE ERROR !!", 2500},
-  };
-  const FailureShown& shown = kShown[static_cast<int>(failure)];
+  const FailureShown shown = ShownFor(failure);
   console_.Clear();
   console_.Write(shown.message);
   console_.Write("\n");

@@ -66,6 +66,12 @@ class CalcSession : public ::testing::Test {
     return rows;
   }
 
+  // Puts a value and a label into store k directly, as a loaded file could.
+  void Labeled(int k, std::string_view label, Complex value) {
+    calc.state().bank.stores[k] = value;
+    calc.state().bank.labels[k].Assign(label);
+  }
+
   const Complex& StoreValue(int k) const { return calc.state().bank.stores[k]; }
   std::string Label(int k) const { return std::string(calc.state().bank.labels[k].view()); }
   std::string Step(int s) const { return std::string(calc.state().program.steps[s].view()); }

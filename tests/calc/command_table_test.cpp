@@ -66,13 +66,9 @@ TEST_F(LabelFallback, SingleLettersWithoutACommandAreRecalledAsLabels) {
 }
 
 TEST_F(LabelFallback, SrecAndSsavAreRefusedEvenWhenALabelMatches) {
-  CalculatorState& s = calc.state();
-  s.bank.stores[0] = Value("7");
-  s.bank.labels[0].Assign("SREC");
-  s.bank.stores[1] = Value("8");
-  s.bank.labels[1].Assign("SSAV");
-  s.bank.stores[2] = Value("9");
-  s.bank.labels[2].Assign("QS");
+  Labeled(0, "SREC", Value("7"));
+  Labeled(1, "SSAV", Value("8"));
+  Labeled(2, "QS", Value("9"));
   Type({"SREC", "SSAV", "QS"});
   EXPECT_EQ(Stack(), std::vector<std::string>{Pair("9")});
   EXPECT_EQ(console.waits(), (std::vector<int>{500, 500}));
@@ -92,9 +88,7 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
 }
 
 TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {
-  CalculatorState& s = calc.state();
-  s.bank.stores[0] = Value("7");
-  s.bank.labels[0].Assign("1.5");
+  Labeled(0, "1.5", Value("7"));
   Type({"1", "1 /", "+1", "-5", "-1E3", "1.5", "1/"});
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("0.6666666666666667"), Pair("-1E3"), Pair("-5"), Pair("1"),
                                                Pair("1"), Pair("1")}));

@@ -67,8 +67,7 @@ TEST_F(Screen, ShowsOnlyActiveStoresAndEndsThemOnRow24) {
   CalculatorState& s = calc.state();
   s.bank.labels[1].Assign("ZERO");  // labeled but 0+0i: not shown
   s.bank.stores[4] = Value("2");    // active without a label: five blanks after the numbers
-  s.bank.stores[7] = Value("0", "-1");
-  s.bank.labels[7].Assign("B");
+  Labeled(7, "B", Value("0", "-1"));
   std::string row23;
   OnEachRead([&](const TestConsole& c) { row23 = std::string(c.screen().Row(23).substr(0, 40)); });
   const auto rows = MainScreen();

@@ -97,9 +97,7 @@ TEST_F(Stores, ClsClearsValuesAdelAndDelClearLabels) {
 }
 
 TEST_F(Stores, AdelSparesStoreNineAndClsClearsIt) {
-  CalculatorState& s = calc.state();
-  s.bank.stores[9] = Value("9");
-  s.bank.labels[9].Assign("NINE");
+  Labeled(9, "NINE", Value("9"));
   Type({"ADEL"});
   EXPECT_EQ(Label(9), "NINE");
   EXPECT_EQ(Shown(StoreValue(9)), Pair("9"));
@@ -109,9 +107,7 @@ TEST_F(Stores, AdelSparesStoreNineAndClsClearsIt) {
 }
 
 TEST_F(Stores, ALabelOnlyInSlotNineIsNeverFound) {
-  CalculatorState& s = calc.state();
-  s.bank.stores[9] = Value("9");
-  s.bank.labels[9].Assign("X");
+  Labeled(9, "X", Value("9"));
   Type({"REC X", "DEL X", "X"});
   EXPECT_EQ(console.waits(), std::vector<int>(3, 500));
   Type({"1", "STO X"});
@@ -122,19 +118,14 @@ TEST_F(Stores, ALabelOnlyInSlotNineIsNeverFound) {
 }
 
 TEST_F(Stores, TheLowerOfTwoEqualLabelsIsFound) {
-  CalculatorState& s = calc.state();
-  s.bank.stores[2] = Value("2");
-  s.bank.labels[2].Assign("TWIN");
-  s.bank.stores[5] = Value("5");
-  s.bank.labels[5].Assign("TWIN");
+  Labeled(2, "TWIN", Value("2"));
+  Labeled(5, "TWIN", Value("5"));
   Type({"TWIN", "DEL TWIN", "TWIN"});
   EXPECT_EQ(Stack(), (Rows{Pair("5"), Pair("2")}));
 }
 
 TEST_F(Stores, LowerCaseLabelsAreNeverMatchedByATypedWord) {
-  CalculatorState& s = calc.state();
-  s.bank.stores[0] = Value("1");
-  s.bank.labels[0].Assign("abc");
+  Labeled(0, "abc", Value("1"));
   Type({"abc", "REC abc"});
   EXPECT_EQ(console.waits(), std::vector<int>(2, 500));
 }
