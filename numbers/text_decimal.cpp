@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kFastScaleLimit = 27;  // 5^27 is the largest power of five below 2^63
+constexpr int kExactQuotientLimit = 27;  // 5^27 is the largest power of five below 2^63
 
 int BitLength128(Uint128 v) {
   const auto high = static_cast<std::uint64_t>(v >> 64);
@@ -11,16 +11,84 @@ int BitLength128(Uint128 v) {
   return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
-// Rounds v * 2^scale (v not zero) to 40 bits: the top 64 bits of v go to RoundWide with every
-// lower bit jammed into the lowest.
-WideReal RoundScaled128(bool negative, std::int32_t scale, Uint128 v) {
-  const int length = BitLength128(v);
-  if (length <= 64) return RoundWide(negative, scale + 63, static_cast<std::uint64_t>(v));
-  const int shift = length - 64;
-  const Uint128 lost = v & ((Uint128{1} << shift) - 1);
-  const auto top = static_cast<std::uint64_t>(v >> shift);
-  return RoundWide(negative, scale + shift + 63, top | (lost != 0 ? 1 : 0));
+// Rounds (p.high * 2^64 + p.low) * 2^scale (not zero) to 40 bits: the top 64 bits go to RoundWide
+// with every lower bit jammed into the lowest.
+WideReal RoundProduct(bool negative, std::int32_t scale, Product192 p) {
+  if (p.high == 0) return RoundWide(negative, scale + 63, p.low);
+  const int length = BitLength128(p.high);
+  if (length >= 64) {
+    const int shift = length - 64;
+    const bool lost = p.low != 0 || (p.high & ((Uint128{1} << shift) - 1)) != 0;
+    const auto top = static_cast<std::uint64_t>(p.high >> shift);
+    return RoundWide(negative, scale + 64 + shift + 63, top | (lost ? 1 : 0));
+  }
+  const auto top = static_cast<std::uint64_t>(p.high << (64 - length)) | (p.low >> length);
+  const bool lost = (p.low & ((std::uint64_t{1} << length) - 1)) != 0;
+  return RoundWide(negative, scale + length + 63, top | (lost ? 1 : 0));
 }
+
+// ceil(2^shift / 5^n) with shift = 127 + bitlength(5^n), so in [2^127, 2^128), for n = 1 .. 74.
+struct ReciprocalOfFive {
+  Uint128 value;
+  int shift;
+};
+
+constexpr ReciprocalOfFive MakeReciprocalOfFive(int n) {
+  // 5^n and the remainder of the long division in three 64-bit words, least significant first.
+  std::uint64_t power[3] = {1, 0, 0};
+  for (int i = 0; i < n; ++i) {
+    Uint128 carry = 0;
+    for (std::uint64_t& word : power) {
+      const Uint128 t = static_cast<Uint128>(word) * 5 + carry;
+      word = static_cast<std::uint64_t>(t);
+      carry = t >> 64;
+    }
+  }
+  int length = 0;
+  for (int i = 2; i >= 0 && length == 0; --i) {
+    if (power[i] != 0) length = 64 * i + 64 - __builtin_clzll(power[i]);
+  }
+  const int shift = 127 + length;
+  std::uint64_t rest[3] = {0, 0, 0};
+  Uint128 quotient = 0;  // below 2^128: the bits shifted out at the top are zeros
+  for (int bit = shift; bit >= 0; --bit) {
+    rest[2] = rest[2] << 1 | rest[1] >> 63;
+    rest[1] = rest[1] << 1 | rest[0] >> 63;
+    rest[0] = rest[0] << 1 | (bit == shift ? 1 : 0);
+    quotient <<= 1;
+    bool atLeast = true;
+    for (int i = 2; i >= 0; --i) {
+      if (rest[i] != power[i]) {
+        atLeast = rest[i] > power[i];
+        break;
+      }
+    }
+    if (atLeast) {
+      std::uint64_t borrow = 0;
+      for (int i = 0; i < 3; ++i) {
+        const std::uint64_t before = rest[i];
+        rest[i] = before - power[i] - borrow;
+        borrow = (before < power[i] || (before == power[i] && borrow != 0)) ? 1 : 0;
+      }
+      quotient |= 1;
+    }
+  }
+  const bool exact = (rest[0] | rest[1] | rest[2]) == 0;
+  return ReciprocalOfFive{exact ? quotient : quotient + 1, shift};
+}
+
+constexpr int kLargestReciprocal = -kMinDecimalScale;
+
+constexpr std::array<ReciprocalOfFive, kLargestReciprocal + 1> MakeReciprocalsOfFive() {
+  std::array<ReciprocalOfFive, kLargestReciprocal + 1> table{};
+  for (int n = 1; n <= kLargestReciprocal; ++n) table[n] = MakeReciprocalOfFive(n);
+  return table;
+}
+constexpr std::array<ReciprocalOfFive, kLargestReciprocal + 1> kReciprocalsOfFive =
+    MakeReciprocalsOfFive();
+static_assert(kReciprocalsOfFive[1].value ==
+              (Uint128{0xCCCCCCCCCCCCCCCC} << 64 | 0xCCCCCCCCCCCCCCCD));
+static_assert(kReciprocalsOfFive[kLargestReciprocal].value >> 127 == 1);
 
 // A non-negative whole number of up to kLimbs * 32 bits, least significant limb first, in a fixed
 // array. The operations below never grow it beyond kLimbs; their callers keep within 320 bits.
@@ -163,27 +231,44 @@ WideReal ScaleDownExact(bool negative, Uint128 digits, int n) {
   return RoundWide(negative, -shift - n + 63, quotient | (inexact ? 1 : 0));
 }
 
+// digits / 5^n * 2^-n for n >= 1 by the reciprocal R of 5^n: digits * R exceeds the exact
+// digits * 2^shift / 5^n by less than digits < 2^64. So when the bits below the top 64 of the
+// product are at least 2^64, the top 64 bits are those of the exact quotient, and its tail is not
+// zero. Otherwise (a chance of about 2^-63) the answer is left to the exact path.
+bool ScaleDownByReciprocal(bool negative, std::uint64_t digits, int n, WideReal* result) {
+  const ReciprocalOfFive& reciprocal = kReciprocalsOfFive[n];
+  const int normalize = __builtin_clzll(digits);
+  const Product192 p = MultiplyWide(digits << normalize, reciprocal.value);  // at least 2^190
+  const int dropped = (p.high >> 127) != 0 ? 128 : 127;
+  const auto top = static_cast<std::uint64_t>(p.high >> (dropped - 64));
+  const Uint128 tailAbove64 = p.high & ((Uint128{1} << (dropped - 64)) - 1);
+  if (tailAbove64 == 0) return false;
+  // value = product * 2^(-normalize - shift - n)
+  *result = RoundWide(negative, dropped - normalize - reciprocal.shift - n + 63, top | 1);
+  return true;
+}
+
 }  // namespace
 
 WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
   if (digits == 0) return WideZero();
-  const bool fitsFast = (digits >> 64) == 0 && k >= -kFastScaleLimit && k <= kFastScaleLimit;
-  if (!fitsFast) {
-    return k >= 0 ? ScaleUpExact(negative, digits, k) : ScaleDownExact(negative, digits, -k);
+  if ((digits >> 64) == 0) {
+    const auto small = static_cast<std::uint64_t>(digits);
+    if (k >= 0) return RoundProduct(negative, k, MultiplyWide(small, kPowersOfFive[k]));
+    const int n = -k;
+    if (n <= kExactQuotientLimit) {
+      // The digits moved to the top of 128 bits, divided by 5^n: a quotient of at least 65 bits
+      // whose remainder is jammed.
+      const int normalize = __builtin_clzll(small);
+      const Uint128 numerator = static_cast<Uint128>(small << normalize) << 64;
+      const auto divisor = static_cast<std::uint64_t>(kPowersOfFive[n]);
+      const Uint128 quotient = numerator / divisor;
+      const bool inexact = numerator % divisor != 0;
+      const Product192 p{quotient >> 64, static_cast<std::uint64_t>(quotient) | (inexact ? 1 : 0)};
+      return RoundProduct(negative, -64 - normalize - n, p);
+    }
+    WideReal result;
+    if (ScaleDownByReciprocal(negative, small, n, &result)) return result;
   }
-  const auto small = static_cast<std::uint64_t>(digits);
-  if (k >= 0) {
-    // digits * 5^k < 2^127 exactly, then times 2^k.
-    return RoundScaled128(
-        negative, k, static_cast<Uint128>(small) * static_cast<std::uint64_t>(kPowersOfFive[k]));
-  }
-  // The digits moved to the top of 128 bits, divided by 5^n: a quotient of at least 65 bits whose
-  // remainder is jammed.
-  const int n = -k;
-  const int normalize = __builtin_clzll(small);
-  const Uint128 numerator = static_cast<Uint128>(small << normalize) << 64;
-  const auto divisor = static_cast<std::uint64_t>(kPowersOfFive[n]);
-  const Uint128 quotient = numerator / divisor;
-  const bool inexact = numerator % divisor != 0;
-  return RoundScaled128(negative, -64 - normalize - n, quotient | (inexact ? 1 : 0));
+  return k >= 0 ? ScaleUpExact(negative, digits, k) : ScaleDownExact(negative, digits, -k);
 }

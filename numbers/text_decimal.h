@@ -1,8 +1,11 @@
 // Exact conversions between decimal and binary for the text forms (internal to numbers/).
 //
 // DecimalToWide turns digits * 10^k into a WideReal, correctly rounded (nearest, ties to even) with
-// no range applied: a fast path in 128-bit integer arithmetic when the digits fit in 64 bits and
-// |k| <= 27, an exact fixed-size big-number path otherwise. Nothing is allocated.
+// no range applied. Digits that fit in 64 bits take a short path in 128- and 192-bit integer
+// arithmetic (an exact product for k >= 0, an exact quotient for -27 <= k < 0, a product with a
+// 128-bit reciprocal of 5^-k below that, exact unless its low bits leave the rounding in doubt);
+// longer digits and those rare doubtful cases take an exact fixed-size big-number path. Nothing is
+// allocated.
 #pragma once
 
 #include <array>
@@ -23,6 +26,17 @@ constexpr std::array<Uint128, kLargestPowerOfFive128 + 1> MakePowersOfFive() {
   return powers;
 }
 inline constexpr std::array<Uint128, kLargestPowerOfFive128 + 1> kPowersOfFive = MakePowersOfFive();
+
+// a * b as high * 2^64 + low (at most 192 bits).
+struct Product192 {
+  Uint128 high;
+  std::uint64_t low;
+};
+inline Product192 MultiplyWide(std::uint64_t a, Uint128 b) {
+  const Uint128 low = static_cast<Uint128>(a) * static_cast<std::uint64_t>(b);
+  const Uint128 high = static_cast<Uint128>(a) * static_cast<std::uint64_t>(b >> 64) + (low >> 64);
+  return Product192{high, static_cast<std::uint64_t>(low)};
+}
 
 // Limits of the scale k for which DecimalToWide is defined.
 constexpr int kMinDecimalScale = -74;

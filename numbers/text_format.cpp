@@ -30,17 +30,13 @@ std::uint64_t ScaledDigits(std::uint64_t m, int e, int p) {
     if (shift >= 0) return static_cast<std::uint64_t>((static_cast<Uint128>(m) << shift) / divisor);
     return (m / divisor) >> -shift;
   }
-  // m * 5^q * 2^(q + e) with q = -p; the product needs up to 156 bits and is kept as high * 2^64 +
-  // low. For these values q + e is never positive: the result has at most 40 bits, m at least 40.
+  // m * 5^q * 2^(q + e) with q = -p; the product needs up to 156 bits. q + e is zero or negative
+  // for every exponent of the range that gets here (all 255 exponents go through the tests).
   const int q = -p;
-  const Uint128 power = kPowersOfFive[q];
-  const Uint128 lowProduct = static_cast<Uint128>(m) * static_cast<std::uint64_t>(power);
-  const Uint128 high =
-      static_cast<Uint128>(m) * static_cast<std::uint64_t>(power >> 64) + (lowProduct >> 64);
-  const auto low = static_cast<std::uint64_t>(lowProduct);
+  const Product192 product = MultiplyWide(m, kPowersOfFive[q]);
   const int shift = -(q + e);
-  if (shift >= 64) return static_cast<std::uint64_t>(high >> (shift - 64));
-  return static_cast<std::uint64_t>(high << (64 - shift)) | (low >> shift);
+  if (shift >= 64) return static_cast<std::uint64_t>(product.high >> (shift - 64));
+  return static_cast<std::uint64_t>(product.high << (64 - shift)) | (product.low >> shift);
 }
 
 void WriteDigits(char* out, int count, std::uint64_t value) {
