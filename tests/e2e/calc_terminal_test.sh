@@ -123,15 +123,22 @@ sleep 0.3
 line "PI"
 expect_row 3 ' 3.1415926536E+00 0.0000000000E+00' "the calculator goes on after the resizes"
 
-# ---- Esc stops a replay that restarts itself forever -------------------------------------------
+# ---- Esc or Ctrl-C stops a replay that restarts itself forever --------------------------------
 write_loop_file LOOP.QXF
 line "LOAD LOOP"
 line "RPT"
 sleep 0.5
 keys Escape
-expect_row 1 "$prompt" "Esc ends the replay at the normal prompt"
+sleep 0.5
 line "ACLR"
-expect_row 3 '' "the calculator goes on after the stopped replay"
+expect_row 3 '' "after Esc the calculator reads lines again"
+expect_row 1 "$prompt" "Esc ends the replay at the normal prompt"
+line "RPT"
+sleep 0.5
+keys C-c
+sleep 0.5
+line "I"
+expect_row 3 ' 0.0000000000E+00 1.0000000000E+00' "Ctrl-C in a replay stops it and does not end the calculator"
 
 # ---- FIN, and Ctrl-C at the prompt, end with exit code 0 -------------------------------------------
 line "FIN"
