@@ -22,44 +22,49 @@ void StoreReal48(Real48 value, std::uint8_t* image) {
   std::memcpy(image, value.bytes, sizeof value.bytes);
 }
 
-bool RealIsZero(Real48 x) { return x.bytes[0] == 0; }
-bool RealIsNegative(Real48 x) { return !RealIsZero(x) && (x.bytes[5] & 0x80) != 0; }
+// Every routine below works on the 48-bit image (see numbers/wide_real.h).
+
+bool RealIsZero(Real48 x) { return (Real48Image(x) & 0xFF) == 0; }
+
+bool RealIsNegative(Real48 x) {
+  const std::uint64_t image = Real48Image(x);
+  return (image & 0xFF) != 0 && (image & kReal48SignBit) != 0;
+}
 
 Real48 RealNeg(Real48 x) {
-  if (RealIsZero(x)) return kRealZero;
-  x.bytes[5] ^= 0x80;
-  return x;
+  const std::uint64_t image = Real48Image(x);
+  return Real48FromImage((image & 0xFF) == 0 ? 0 : image ^ kReal48SignBit);
 }
 
 Real48 RealAbs(Real48 x) {
-  if (RealIsZero(x)) return kRealZero;
-  x.bytes[5] &= 0x7F;
-  return x;
+  const std::uint64_t image = Real48Image(x);
+  return Real48FromImage((image & 0xFF) == 0 ? 0 : image & ~kReal48SignBit);
 }
 
-bool RealBitsEqual(Real48 a, Real48 b) { return std::memcmp(a.bytes, b.bytes, 6) == 0; }
+bool RealBitsEqual(Real48 a, Real48 b) { return Real48Image(a) == Real48Image(b); }
 
-int RealCompare(Real48 a, Real48 b) { return WideCompare(UnpackReal48(a), UnpackReal48(b)); }
+namespace {
 
-Real48 RealAdd(Real48 a, Real48 b) { return PackReal48(WideAdd(UnpackReal48(a), UnpackReal48(b))); }
-Real48 RealSub(Real48 a, Real48 b) { return PackReal48(WideSub(UnpackReal48(a), UnpackReal48(b))); }
-Real48 RealMul(Real48 a, Real48 b) { return PackReal48(WideMul(UnpackReal48(a), UnpackReal48(b))); }
-
-Real48 RealDiv(Real48 a, Real48 b) {
-  if (RealIsZero(b)) {
-    RaiseArithmeticFault();
-    return kRealZero;
-  }
-  return PackReal48(WideDiv(UnpackReal48(a), UnpackReal48(b)));
+// A signed integer in the order of the values: the exponent byte above the fraction gives the
+// magnitude, every zero maps to 0.
+std::int64_t OrderKey(Real48 x) {
+  const std::uint64_t image = Real48Image(x);
+  if ((image & 0xFF) == 0) return 0;
+  const auto magnitude =
+      static_cast<std::int64_t>(((image & 0xFF) << 39) | ((image >> 8) & (kReal48HiddenBit - 1)));
+  return (image & kReal48SignBit) != 0 ? -magnitude : magnitude;
 }
 
-Real48 RealSqrt(Real48 x) {
-  if (RealIsNegative(x)) {
-    RaiseArithmeticFault();
-    return kRealZero;
-  }
-  return PackReal48(WideSqrt(UnpackReal48(x)));
+}  // namespace
+
+int RealCompare(Real48 a, Real48 b) {
+  const std::int64_t ka = OrderKey(a);
+  const std::int64_t kb = OrderKey(b);
+  return (ka > kb) - (ka < kb);
 }
+
+// RealAdd, RealSub, RealMul, RealDiv and RealSqrt live in wide_real.cpp beside the rounding
+// arithmetic they are made of, so that the compiler builds each as one straight routine.
 
 long double RealToLongDouble(Real48 x) {
   const WideReal w = UnpackReal48(x);
@@ -77,10 +82,7 @@ Real48 RealFromLongDouble(long double v) {
   }
   const bool negative = v < 0;
   if (negative) v = -v;
-  if (v > __LDBL_MAX__) {
-    RaiseArithmeticFault();
-    return negative ? RealNeg(kRealLargest) : kRealLargest;
-  }
+  if (v > __LDBL_MAX__) return Real48FromImage(OverflowImage(negative));
   int e2 = 0;
   const long double m = __builtin_frexpl(v, &e2);  // v = m * 2^e2, m in [0.5, 1)
   // A long double significand has 64 bits: scaling by 2^64 gives it exactly as an integer.

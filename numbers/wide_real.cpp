@@ -1,96 +1,20 @@
 #include "numbers/wide_real.h"
 
-namespace {
+#include <cmath>
 
-constexpr std::int32_t kExponentBias = 129;
-constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << (kSignificandBits - 1);
-constexpr int kGuardBits = 64 - kSignificandBits;
-
-int LeadingZeros64(std::uint64_t a) { return __builtin_clzll(a); }
-
-// Normalizes a non-zero 128-bit significand (value sig * 2^(exponent - 127)) into the 64-bit form
-// that RoundWide takes, jamming the low half.
-WideReal RoundWide128(bool negative, std::int32_t exponent, Uint128 sig) {
-  const auto high = static_cast<std::uint64_t>(sig >> 64);
-  const auto low = static_cast<std::uint64_t>(sig);
-  if (high != 0) {
-    const int shift = LeadingZeros64(high);
-    const Uint128 normalized = sig << shift;
-    const auto top = static_cast<std::uint64_t>(normalized >> 64);
-    const bool sticky = static_cast<std::uint64_t>(normalized) != 0;
-    return RoundWide(negative, exponent - shift, top | (sticky ? 1 : 0));
-  }
-  const int shift = LeadingZeros64(low);
-  return RoundWide(negative, exponent - 64 - shift, low << shift);
-}
-
-}  // namespace
-
-WideReal UnpackReal48(Real48 x) {
-  if (x.bytes[0] == 0) return WideZero();
-  std::uint64_t fraction = 0;
-  for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | x.bytes[i];
-  fraction &= kHiddenBit - 1;
-  return WideReal{(x.bytes[5] & 0x80) != 0, x.bytes[0] - kExponentBias, fraction | kHiddenBit};
-}
-
-Real48 PackReal48(WideReal x) {
-  if (WideIsZero(x) || x.exponent < kMinExponent) return kRealZero;
-  if (x.exponent > kMaxExponent) {
-    RaiseArithmeticFault();
-    return x.negative ? RealNeg(kRealLargest) : kRealLargest;
-  }
-  Real48 r;
-  r.bytes[0] = static_cast<std::uint8_t>(x.exponent + kExponentBias);
-  std::uint64_t fraction = x.significand & (kHiddenBit - 1);
-  for (int i = 1; i <= 5; ++i) {
-    r.bytes[i] = static_cast<std::uint8_t>(fraction);
-    fraction >>= 8;
-  }
-  if (x.negative) r.bytes[5] |= 0x80;
-  return r;
-}
-
-WideReal RoundWide(bool negative, std::int32_t exponent, std::uint64_t sig) {
-  if (sig == 0) return WideZero();
-  const int shift = LeadingZeros64(sig);
-  sig <<= shift;  // a left shift keeps the jammed bit meaningful: it only moves further down
-  exponent -= shift;
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
-  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
-  const std::uint64_t guard = sig & kGuardMask;
-  std::uint64_t kept = sig >> kGuardBits;
-  if (guard > kHalf || (guard == kHalf && (kept & 1) != 0)) {
-    ++kept;
-    if (kept == (std::uint64_t{1} << kSignificandBits)) {
-      kept >>= 1;
-      ++exponent;
-    }
-  }
-  return WideReal{negative, exponent, kept};
+std::uint64_t OverflowImage(bool negative) {
+  RaiseArithmeticFault();
+  return Real48Image(kRealLargest) | (negative ? kReal48SignBit : 0);
 }
 
 namespace {
 
-// Adds magnitudes of a and b (a.exponent >= b.exponent), sign of a.
-WideReal AddMagnitudes(WideReal a, WideReal b) {
-  // Significands placed at bit 62 leave one bit for the carry.
-  const std::uint64_t sa = a.significand << (62 - (kSignificandBits - 1));
-  const std::uint64_t sb = ShiftRightJam64(b.significand << (62 - (kSignificandBits - 1)),
-                                           static_cast<std::uint32_t>(a.exponent - b.exponent));
-  return RoundWide(a.negative, a.exponent + 1, sa + sb);
-}
-
-// Subtracts the magnitude of b from that of a (|a| >= |b|), sign of a.
-WideReal SubtractMagnitudes(WideReal a, WideReal b) {
-  const auto diff = static_cast<std::uint32_t>(a.exponent - b.exponent);
-  // With the operands at bit 62, an alignment shift of up to 62 loses nothing the rounding
-  // needs: the exact difference keeps at least 40 bits above the jammed bit.
-  const std::uint64_t sa = a.significand << (62 - (kSignificandBits - 1));
-  const std::uint64_t sb =
-      ShiftRightJam64(b.significand << (62 - (kSignificandBits - 1)), diff);
-  if (sa == sb) return WideZero();
-  return RoundWide(a.negative, a.exponent + 1, sa - sb);
+// Shifts right by count, jamming the bits shifted off into the lowest bit, without a branch:
+// a count of 63 or more leaves only the jammed bit of a value below 2^63.
+std::uint64_t ShiftRightJamBelow63(std::uint64_t a, std::int64_t count) {
+  const auto bounded = static_cast<std::uint32_t>(count < 63 ? count : 63);
+  const std::uint64_t lost = a & ((std::uint64_t{1} << bounded) - 1);
+  return (a >> bounded) | (lost != 0 ? 1 : 0);
 }
 
 int CompareMagnitudes(WideReal a, WideReal b) {
@@ -99,73 +23,100 @@ int CompareMagnitudes(WideReal a, WideReal b) {
   return 0;
 }
 
+// Exchanges a and b when mask is all ones, keeps them when it is zero; arithmetic on a mask,
+// because the compiler turns a conditional exchange back into a branch.
+template <typename T>
+void SwapByMask(T mask, T& a, T& b) {
+  const T difference = (a ^ b) & mask;
+  a ^= difference;
+  b ^= difference;
+}
+
 }  // namespace
 
 WideReal WideAdd(WideReal a, WideReal b) {
   if (WideIsZero(a)) return b;
   if (WideIsZero(b)) return a;
-  if (CompareMagnitudes(a, b) < 0) {
-    const WideReal t = a;
-    a = b;
-    b = t;
-  }
-  return a.negative == b.negative ? AddMagnitudes(a, b) : SubtractMagnitudes(a, b);
+  // a becomes the operand of larger magnitude. Random sizes and signs would defeat the branch
+  // predictor, so the order and the choice of sum or difference are made without branches.
+  const bool swap =
+      (a.exponent < b.exponent) | ((a.exponent == b.exponent) & (a.significand < b.significand));
+  SwapByMask(-static_cast<std::uint64_t>(swap), a.significand, b.significand);
+  SwapByMask(-static_cast<std::int32_t>(swap), a.exponent, b.exponent);
+  const bool negative = (a.negative & !swap) | (b.negative & swap);  // the sign of the larger
+  // With the significands at bit 62 (one bit left for a carry), an alignment shift loses nothing
+  // the rounding needs: even a difference keeps 40 bits above the jammed bit.
+  constexpr int kPlace = 62 - (kSignificandBits - 1);
+  const std::uint64_t sa = a.significand << kPlace;
+  const std::uint64_t sb = ShiftRightJamBelow63(
+      b.significand << kPlace, static_cast<std::int64_t>(a.exponent) - b.exponent);
+  // sb is negated (two's complement by mask) when the signs differ.
+  const std::uint64_t differ = -static_cast<std::uint64_t>(a.negative != b.negative);
+  const std::uint64_t result = sa + ((sb ^ differ) - differ);
+  return RoundWide(negative, a.exponent + 1, result);  // an exact zero stays zero
 }
 
 WideReal WideSub(WideReal a, WideReal b) { return WideAdd(a, WideNeg(b)); }
 
 WideReal WideMul(WideReal a, WideReal b) {
   if (WideIsZero(a) || WideIsZero(b)) return WideZero();
-  // 40 x 40 bits give a product of 79 or 80 bits: it fits in 64 + jam after shifting.
+  // 40 x 40 bits give 79 or 80 bits: the top 64 with the low 16 jammed keep all the rounding
+  // needs. value = product * 2^(ea + eb - 78) = top * 2^(ea + eb - 62).
   const Uint128 product = static_cast<Uint128>(a.significand) * b.significand;
-  // product = sa * sb, value = product * 2^(ea + eb - 78); as a 128-bit significand its
-  // exponent reference is bit 127.
-  return RoundWide128(a.negative != b.negative, a.exponent + b.exponent - 78 + 127, product);
+  const auto top = static_cast<std::uint64_t>(product >> 16);
+  const bool sticky = (static_cast<std::uint64_t>(product) & 0xFFFF) != 0;
+  return RoundWide(a.negative != b.negative, a.exponent + b.exponent + 1, top | (sticky ? 1 : 0));
 }
+
+// Division and square root take the hardware result of the exactly converted significands as an
+// estimate only: it is within one of the wanted integer quotient or root, and exact integer
+// arithmetic on the significands then corrects it and finds the remainder. The result is the
+// correctly rounded one whatever the hardware does in its last bit.
 
 WideReal WideDiv(WideReal a, WideReal b) {
   if (WideIsZero(a)) return WideZero();
-  // Quotient of (sa << 64) / sb: at least 64 - 0 significant bits, exact remainder jammed.
-  const Uint128 numerator = static_cast<Uint128>(a.significand) << 64;
-  const Uint128 quotient = numerator / b.significand;
-  const bool inexact = numerator % b.significand != 0;
-  // value = quotient * 2^(ea - eb - 64), i.e. exponent reference bit 127 at ea - eb - 64 + 127.
-  return RoundWide128(a.negative != b.negative, a.exponent - b.exponent - 64 + 127,
-                      quotient | (inexact ? 1 : 0));
+  // q = floor(sa * 2^48 / sb) has 48 or 49 bits; the estimate is off by less than 1/16.
+  constexpr int kScale = 48;
+  const std::uint64_t sa = a.significand;
+  const std::uint64_t sb = b.significand;
+  auto q = static_cast<std::uint64_t>(static_cast<double>(sa) / static_cast<double>(sb) *
+                                      0x1p48);
+  // The remainder sa * 2^48 - q * sb lies within +-2 sb, so it is exact modulo 2^64.
+  auto remainder = static_cast<std::int64_t>((sa << kScale) - q * sb);
+  const bool tooLarge = remainder < 0;
+  q -= tooLarge ? 1 : 0;
+  remainder += tooLarge ? static_cast<std::int64_t>(sb) : 0;
+  const bool tooSmall = remainder >= static_cast<std::int64_t>(sb);
+  q += tooSmall ? 1 : 0;
+  remainder -= tooSmall ? static_cast<std::int64_t>(sb) : 0;
+  // value = q * 2^(ea - eb - 48)
+  return RoundWide(a.negative != b.negative, a.exponent - b.exponent - kScale + 63,
+                   q | (remainder != 0 ? 1 : 0));
 }
 
 WideReal WideSqrt(WideReal x) {
   if (WideIsZero(x)) return WideZero();
-  // Make the exponent even so that the root of 2^e is exact, then take the integer root of a
-  // 128-bit radicand large enough for 64 root bits.
-  std::int32_t e = x.exponent - (kSignificandBits - 1);  // value = sig * 2^e
-  Uint128 radicand = static_cast<Uint128>(x.significand);
+  // value = radicand * 2^e with e even, so that the root of 2^e is exact; the radicand is the
+  // significand widened by 44 bits (84 or 85 bits), so that its integer root has 42 or 43 bits.
+  std::int32_t e = x.exponent - (kSignificandBits - 1);
+  std::uint64_t significand = x.significand;
   if ((e & 1) != 0) {
-    radicand <<= 1;
+    significand <<= 1;
     e -= 1;
   }
-  // Shift by an even amount so that the radicand has 127 or 128 bits.
-  int width = 0;
-  for (Uint128 t = radicand; t != 0; t >>= 1) ++width;
-  int shift = 127 - width;
-  if ((shift & 1) != 0) ++shift;
-  if (width + shift > 128) shift -= 2;
-  radicand <<= shift;
-  e -= shift;
-  // Integer square root by Newton's method from above.
-  auto root = static_cast<Uint128>(~std::uint64_t{0});
-  for (;;) {
-    const Uint128 next = (root + radicand / root) >> 1;
-    if (next >= root) break;
-    root = next;
-  }
-  while (root * root > radicand) --root;
-  constexpr Uint128 kRootLimit = ~std::uint64_t{0};
-  while (root < kRootLimit && (root + 1) * (root + 1) <= radicand) ++root;
-  const bool inexact = root * root != radicand;
+  constexpr int kWiden = 44;
+  e -= kWiden;
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(significand) * 0x1p44));
+  // radicand - root^2 lies within +-2^44, so it is exact modulo 2^64.
+  auto remainder = static_cast<std::int64_t>((significand << kWiden) - root * root);
+  const bool tooLarge = remainder < 0;
+  root -= tooLarge ? 1 : 0;
+  remainder += tooLarge ? static_cast<std::int64_t>(2 * root + 1) : 0;
+  const bool tooSmall = remainder >= static_cast<std::int64_t>(2 * root + 1);
+  remainder -= tooSmall ? static_cast<std::int64_t>(2 * root + 1) : 0;
+  root += tooSmall ? 1 : 0;
   // value = root * 2^(e / 2)
-  const auto r = static_cast<std::uint64_t>(root);
-  return RoundWide(false, e / 2 + 63, r | (inexact ? 1 : 0));
+  return RoundWide(false, e / 2 + 63, root | (remainder != 0 ? 1 : 0));
 }
 
 int WideCompare(WideReal a, WideReal b) {
@@ -177,4 +128,28 @@ int WideCompare(WideReal a, WideReal b) {
   if (a.negative != b.negative) return a.negative ? -1 : 1;
   const int m = CompareMagnitudes(a, b);
   return a.negative ? -m : m;
+}
+
+// The Real48 operations: the wide ones with the range applied to the result.
+
+Real48 RealAdd(Real48 a, Real48 b) { return PackReal48(WideAdd(UnpackReal48(a), UnpackReal48(b))); }
+Real48 RealSub(Real48 a, Real48 b) { return PackReal48(WideSub(UnpackReal48(a), UnpackReal48(b))); }
+Real48 RealMul(Real48 a, Real48 b) { return PackReal48(WideMul(UnpackReal48(a), UnpackReal48(b))); }
+
+Real48 RealDiv(Real48 a, Real48 b) {
+  const WideReal divisor = UnpackReal48(b);
+  if (WideIsZero(divisor)) {
+    RaiseArithmeticFault();
+    return kRealZero;
+  }
+  return PackReal48(WideDiv(UnpackReal48(a), divisor));
+}
+
+Real48 RealSqrt(Real48 x) {
+  const WideReal w = UnpackReal48(x);
+  if (w.negative && !WideIsZero(w)) {
+    RaiseArithmeticFault();
+    return kRealZero;
+  }
+  return PackReal48(WideSqrt(w));
 }

@@ -1,0 +1,501 @@
+// Nanoseconds per call of the Real48 routines beside hardware double, GNU MPFR at 40 bits, strtod
+// and snprintf, on the same operands, followed by a table of the speed goals:
+//   basic operation    at most 8 x double, at least 3 x faster than MPFR
+//   elementary         at least 10 x faster than MPFR
+//   ParseReal          no slower than strtod
+//   FormatReal         at least 2 x as fast as snprintf("%.10E")
+// Every loop walks through 1024 prepared operands so that nothing folds into a constant.
+#include <benchmark/benchmark.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numbers/complex.h"
+#include "numbers/real48.h"
+#include "numbers/text_forms.h"
+
+namespace {
+
+constexpr std::size_t kCount = 1024;  // a power of two
+constexpr std::size_t kMask = kCount - 1;
+
+// One operand set in every representation.
+struct Operands {
+  Real48 real[kCount];
+  double hardware[kCount];
+  mpfr_t multi[kCount];
+};
+
+void Fill(Operands& set, std::uint64_t seed, double low, double high, bool logScale) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> uniform(low, high);
+  std::bernoulli_distribution negative(0.5);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    double v = logScale ? std::exp(uniform(rng)) * (negative(rng) ? -1 : 1) : uniform(rng);
+    set.real[i] = RealFromLongDouble(v);
+    v = static_cast<double>(RealToLongDouble(set.real[i]));  // the same value everywhere
+    set.hardware[i] = v;
+    mpfr_init2(set.multi[i], 40);
+    mpfr_set_d(set.multi[i], v, MPFR_RNDN);
+  }
+}
+
+struct AllOperands {
+  Operands a, b;      // |x| from about 1E-9 to 1E9, either sign
+  Operands positive;  // for roots and logarithms
+  Operands exponent;  // -80 .. 80
+  Operands angle;     // -10 .. 10
+  AllOperands() {
+    Fill(a, 1, -20, 20, true);
+    Fill(b, 2, -20, 20, true);
+    Fill(positive, 3, -40, 40, true);
+    for (std::size_t i = 0; i < kCount; ++i) {
+      positive.real[i] = RealAbs(positive.real[i]);
+      positive.hardware[i] = std::fabs(positive.hardware[i]);
+      mpfr_abs(positive.multi[i], positive.multi[i], MPFR_RNDN);
+    }
+    Fill(exponent, 4, -80, 80, false);
+    Fill(angle, 5, -10, 10, false);
+  }
+};
+
+const AllOperands& Data() {
+  static const AllOperands data;
+  return data;
+}
+
+// Results are stored into arrays, as callers store them into their stacks and stores: the
+// compiler cannot drop them. (Handing a Real48 to benchmark::DoNotOptimize instead makes GCC write
+// it byte by byte and read it back whole, a store-forwarding stall that no caller meets.)
+Real48 realResults[kCount];
+double hardwareResults[kCount];
+Complex complexResults[kCount];
+std::complex<double> hardwareComplexResults[kCount];
+
+// ---- Basic operations ------------------------------------------------------------------------
+
+template <Real48 (*kOp)(Real48, Real48)>
+void Real48Binary(benchmark::State& state) {
+  const AllOperands& d = Data();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    realResults[i] = kOp(d.a.real[i], d.b.real[i]);
+    benchmark::ClobberMemory();
+    i = (i + 1) & kMask;
+  }
+}
+
+template <typename Op>
+void DoubleBinary(benchmark::State& state) {
+  const AllOperands& d = Data();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    hardwareResults[i] = Op()(d.a.hardware[i], d.b.hardware[i]);
+    benchmark::ClobberMemory();
+    i = (i + 1) & kMask;
+  }
+}
+
+template <int (*kOp)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)>
+void MpfrBinary(benchmark::State& state) {
+  const AllOperands& d = Data();
+  mpfr_t r;
+  mpfr_init2(r, 40);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    kOp(r, d.a.multi[i], d.b.multi[i], MPFR_RNDN);
+    benchmark::DoNotOptimize(r);
+    i = (i + 1) & kMask;
+  }
+  mpfr_clear(r);
+}
+
+// ---- Functions of one argument ---------------------------------------------------------------
+
+enum class Argument { kPositive, kExponent, kAngle };
+
+const Operands& ArgumentsOf(Argument which) {
+  const AllOperands& d = Data();
+  switch (which) {
+    case Argument::kPositive: return d.positive;
+    case Argument::kExponent: return d.exponent;
+    case Argument::kAngle: return d.angle;
+  }
+  return d.positive;
+}
+
+template <Real48 (*kFunction)(Real48), Argument kWhich>
+void Real48Unary(benchmark::State& state) {
+  const Operands& x = ArgumentsOf(kWhich);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    realResults[i] = kFunction(x.real[i]);
+    benchmark::ClobberMemory();
+    i = (i + 1) & kMask;
+  }
+}
+
+template <double (*kFunction)(double), Argument kWhich>
+void DoubleUnary(benchmark::State& state) {
+  const Operands& x = ArgumentsOf(kWhich);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    hardwareResults[i] = kFunction(x.hardware[i]);
+    benchmark::ClobberMemory();
+    i = (i + 1) & kMask;
+  }
+}
+
+template <int (*kFunction)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Argument kWhich>
+void MpfrUnary(benchmark::State& state) {
+  const Operands& x = ArgumentsOf(kWhich);
+  mpfr_t r;
+  mpfr_init2(r, 40);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    kFunction(r, x.multi[i], MPFR_RNDN);
+    benchmark::DoNotOptimize(r);
+    i = (i + 1) & kMask;
+  }
+  mpfr_clear(r);
+}
+
+double HardwareSqrt(double x) { return std::sqrt(x); }
+double HardwareExp(double x) { return std::exp(x); }
+double HardwareLog(double x) { return std::log(x); }
+double HardwareSin(double x) { return std::sin(x); }
+
+// ---- Text forms ------------------------------------------------------------------------------
+
+// Texts as users type them (short) and as the calculator shows them (twelve digits).
+struct Texts {
+  char text[kCount][24];
+  std::size_t length[kCount];
+};
+
+struct AllTexts {
+  Texts typed, shown;
+  AllTexts() {
+    const char* typedForms[] = {"3", "-2.5", "12", "0.001", "1E10", "-7.25E-3", "100", ".5"};
+    const AllOperands& d = Data();
+    for (std::size_t i = 0; i < kCount; ++i) {
+      std::snprintf(typed.text[i], sizeof typed.text[i], "%s", typedForms[(i * 5) % 8]);
+      std::snprintf(shown.text[i], sizeof shown.text[i], "%.11E", d.a.hardware[i]);
+      typed.length[i] = std::char_traits<char>::length(typed.text[i]);
+      shown.length[i] = std::char_traits<char>::length(shown.text[i]);
+    }
+  }
+};
+
+const Texts& TextsOf(bool shown) {
+  static const AllTexts texts;
+  return shown ? texts.shown : texts.typed;
+}
+
+#ifdef BENCH_TEXT_FORMS
+template <bool kShown>
+void Real48Parse(benchmark::State& state) {
+  const Texts& t = TextsOf(kShown);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const RealParse parse = ParseReal(std::string_view(t.text[i], t.length[i]));
+    realResults[i] = parse.value;
+    benchmark::DoNotOptimize(parse.errorPosition);
+    i = (i + 1) & kMask;
+  }
+}
+
+void Real48Format(benchmark::State& state) {
+  const AllOperands& d = Data();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatReal(d.a.real[i]));
+    i = (i + 1) & kMask;
+  }
+}
+#endif
+
+template <bool kShown>
+void Strtod(benchmark::State& state) {
+  const Texts& t = TextsOf(kShown);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    char* end = nullptr;
+    hardwareResults[i] = std::strtod(t.text[i], &end);
+    benchmark::DoNotOptimize(end);
+    i = (i + 1) & kMask;
+  }
+}
+
+void Snprintf(benchmark::State& state) {
+  const AllOperands& d = Data();
+  char out[32];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::snprintf(out, sizeof out, "%.10E", d.a.hardware[i]);
+    benchmark::DoNotOptimize(out);
+    i = (i + 1) & kMask;
+  }
+}
+
+// ---- Complex routines ------------------------------------------------------------------------
+
+using HardwareComplex = std::complex<double>;
+
+template <typename Kind>
+Kind ComplexOperand(const Operands& re, const Operands& im, std::size_t i);
+template <>
+Complex ComplexOperand<Complex>(const Operands& re, const Operands& im, std::size_t i) {
+  return Complex{re.real[i], im.real[i]};
+}
+template <>
+HardwareComplex ComplexOperand<HardwareComplex>(const Operands& re, const Operands& im,
+                                                std::size_t i) {
+  return HardwareComplex(re.hardware[i], im.hardware[i]);
+}
+
+#ifdef BENCH_COMPLEX
+template <Complex (*kOp)(Complex, Complex)>
+void Real48ComplexBinary(benchmark::State& state) {
+  const AllOperands& d = Data();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t j = (i + 1) & kMask;
+    complexResults[i] =
+        kOp(ComplexOperand<Complex>(d.a, d.b, i), ComplexOperand<Complex>(d.b, d.a, j));
+    i = j;
+  }
+}
+
+template <Complex (*kFunction)(Complex)>
+void Real48ComplexUnary(benchmark::State& state) {
+  const AllOperands& d = Data();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    complexResults[i] = kFunction(ComplexOperand<Complex>(d.exponent, d.angle, i));
+    i = (i + 1) & kMask;
+  }
+}
+#endif
+
+template <typename Op>
+void DoubleComplexBinary(benchmark::State& state) {
+  const AllOperands& d = Data();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t j = (i + 1) & kMask;
+    hardwareComplexResults[i] = Op()(ComplexOperand<HardwareComplex>(d.a, d.b, i),
+                                     ComplexOperand<HardwareComplex>(d.b, d.a, j));
+    i = j;
+  }
+}
+
+HardwareComplex HardwareComplexExp(HardwareComplex z) { return std::exp(z); }
+HardwareComplex HardwareComplexLog(HardwareComplex z) { return std::log(z); }
+
+template <HardwareComplex (*kFunction)(HardwareComplex)>
+void DoubleComplexUnary(benchmark::State& state) {
+  const AllOperands& d = Data();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    hardwareComplexResults[i] = kFunction(ComplexOperand<HardwareComplex>(d.exponent, d.angle, i));
+    i = (i + 1) & kMask;
+  }
+}
+
+// MPFR has no complex type: the textbook formulas, each step at 40 bits.
+class MpfrComplexScratch {
+ public:
+  MpfrComplexScratch() { mpfr_inits2(40, re_, im_, t_, u_, v_, nullptr); }
+  ~MpfrComplexScratch() { mpfr_clears(re_, im_, t_, u_, v_, nullptr); }
+  MpfrComplexScratch(const MpfrComplexScratch&) = delete;
+  MpfrComplexScratch& operator=(const MpfrComplexScratch&) = delete;
+
+  void Mul(mpfr_srcptr a, mpfr_srcptr b, mpfr_srcptr c, mpfr_srcptr d) {
+    mpfr_mul(t_, a, c, MPFR_RNDN);
+    mpfr_mul(u_, b, d, MPFR_RNDN);
+    mpfr_sub(re_, t_, u_, MPFR_RNDN);
+    mpfr_mul(t_, a, d, MPFR_RNDN);
+    mpfr_mul(u_, b, c, MPFR_RNDN);
+    mpfr_add(im_, t_, u_, MPFR_RNDN);
+  }
+  void Div(mpfr_srcptr a, mpfr_srcptr b, mpfr_srcptr c, mpfr_srcptr d) {
+    mpfr_mul(t_, c, c, MPFR_RNDN);
+    mpfr_mul(u_, d, d, MPFR_RNDN);
+    mpfr_add(v_, t_, u_, MPFR_RNDN);  // |divisor|^2
+    mpfr_mul(t_, a, c, MPFR_RNDN);
+    mpfr_mul(u_, b, d, MPFR_RNDN);
+    mpfr_add(re_, t_, u_, MPFR_RNDN);
+    mpfr_div(re_, re_, v_, MPFR_RNDN);
+    mpfr_mul(t_, b, c, MPFR_RNDN);
+    mpfr_mul(u_, a, d, MPFR_RNDN);
+    mpfr_sub(im_, t_, u_, MPFR_RNDN);
+    mpfr_div(im_, im_, v_, MPFR_RNDN);
+  }
+  void Exp(mpfr_srcptr a, mpfr_srcptr b) {
+    mpfr_exp(t_, a, MPFR_RNDN);
+    mpfr_sin_cos(u_, v_, b, MPFR_RNDN);
+    mpfr_mul(re_, t_, v_, MPFR_RNDN);
+    mpfr_mul(im_, t_, u_, MPFR_RNDN);
+  }
+  void Log(mpfr_srcptr a, mpfr_srcptr b) {
+    mpfr_hypot(t_, a, b, MPFR_RNDN);
+    mpfr_log(re_, t_, MPFR_RNDN);
+    mpfr_atan2(im_, b, a, MPFR_RNDN);
+  }
+  mpfr_srcptr re() const { return re_; }
+
+ private:
+  mpfr_t re_, im_, t_, u_, v_;
+};
+
+enum class ComplexRoutine { kMul, kDiv, kExp, kLog };
+
+template <ComplexRoutine kRoutine>
+void MpfrComplex(benchmark::State& state) {
+  const AllOperands& d = Data();
+  MpfrComplexScratch scratch;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t j = (i + 1) & kMask;
+    switch (kRoutine) {
+      case ComplexRoutine::kMul:
+        scratch.Mul(d.a.multi[i], d.b.multi[i], d.b.multi[j], d.a.multi[j]);
+        break;
+      case ComplexRoutine::kDiv:
+        scratch.Div(d.a.multi[i], d.b.multi[i], d.b.multi[j], d.a.multi[j]);
+        break;
+      case ComplexRoutine::kExp: scratch.Exp(d.exponent.multi[i], d.angle.multi[i]); break;
+      case ComplexRoutine::kLog: scratch.Log(d.exponent.multi[i], d.angle.multi[i]); break;
+    }
+    benchmark::DoNotOptimize(scratch.re());
+    i = j;
+  }
+}
+
+// ---- Registration and the table of goals -----------------------------------------------------
+
+struct Goal {
+  const char* routine;  // benchmark names are routine/kind
+  const char* kind;     // the kind compared with Real48
+  double factor;        // Real48 time <= factor * other time
+  const char* wording;
+};
+
+const Goal kGoals[] = {
+    {"add", "double", 8, "at most 8 x double"},       {"add", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"mul", "double", 8, "at most 8 x double"},       {"mul", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"div", "double", 8, "at most 8 x double"},       {"div", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"sqrt", "double", 8, "at most 8 x double"},      {"sqrt", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"exp", "MPFR40", 0.1, "10 x faster than MPFR"},  {"ln", "MPFR40", 0.1, "10 x faster than MPFR"},
+    {"sin", "MPFR40", 0.1, "10 x faster than MPFR"},
+    {"parse_typed", "strtod", 1, "no slower than strtod"},
+    {"parse_shown", "strtod", 1, "no slower than strtod"},
+    {"format", "snprintf", 0.5, "2 x as fast as snprintf"},
+};
+
+// Records the time per iteration of every run beside the usual console output.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintGoals() const {
+    std::printf("\n%-12s %-9s %10s %10s %8s  %s\n", "routine", "versus", "Real48 ns", "other ns",
+                "ratio", "goal");
+    for (const Goal& goal : kGoals) {
+      const auto mine = nanoseconds_.find(std::string(goal.routine) + "/Real48");
+      const auto other = nanoseconds_.find(std::string(goal.routine) + "/" + goal.kind);
+      if (mine == nanoseconds_.end() || other == nanoseconds_.end()) continue;
+      const double ratio = mine->second / other->second;
+      std::printf("%-12s %-9s %10.2f %10.2f %8.3f  %-24s %s\n", goal.routine, goal.kind,
+                  mine->second, other->second, ratio, goal.wording,
+                  ratio <= goal.factor ? "met" : "MISSED");
+    }
+  }
+
+ private:
+  std::map<std::string, double> nanoseconds_;
+};
+
+struct Plus { double operator()(double a, double b) const { return a + b; } };
+struct Times { double operator()(double a, double b) const { return a * b; } };
+struct Over { double operator()(double a, double b) const { return a / b; } };
+struct ComplexTimes {
+  HardwareComplex operator()(HardwareComplex a, HardwareComplex b) const { return a * b; }
+};
+struct ComplexOver {
+  HardwareComplex operator()(HardwareComplex a, HardwareComplex b) const { return a / b; }
+};
+
+void Register(const char* name, void (*run)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kNanosecond);
+}
+
+void RegisterAll() {
+  Register("add/Real48", Real48Binary<RealAdd>);
+  Register("add/double", DoubleBinary<Plus>);
+  Register("add/MPFR40", MpfrBinary<mpfr_add>);
+  Register("mul/Real48", Real48Binary<RealMul>);
+  Register("mul/double", DoubleBinary<Times>);
+  Register("mul/MPFR40", MpfrBinary<mpfr_mul>);
+  Register("div/Real48", Real48Binary<RealDiv>);
+  Register("div/double", DoubleBinary<Over>);
+  Register("div/MPFR40", MpfrBinary<mpfr_div>);
+  Register("sqrt/Real48", Real48Unary<RealSqrt, Argument::kPositive>);
+  Register("sqrt/double", DoubleUnary<HardwareSqrt, Argument::kPositive>);
+  Register("sqrt/MPFR40", MpfrUnary<mpfr_sqrt, Argument::kPositive>);
+#ifdef BENCH_ELEMENTARY
+  Register("exp/Real48", Real48Unary<RealExp, Argument::kExponent>);
+  Register("ln/Real48", Real48Unary<RealLn, Argument::kPositive>);
+  Register("sin/Real48", Real48Unary<RealSin, Argument::kAngle>);
+#endif
+  Register("exp/double", DoubleUnary<HardwareExp, Argument::kExponent>);
+  Register("exp/MPFR40", MpfrUnary<mpfr_exp, Argument::kExponent>);
+  Register("ln/double", DoubleUnary<HardwareLog, Argument::kPositive>);
+  Register("ln/MPFR40", MpfrUnary<mpfr_log, Argument::kPositive>);
+  Register("sin/double", DoubleUnary<HardwareSin, Argument::kAngle>);
+  Register("sin/MPFR40", MpfrUnary<mpfr_sin, Argument::kAngle>);
+#ifdef BENCH_TEXT_FORMS
+  Register("parse_typed/Real48", Real48Parse<false>);
+  Register("parse_shown/Real48", Real48Parse<true>);
+  Register("format/Real48", Real48Format);
+#endif
+  Register("parse_typed/strtod", Strtod<false>);
+  Register("parse_shown/strtod", Strtod<true>);
+  Register("format/snprintf", Snprintf);
+#ifdef BENCH_COMPLEX
+  Register("complex_mul/Real48", Real48ComplexBinary<ComplexMul>);
+  Register("complex_div/Real48", Real48ComplexBinary<ComplexDiv>);
+  Register("complex_exp/Real48", Real48ComplexUnary<ComplexExp>);
+  Register("complex_ln/Real48", Real48ComplexUnary<ComplexLn>);
+#endif
+  Register("complex_mul/double", DoubleComplexBinary<ComplexTimes>);
+  Register("complex_mul/MPFR40", MpfrComplex<ComplexRoutine::kMul>);
+  Register("complex_div/double", DoubleComplexBinary<ComplexOver>);
+  Register("complex_div/MPFR40", MpfrComplex<ComplexRoutine::kDiv>);
+  Register("complex_exp/double", DoubleComplexUnary<HardwareComplexExp>);
+  Register("complex_exp/MPFR40", MpfrComplex<ComplexRoutine::kExp>);
+  Register("complex_ln/double", DoubleComplexUnary<HardwareComplexLog>);
+  Register("complex_ln/MPFR40", MpfrComplex<ComplexRoutine::kLog>);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RegisterAll();
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintGoals();
+  benchmark::Shutdown();
+  return 0;
+}
