@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
+#include <regex>
 #include <string>
 
 #include "numbers/real48.h"
@@ -229,6 +231,48 @@ TEST(ParseInteger, SyntaxLimitsAndPositions) {
     EXPECT_EQ(parsed.value, c.value);
     EXPECT_EQ(parsed.errorPosition, c.errorPosition);
   }
+}
+
+// The syntax of both routines against a regular expression of it, on seeded random texts over an
+// alphabet of the characters that matter. Every prefix that a valid text can begin with is either
+// valid or becomes valid with one more "0", so the error position of an invalid text is one more
+// than the length of its longest such prefix. A text of valid syntax gives 0 or, when a limit is
+// broken, its length + 1.
+void CheckSyntax(const std::regex& grammar, int (*errorPosition)(const std::string&),
+                 std::uint64_t seed) {
+  static constexpr char kAlphabet[] = " +-.0123456789eE$aAfFgx";
+  std::mt19937_64 random(seed);
+  const auto viable = [&grammar](const std::string& prefix) {
+    return std::regex_match(prefix, grammar) || std::regex_match(prefix + "0", grammar);
+  };
+  for (int i = 0; i < 20'000; ++i) {
+    std::string text;
+    const int length = static_cast<int>(random() % 11);
+    for (int j = 0; j < length; ++j) text += kAlphabet[random() % (sizeof kAlphabet - 1)];
+    const int position = errorPosition(text);
+    if (std::regex_match(text, grammar)) {
+      EXPECT_TRUE(position == 0 || position == length + 1) << "\"" << text << "\" at " << position;
+      continue;
+    }
+    int longest = 0;
+    while (longest < length && viable(text.substr(0, static_cast<std::size_t>(longest) + 1))) {
+      ++longest;
+    }
+    ASSERT_EQ(position, longest + 1) << "\"" << text << "\"";
+  }
+}
+
+TEST(ParseReal, SyntaxAgainstARegularExpression) {
+  const std::regex grammar(
+      " *[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]*)([eE][+-]?([0-9]+|\\$[0-9A-Fa-f]+))?");
+  CheckSyntax(
+      grammar, [](const std::string& text) { return ParseReal(text).errorPosition; }, 77);
+}
+
+TEST(ParseInteger, SyntaxAgainstARegularExpression) {
+  const std::regex grammar(" *[+-]?([0-9]+|\\$[0-9A-Fa-f]+)");
+  CheckSyntax(
+      grammar, [](const std::string& text) { return ParseInteger(text).errorPosition; }, 78);
 }
 
 }  // namespace
