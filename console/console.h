@@ -90,6 +90,10 @@ class Console {
   // Asked often during long computations (a replayed program): true once the user asked to stop
   // (Ctrl-C or Esc on a terminal). Asking clears the request.
   virtual bool StopRequested() { return false; }
+  // True for a console that a person types at (a terminal), where the end of input or an
+  // interrupt is a keypress that a program may decline; false for a script or a test, whose end of
+  // input is final.
+  virtual bool interactive() const { return false; }
 
  protected:
   // Reads the raw line (at most TypedLine::kCapacity characters kept) without touching the model.

@@ -1,0 +1,409 @@
+#include "console/terminal_console.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "console/terminal_restore.h"
+
+// curses keeps a few allocations for the whole run that it never hands back; they are not leaks
+// of this program.
+#if defined(__SANITIZE_ADDRESS__)
+#define QX_HAS_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QX_HAS_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef QX_HAS_LEAK_CHECKER
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libncurses\nleak:libtinfo\nleak:newterm\nleak:_nc_\n";
+}
+#endif
+
+struct TerminalConsole::Curses {
+  SCREEN* screen;
+  WINDOW* pad;
+};
+
+namespace {
+
+constexpr int kRows = ScreenModel::kRows;
+constexpr int kColumns = ScreenModel::kColumns;
+
+constexpr int Ctrl(char letter) { return letter - 'A' + 1; }
+constexpr int kCtrlC = Ctrl('C');
+constexpr int kCtrlD = Ctrl('D');
+constexpr int kEsc = 27;
+constexpr int kDel = 127;
+// An escape sequence that the terminal description does not know: a key without a character.
+constexpr int kUnknownSequence = KEY_MAX + 1;
+// How long Esc waits for the rest of a key's sequence, and how often a long computation looks
+// at the keyboard.
+constexpr int kEscapeDelayMs = 25;
+constexpr long kAsksPerClockLook = 256;
+constexpr auto kKeyboardLookInterval = std::chrono::milliseconds(20);
+
+TerminalConsole* liveTerminal = nullptr;
+
+bool IsEnter(int key) { return key == '\n' || key == '\r' || key == KEY_ENTER; }
+
+// What a cell shows: the model holds bytes; the terminal shows printable ASCII only.
+chtype Visible(char c) { return c >= ' ' && c <= '~' ? static_cast<chtype>(c) : '?'; }
+
+// The bytes that undo curses' changes to the terminal, collected once at start-up: the
+// terminal's own strings for them, without their padding marks ("$<5>": a delay, not a byte).
+struct ResetSequence {
+  char bytes[256];
+  std::size_t length = 0;
+
+  void AppendWithoutPadding(const char* text) {
+    for (const char* p = text; *p != '\0'; ++p) {
+      if (p[0] == '$' && p[1] == '<') {
+        const char* close = p + 2;
+        while (*close != '\0' && *close != '>') ++close;
+        if (*close == '>') {
+          p = close;
+          continue;
+        }
+      }
+      if (length < sizeof bytes) bytes[length++] = *p;
+    }
+  }
+};
+
+std::string_view CollectResetSequence() {
+  static ResetSequence collected;
+  collected.length = 0;
+  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    const char* text = tigetstr(capability);
+    if (text != nullptr && text != reinterpret_cast<char*>(-1)) collected.AppendWithoutPadding(text);
+  }
+  return {collected.bytes, collected.length};
+}
+
+bool InputGone() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+void SleepMs(long ms) {
+  const timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+  ::nanosleep(&pause, nullptr);
+}
+
+// Ends curses when the program leaves through exit() with the console still open.
+void EndCursesAtExit() {
+  if (liveTerminal == nullptr) return;
+  endwin();
+  terminal_restore::Disarm();
+}
+
+}  // namespace
+
+// ---- Typed-ahead keys --------------------------------------------------------------------------
+
+void TerminalConsole::KeyQueue::Push(int key) {
+  if (count_ == kCapacity) return;
+  keys_[(first_ + count_) % kCapacity] = key;
+  ++count_;
+  if (key == kCtrlC || key == kEsc) ++stops_;
+}
+
+int TerminalConsole::KeyQueue::Pop() {
+  const int key = keys_[first_];
+  first_ = (first_ + 1) % kCapacity;
+  --count_;
+  if (key == kCtrlC || key == kEsc) --stops_;
+  return key;
+}
+
+bool TerminalConsole::KeyQueue::TakeStop() {
+  if (stops_ == 0) return false;
+  for (;;) {
+    const int key = Pop();
+    if (key == kCtrlC || key == kEsc) return true;
+  }
+}
+
+// ---- Setting up and restoring ------------------------------------------------------------------
+
+std::unique_ptr<TerminalConsole> TerminalConsole::Open() {
+  if (liveTerminal != nullptr) return nullptr;
+  terminal_restore::Arm(STDIN_FILENO);
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    terminal_restore::Disarm();
+    return nullptr;
+  }
+  set_term(screen);
+  raw();  // Ctrl-C, Ctrl-Z and the flow-control keys arrive as keys
+  noecho();
+  nonl();
+  set_escdelay(kEscapeDelayMs);
+  WINDOW* pad = newpad(kRows, kColumns);
+  if (pad == nullptr) {
+    endwin();
+    delscreen(screen);
+    terminal_restore::Disarm();
+    return nullptr;
+  }
+  keypad(pad, TRUE);
+  terminal_restore::SetResetSequence(CollectResetSequence());
+  static const bool exitHook = std::atexit(EndCursesAtExit) == 0;
+  (void)exitHook;
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole(std::make_unique<Curses>(Curses{screen, pad})));
+  liveTerminal = console.get();
+  return console;
+}
+
+TerminalConsole::TerminalConsole(std::unique_ptr<Curses> curses) : curses_(std::move(curses)) {
+  std::fill(&shown_[0][0], &shown_[0][0] + sizeof shown_, ' ');
+  Redraw();
+}
+
+TerminalConsole::~TerminalConsole() {
+  endwin();
+  delwin(curses_->pad);
+  delscreen(curses_->screen);
+  terminal_restore::Disarm();
+  liveTerminal = nullptr;
+}
+
+// ---- Showing -----------------------------------------------------------------------------------
+
+void TerminalConsole::Show(const ScreenModel& shown, int column, int row) {
+  for (int r = 0; r < kRows; ++r) {
+    const std::string_view cells = shown.Row(r + 1);
+    char* held = shown_[r];
+    for (int c = 0; c < kColumns; ++c) {
+      const char want = static_cast<char>(Visible(cells[static_cast<std::size_t>(c)]));
+      if (held[c] == want) continue;
+      held[c] = want;
+      mvwaddch(curses_->pad, r, c, static_cast<chtype>(want));
+    }
+  }
+  cursorColumn_ = std::min(column, kColumns);
+  cursorRow_ = row;
+  if (TerminalResized()) {
+    Redraw();
+  } else {
+    Present();
+  }
+}
+
+bool TerminalConsole::TerminalResized() {
+  // curses learns of a resize from SIGWINCH while it reads a key; asking the terminal itself
+  // before every showing also catches a resize that came while the program was busy.
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  if (size.ws_row == LINES && size.ws_col == COLS) return false;
+  resizeterm(size.ws_row, size.ws_col);
+  return true;
+}
+
+void TerminalConsole::Present() {
+  const int rows = std::clamp(LINES, 1, kRows);
+  const int columns = std::clamp(COLS, 1, kColumns);
+  const int cursorRow = cursorRow_ - 1;
+  if (cursorRow < top_) top_ = cursorRow;
+  if (cursorRow >= top_ + rows) top_ = cursorRow - rows + 1;
+  top_ = std::clamp(top_, 0, kRows - rows);
+  wmove(curses_->pad, cursorRow, std::min(cursorColumn_, columns) - 1);
+  pnoutrefresh(curses_->pad, top_, 0, 0, 0, rows - 1, columns - 1);
+  doupdate();
+}
+
+void TerminalConsole::Redraw() {
+  // The terminal's contents are unknown after a resize: blank everything and send the view anew.
+  werase(stdscr);
+  wnoutrefresh(stdscr);
+  touchwin(curses_->pad);
+  clearok(curscr, TRUE);
+  Present();
+}
+
+void TerminalConsole::ShowEditedLine(bool ended) {
+  display_ = screen();
+  const std::string_view text = editor_.text();
+  display_.Write(text);
+  if (ended) {
+    display_.Put('\n');
+    Show(display_, display_.cursorColumn(), display_.cursorRow());
+    return;
+  }
+  // The cursor stands on the character at editor_.cursor(): count back from the end of the text
+  // written, which already took any wrapping and scrolling into account.
+  int column = display_.cursorColumn();
+  int row = display_.cursorRow();
+  const int after = static_cast<int>(text.size()) - editor_.cursor();
+  if (after > 0) {
+    const int cell = (row - 1) * kColumns + (column - 1) - after;
+    column = cell % kColumns + 1;
+    row = cell / kColumns + 1;
+  }
+  Show(display_, column, row);
+}
+
+// ---- Keys --------------------------------------------------------------------------------------
+
+int TerminalConsole::ReadTerminal(int timeoutMs) {
+  // curses may hold keys it has read already; only when it has none is the terminal waited on,
+  // with poll(), which a signal always interrupts: a resize is seen at once, not at the next key.
+  int key = TakeCursesKey();
+  if (key != ERR || timeoutMs == 0) return key;
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = ::poll(&input, 1, timeoutMs);
+  if (TerminalResized()) {
+    Redraw();
+    return KEY_RESIZE;
+  }
+  return ready > 0 ? TakeCursesKey() : ERR;
+}
+
+int TerminalConsole::TakeCursesKey() {
+  WINDOW* pad = curses_->pad;
+  wtimeout(pad, 0);
+  int key = wgetch(pad);
+  if (key == KEY_RESIZE) {
+    TerminalResized();
+    Redraw();
+  } else if (key == kEsc) {
+    key = ReadAfterEscape();
+  }
+  return key;
+}
+
+int TerminalConsole::ReadAfterEscape() {
+  // curses has waited for the rest of a known key already; what follows at once is the rest of a
+  // sequence it does not know, or the next key.
+  WINDOW* pad = curses_->pad;
+  const int next = wgetch(pad);
+  if (next == ERR) return kEsc;
+  if (next != '[' && next != 'O') {
+    ungetch(next);
+    return kEsc;
+  }
+  // A control sequence: parameter and intermediate bytes, then one final byte.
+  for (int length = 0; length < 32; ++length) {
+    const int c = wgetch(pad);
+    if (c == ERR || (c >= '@' && c <= '~' && (next == 'O' || c != '['))) break;
+  }
+  return kUnknownSequence;
+}
+
+int TerminalConsole::NextKey() {
+  if (!typedAhead_.empty()) return typedAhead_.Pop();
+  for (int failed = 0; failed < 100; ++failed) {
+    const int key = ReadTerminal(-1);
+    if (key != ERR) return key;
+    if (InputGone()) break;  // else a signal woke the wait, or half a key sequence came
+  }
+  return kNoInput;
+}
+
+void TerminalConsole::TakePendingKeys() {
+  for (int taken = 0; taken < 256; ++taken) {
+    const int key = ReadTerminal(0);
+    if (key == ERR) return;
+    if (key != KEY_RESIZE) typedAhead_.Push(key);
+  }
+}
+
+ReadStatus TerminalConsole::ReadKey(int& key) {
+  ShowModel();
+  for (;;) {
+    const int typed = NextKey();
+    if (typed == kNoInput || typed == kCtrlD) return ReadStatus::kEndOfInput;
+    if (typed == kCtrlC) return ReadStatus::kInterrupt;
+    if (typed == KEY_RESIZE) continue;
+    key = IsEnter(typed) ? kKeyEnter : typed < 256 ? typed : kKeyOther;
+    return ReadStatus::kOk;
+  }
+}
+
+ReadStatus TerminalConsole::ReadRawLine(TypedLine& line) {
+  editor_.Begin();
+  ShowEditedLine(false);
+  ReadStatus status = ReadStatus::kOk;
+  for (;;) {
+    const int key = NextKey();
+    if (key == kNoInput) {
+      line.length = 0;
+      return ReadStatus::kEndOfInput;
+    }
+    if (!EditLine(key, line, status)) return status;
+    ShowEditedLine(false);
+  }
+}
+
+bool TerminalConsole::EditLine(int key, TypedLine& line, ReadStatus& status) {
+  switch (key) {
+    case '\n':
+    case '\r':
+    case KEY_ENTER:
+      editor_.Finish(line);
+      ShowEditedLine(true);
+      status = ReadStatus::kOk;
+      return false;
+    case kCtrlC:
+      line.length = 0;
+      status = ReadStatus::kInterrupt;
+      return false;
+    case kCtrlD:
+      if (editor_.empty()) {
+        line.length = 0;
+        status = ReadStatus::kEndOfInput;
+        return false;
+      }
+      editor_.Delete();
+      return true;
+    case KEY_LEFT: case Ctrl('B'): editor_.Left(); return true;
+    case KEY_RIGHT: case Ctrl('F'): editor_.Right(); return true;
+    case KEY_HOME: case Ctrl('A'): editor_.Home(); return true;
+    case KEY_END: case Ctrl('E'): editor_.End(); return true;
+    case KEY_BACKSPACE: case kDel: case Ctrl('H'): editor_.Backspace(); return true;
+    case KEY_DC: editor_.Delete(); return true;
+    case Ctrl('K'): editor_.KillToEnd(); return true;
+    case Ctrl('U'): editor_.KillToStart(); return true;
+    case KEY_UP: case Ctrl('P'): editor_.Older(); return true;
+    case KEY_DOWN: case Ctrl('N'): editor_.Newer(); return true;
+    default:
+      if (key >= ' ' && key <= '~') editor_.Insert(static_cast<char>(key));
+      return true;  // other keys change nothing
+  }
+}
+
+// ---- Waiting and stopping ----------------------------------------------------------------------
+
+void TerminalConsole::Wait(int milliseconds) {
+  ShowModel();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return;
+    const int key = ReadTerminal(static_cast<int>(left));
+    if (key == ERR) {
+      if (Clock::now() < end) SleepMs(std::min<long>(static_cast<long>(left), 10));  // input gone
+    } else if (key != KEY_RESIZE) {
+      typedAhead_.Push(key);
+    }
+  }
+}
+
+bool TerminalConsole::StopRequested() {
+  if (typedAhead_.TakeStop()) return true;
+  if (++stopAsks_ < kAsksPerClockLook) return false;
+  stopAsks_ = 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastLook_ < kKeyboardLookInterval) return false;
+  lastLook_ = now;
+  TakePendingKeys();
+  return typedAhead_.TakeStop();
+}

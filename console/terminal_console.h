@@ -1,0 +1,103 @@
+// The console on a real terminal, drawn with curses.
+//
+// The screen model is shown in one curses pad of 80 by 25; only cells that changed since the
+// last showing are handed to curses, which sends only what differs. The model is shown before
+// every read and wait. A terminal smaller than 80x25 shows what fits of the top left, scrolled
+// vertically so that the cursor's row stays in view; a larger one shows the screen at its top
+// left. A resize redraws at once, also during a wait or a long computation.
+//
+// Line reads: the text is shown at the model's cursor as it is typed (wrapping like the model).
+//   Left/Right, Home/End (Ctrl-A/Ctrl-E), Backspace/Delete, Ctrl-K (delete to the end),
+//   Ctrl-U (delete to the start), Up/Down recall the lines entered earlier in this run; Enter
+//   ends the line. Only printable ASCII characters are typed into a line; other keys are ignored.
+//   Ctrl-C answers kInterrupt; Ctrl-D on an empty line answers kEndOfInput (elsewhere it deletes
+//   the character under the cursor).
+// Key reads: a character key gives its code, Enter gives kKeyEnter, a key without a character
+//   (cursor and function keys) kKeyOther; Ctrl-C answers kInterrupt and Ctrl-D kEndOfInput.
+// Waits really wait; keys typed meanwhile are kept for the next reads.
+// StopRequested() is cheap: it looks at the keyboard only every few milliseconds, and answers
+//   true once Ctrl-C or Esc was pressed (the keys typed before it are dropped with it).
+// The terminal is restored when the console is destroyed, at exit, and on SIGINT, SIGTERM,
+// SIGHUP and the crash signals.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "console/console.h"
+#include "console/line_editor.h"
+
+class TerminalConsole final : public Console {
+ public:
+  // Takes over the terminal on standard input and output; null when it cannot be set up (no
+  // terminal description, or a terminal console already exists).
+  static std::unique_ptr<TerminalConsole> Open();
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  ReadStatus ReadKey(int& key) override;
+  void Wait(int milliseconds) override;
+  bool StopRequested() override;
+  bool interactive() const override { return true; }
+
+ protected:
+  ReadStatus ReadRawLine(TypedLine& line) override;
+
+ private:
+  struct Curses;
+  // The keys typed ahead of the reads that will take them.
+  class KeyQueue {
+   public:
+    bool empty() const { return count_ == 0; }
+    void Push(int key);  // dropped when full
+    int Pop();
+    // Drops the keys up to and including the first Ctrl-C or Esc; false when there is none.
+    bool TakeStop();
+
+   private:
+    static constexpr int kCapacity = 64;
+    int keys_[kCapacity];
+    int first_ = 0;
+    int count_ = 0;
+    int stops_ = 0;  // Ctrl-C and Esc among the keys
+  };
+
+  explicit TerminalConsole(std::unique_ptr<Curses> curses);
+
+  // Shows `shown` with the cursor at (column, row): hands the changed cells to curses.
+  void Show(const ScreenModel& shown, int column, int row);
+  void ShowModel() { Show(screen(), screen().cursorColumn(), screen().cursorRow()); }
+  // Shows the model with the line being edited written at its cursor (and its line end once the
+  // line has ended).
+  void ShowEditedLine(bool ended);
+  // Sends the pad's view to the terminal, scrolled so that the cursor's row is in view.
+  void Present();
+  void Redraw();  // after a resize: the whole view anew
+  bool TerminalResized();  // adapts curses to a new size of the terminal
+  // One key from the terminal within timeoutMs (-1: no limit; ERR when none came). A resize is
+  // redrawn here and given as KEY_RESIZE; an escape sequence curses does not know as one key.
+  int ReadTerminal(int timeoutMs);
+  int TakeCursesKey();  // a key curses has or can read without waiting; ERR when none
+  int ReadAfterEscape();
+  // The next key: a typed-ahead one, or one from the terminal; kNoInput once the terminal is gone.
+  int NextKey();
+  // Takes the keys the terminal already has into the queue, without waiting.
+  void TakePendingKeys();
+  // Applies one key to the line being edited; false when the key ends the read with `status`.
+  bool EditLine(int key, TypedLine& line, ReadStatus& status);
+
+  static constexpr int kNoInput = -2;
+
+  std::unique_ptr<Curses> curses_;
+  char shown_[ScreenModel::kRows][ScreenModel::kColumns];  // what the pad holds
+  int top_ = 0;                  // the first model row in view (0-based)
+  ScreenModel display_;          // the model with the line being edited, while it is typed
+  LineHistory history_;
+  LineEditor editor_{history_};
+  KeyQueue typedAhead_;
+  long stopAsks_ = 0;            // StopRequested() calls since the last look at the keyboard
+  std::chrono::steady_clock::time_point lastLook_{};
+  int cursorColumn_ = 1;         // where the cursor was last shown (model coordinates)
+  int cursorRow_ = 1;
+};

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# terminal_test.sh PROBE: the terminal console in a real terminal. console_probe runs in a shell
+# inside a tmux pane of 80x25; keys go in with send-keys and the screen comes back with
+# capture-pane. Covers line editing, history, keys without a character, Ctrl-C, Ctrl-D, waits,
+# stopping a long computation, resizes, the bytes a small change sends, and that the terminal is
+# usable again after every way out (end, exit(), SIGTERM, SIGINT, SIGHUP, a crash).
+set -uo pipefail
+probe=$1
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
+
+# Each session gets a server of its own (a server that is just exiting refuses new sessions).
+sessions=0
+socket=console-test-$$-0
+work=$(mktemp -d)
+tm() { tmux -L "$socket" "$@"; }
+trap 'tm kill-server 2>/dev/null; rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAILED: $*"
+  echo "---- screen ($(tm display -p -t t '#{pane_width}x#{pane_height}')):"
+  screen | cat -A
+  echo "----"
+  failures=$((failures + 1))
+}
+
+screen() { tm capture-pane -p -t t; }
+cursor() { tm display -p -t t '#{cursor_x},#{cursor_y}'; }
+keys() { tm send-keys -t t "$@"; }
+# Types the text literally, then presses Enter.
+line() { tm send-keys -t t -l "$1"; tm send-keys -t t Enter; }
+
+# wait_for REGEX: waits up to 5 s until a row of the screen matches.
+wait_for() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    screen | grep -Eq -- "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+expect() { wait_for "$1" || fail "$2: no row matches /$1/"; }
+expect_row() {  # expect_row N TEXT: row N (from 1) is exactly TEXT, within 5 s
+  local i got
+  for ((i = 0; i < 100; i++)); do
+    got=$(screen | sed -n "$1p")
+    [[ $got == "$2" ]] && return 0
+    sleep 0.05
+  done
+  fail "$3: row $1 is '$got', not '$2'"
+}
+
+expect_screen() {  # expect_screen TEXT CASE: the screen without its blank rows at the end is TEXT
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ $(screen) == "$1" ]] && return 0
+    sleep 0.05
+  done
+  fail "$2"
+}
+
+# Starts a shell in a fresh 80x25 session and the probe in it.
+start() {
+  tm kill-server 2>/dev/null
+  sessions=$((sessions + 1))
+  socket=console-test-$$-$sessions
+  tm new-session -d -x 80 -y 25 -s t "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile"
+  tm set-option -t t window-size manual 2>/dev/null
+  wait_for '^\$' || fail "the shell did not start"
+  # Through sh, so that the exit code is shown also after a death by SIGINT (an interactive bash
+  # would drop the rest of the command line).
+  line "clear; sh -c '\"\$0\"; echo rc=\$?' $probe"
+  expect '^CONSOLE PROBE$' "the probe shows its first screen"
+  expect '^>$' "the probe prompts"
+}
+
+# After the probe ended: its exit code, and a terminal that works as before.
+expect_restored() {  # expect_restored CODE CASE
+  expect "^rc=$1\$" "$2: exit code $1"
+  line "stty -a | tr ' ;' '\n\n' | grep -E '^-?(icanon|echo|isig)\$' | tr '\n' ' '; echo END"
+  expect '^icanon isig echo END$|^isig icanon echo END$' "$2: cooked mode with echo restored"
+  line "echo usable-\$((6 * 7))"
+  expect '^usable-42$' "$2: a command line works"
+  screen | grep -q '^CONSOLE PROBE' && fail "$2: the program's screen is still shown"
+}
+
+# ---- Line editing -------------------------------------------------------------------------------
+start
+line "hello world"
+expect '^LINE 11 \[hello world\]$' "a typed line"
+keys -l "hello world"; keys Left Left Left Left Left BSpace; keys -l X; keys Home; keys -l Y
+keys End; keys -l '!'; keys Enter
+expect '^LINE 13 \[YhelloXworld!\]$' "Left, Backspace, Home, End"
+keys -l abcdef; keys C-a Right Right C-k; keys -l Z; keys Enter
+expect '^LINE 3 \[abZ\]$' "Ctrl-A and Ctrl-K"
+keys -l abcdef; keys Left Left C-u C-e; keys -l g; keys Enter
+expect '^LINE 3 \[efg\]$' "Ctrl-U and Ctrl-E"
+keys -l abc; keys Home DC; keys Enter
+expect '^LINE 2 \[bc\]$' "Delete"
+keys -l ab; keys Left C-d; keys Enter
+expect '^LINE 1 \[a\]$' "Ctrl-D within a line deletes"
+keys -l a; keys F5 NPage PPage IC F12; keys -l b; keys Enter
+expect '^LINE 2 \[ab\]$' "keys without a character are ignored in a line"
+
+# ---- History ------------------------------------------------------------------------------------
+line CLEAR
+keys Up Up Up Enter
+expect '^LINE 1 \[a\]$' "Up three times recalls the third line back"
+keys -l typed; keys Up Up Down Down; keys Enter
+expect '^LINE 5 \[typed\]$' "Down past the newest line gives back the line being typed"
+
+# ---- Keys ---------------------------------------------------------------------------------------
+line CLEAR
+line KEY; expect '^KEY\?' "a key read"; keys q; expect '^KEY\? KEY 113$' "a character key"
+line KEY; keys Enter; expect '^KEY\? KEY 10$' "Enter as a key"
+line KEY; keys F1; expect '^KEY\? KEY -1$' "a function key goes on as a key without a character"
+line KEY; keys Left; expect '^KEY\? KEY -1$' "a cursor key"
+line KEY; keys C-c; expect '^KEY\? INTERRUPT$' "Ctrl-C at a key read"
+keys -l abc; keys C-c
+expect '^> INTERRUPT$' "Ctrl-C at a line read"
+
+# ---- The line is shown where the program's cursor stands, and wraps like the screen -------------
+line CLEAR
+line "MOVE 30 5"
+keys -l abc
+expect_row 5 "$(printf '%29s' '')> abc" "the line being typed stands at the cursor"
+[[ $(cursor) == 34,4 ]] || fail "the terminal cursor follows the typing (at $(cursor))"
+keys Left Left
+[[ $(cursor) == 32,4 ]] || { sleep 0.3; [[ $(cursor) == 32,4 ]] || fail "the cursor moves left (at $(cursor))"; }
+keys C-a C-k; keys -l "$(printf 'x%.0s' {1..60})"
+expect_row 6 "xxxxxxxxxxx" "a long line wraps at column 80"
+keys Enter
+expect '^LINE 60 ' "the wrapped line"
+
+# ---- Waits --------------------------------------------------------------------------------------
+line CLEAR
+line "WAIT 1500"
+sleep 0.5
+screen | grep -q '^WAITED' && fail "a wait of 1.5 s ended after 0.5 s"
+keys -l "typed ahead"; keys Enter
+expect '^WAITED 1500$' "the wait ends"
+expect '^LINE 11 \[typed ahead\]$' "keys typed during a wait are kept"
+
+# ---- Stopping a long computation ---------------------------------------------------------------
+line SPIN
+sleep 0.3
+keys Escape
+expect '^STOPPED after [0-9]+ asks$' "Esc stops a long computation"
+line SPIN
+sleep 0.3
+keys C-c
+expect '^STOPPED after [0-9]+ asks$' "Ctrl-C stops a long computation"
+sleep 0.2
+[[ $(screen | grep -v '^$' | tail -n 1) == '>' ]] || fail "the prompt comes back after the stop"
+
+# ---- Bytes sent for a small change --------------------------------------------------------------
+line "STACK 5"
+expect '^ 5\.0000000000E\+00' "a redraw like the calculator's"
+tm pipe-pane -t t -o "cat > $work/sent"
+line "STACK 6"
+expect '^ 6\.0000000000E\+00' "a redraw with one more line"
+sleep 0.3
+tm pipe-pane -t t
+sent=$(stat -c %s "$work/sent")
+echo "bytes sent for typing 'STACK 6' and a redraw with one more line: $sent (a full repaint: 2000 cells)"
+((sent < 500)) || fail "a redraw that adds one line sent $sent bytes"
+
+# ---- Resizes ------------------------------------------------------------------------------------
+line CLEAR
+line "ROWS 30"
+expect '^ROW 30$' "a screen that scrolled"
+full=$(screen)
+tm resize-window -t t -x 200 -y 60
+expect_screen "$full" "200x60 shows the screen at the top left"
+[[ -z $(screen | sed -n '26,60p' | tr -d ' \n') ]] || fail "200x60 leaves the rows below the screen blank"
+tm resize-window -t t -x 40 -y 10
+expect_row 10 '>' "40x10 keeps the cursor's row in view"
+[[ $(screen | head -n 9) == "$(printf 'ROW %s\n' {22..30})" ]] || fail "40x10 shows the rows above the cursor"
+keys -l "$(printf 'y%.0s' {1..45})"
+expect_row 10 "> $(printf 'y%.0s' {1..38})" "40x10 shows what fits of a long row"
+keys C-u
+line CLEAR
+expect_row 1 '>' "40x10 follows the cursor back to the top"
+tm resize-window -t t -x 80 -y 25
+line "ROWS 30"
+expect_screen "$full" "80x25 again shows the same screen as before the resizes"
+line "WAIT 2000"
+tm resize-window -t t -x 50 -y 12
+expect_row 11 '> WAIT 2000' "a resize during a wait redraws at once"
+expect '^WAITED 2000$' "the wait goes on after the resize"
+tm resize-window -t t -x 80 -y 25
+
+# ---- Every way out restores the terminal ---------------------------------------------------------
+keys C-d
+expect_restored 0 "Ctrl-D on an empty line"
+
+# The probe runs under sh under the pane's shell.
+probe_pid() { pgrep -n -P "$(pgrep -n -P "$(tm display -p -t t '#{pane_pid}')")"; }
+for signal in TERM INT HUP; do
+  start
+  line "ROWS 3"
+  expect '^ROW 3$' "SIG$signal: the probe is running"
+  kill -s "$signal" "$(probe_pid)"
+  code=$((128 + $(kill -l "$signal")))
+  expect_restored "$code" "SIG$signal"
+done
+
+start
+line CRASH
+expect_restored 139 "a crash (SIGSEGV)"
+
+start
+line EXIT
+expect_restored 0 "exit()"
+
+if ((failures > 0)); then
+  echo "$failures failures"
+  exit 1
+fi
+echo "all terminal checks passed"
