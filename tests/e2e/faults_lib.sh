@@ -119,14 +119,22 @@ random_bytes() {
 # ---- Terminal sessions under tmux --------------------------------------------------------------
 # Each test uses a tmux server of its own; the pane runs a plain shell in which the programs start.
 
-tmux_socket="qx-faults-$$"
+# Each session gets a server of its own, on a fresh socket.
+tmux_sessions=0
+tmux_socket="qx-faults-$$-0"
 tmux_() { tmux -L "$tmux_socket" -f /dev/null "$@"; }
 tmux_start() {  # tmux_start COLUMNS ROWS
-  tmux_ kill-server 2>/dev/null || true
-  tmux_ new-session -d -s t -x "$1" -y "$2" "env -i PATH=$PATH HOME=$PWD TERM=screen PS1='$ ' bash --norc --noprofile"
+  tmux_stop
+  tmux_sessions=$((tmux_sessions + 1))
+  tmux_socket="qx-faults-$$-$tmux_sessions"
+  # A plain shell; a sanitizer build's report settings go along.
+  local keep=()
+  [[ -n ${ASAN_OPTIONS:-} ]] && keep+=("ASAN_OPTIONS=$ASAN_OPTIONS")
+  [[ -n ${UBSAN_OPTIONS:-} ]] && keep+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
+  tmux_ new-session -d -s t -x "$1" -y "$2" \
+    "env -i PATH=$PATH HOME=$PWD TERM=screen PS1='$ ' ${keep[*]} bash --norc --noprofile"
   tmux_ set-option -g status off >/dev/null
   tmux_ resize-window -t t -x "$1" -y "$2" 2>/dev/null || true
-  trap 'tmux_ kill-server 2>/dev/null || true' EXIT
   tmux_wait_for '$' 5
 }
 tmux_stop() { tmux_ kill-server 2>/dev/null || true; }
