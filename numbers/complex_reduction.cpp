@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr Real48 kStepByStepBelow = MakeReal48(0x95, 0, 0, 0, 0, 0);  // 2^20
+constexpr Real48 kStepByStepBelow = MakeReal48(0x91, 0, 0, 0, 0, 0);  // 2^16
 constexpr int kTurnUnitExponent = -37;  // RealTwoPi = N * 2^-37
 
 std::uint64_t TurnInUnits() { return UnpackReal48(RealTwoPi).significand; }

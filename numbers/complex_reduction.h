@@ -13,8 +13,8 @@ Real48 ReduceSineArgument(Real48 x);
 // The common loop: while y > limit: y = y - RealTwoPi, for y and limit not negative. Where a step
 // no longer changes y (above 2^43), y becomes its exact remainder modulo RealTwoPi, and the loop
 // goes on from there.
-// SubtractTurnsWhileAbove takes the steps one by one below 2^20 (about 167000 turns, a few
-// milliseconds) and SubtractTurnsByBinade beyond; the latter is exposed so that the two can be
+// SubtractTurnsWhileAbove takes the steps one by one below 2^16 (about 10000 turns, well under a
+// millisecond) and SubtractTurnsByBinade beyond; the latter is exposed so that the two can be
 // compared.
 Real48 SubtractTurnsWhileAbove(Real48 y, Real48 limit);
 Real48 SubtractTurnsByBinade(Real48 y, Real48 limit);

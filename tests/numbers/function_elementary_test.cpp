@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "numbers/real48.h"
 #include "tests/numbers/complex_test_support.h"
@@ -192,6 +193,33 @@ TEST(ElementaryFunctions, SineAndCosineAcceptEveryArgument) {
     EXPECT_LE(sine.UlpError(x, s), 1.0) << Hex(x);
     EXPECT_LE(cosine.UlpError(x, c), 1.0) << Hex(x);
   }
+}
+
+// The Real48 values nearest to k pi/2 for |k pi/2| up to 2^20, where the sine or the cosine is
+// smallest and the reduction loses the most bits (the closest, k = 413303, gives 1.9E-13): a
+// sample of every 61st k, and the closest one.
+TEST(ElementaryFunctions, SineAndCosineNextToMultiplesOfHalfPi) {
+  Oracle sine(mpfr_sin);
+  Oracle cosine(mpfr_cos);
+  int cases = 0;
+  int correctlyRounded = 0;
+  const auto check = [&](long k) {
+    const Real48 x = RealFromLongDouble(k * 1.57079632679489661923132169163975144L);
+    for (const auto& [f, oracle] : {std::pair{&RealSin, &sine}, std::pair{&RealCos, &cosine}}) {
+      const Real48 ours = f(x);
+      ++cases;
+      if (RealBitsEqual(ours, oracle->CorrectlyRounded(x, nullptr))) ++correctlyRounded;
+      EXPECT_LT(oracle->UlpError(x, ours), 1.0) << Hex(x);
+    }
+  };
+  check(413303);
+  for (long k = 1; k < 667000; k += 61) {
+    check(k);
+    check(-k);
+  }
+  std::printf("Sin and Cos next to multiples of pi/2: %d arguments, %d correctly rounded\n", cases,
+              correctlyRounded);
+  EXPECT_GE(correctlyRounded, cases * 999 / 1000);
 }
 
 // ---- MPFR differential -------------------------------------------------------------------------
