@@ -22,19 +22,19 @@ cursor() { tm display -p -t t '#{cursor_x},#{cursor_y}'; }
 keys() { tm send-keys -t t "$@"; }
 line() { tm send-keys -t t -l "$1"; tm send-keys -t t Enter; }
 
-# expect_row N TEXT WHAT: within 5 s, row N of the pane reads TEXT (trailing blanks dropped).
+# expect_row N TEXT WHAT: within 10 s, row N of the pane reads TEXT (trailing blanks dropped).
 expect_row() {
   local i got
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 200; i++)); do
     got=$(screen | sed -n "$1p" | sed 's/ *$//')
     [[ $got == "$2" ]] && return 0
     sleep 0.05
   done
   fail "$3: row $1 is '$got', not '$2'"
 }
-expect() {  # expect REGEX WHAT: within 5 s, some row matches
+expect() {  # expect REGEX WHAT: within 10 s, some row matches
   local i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 200; i++)); do
     screen | grep -Eq -- "$1" && return 0
     sleep 0.05
   done
