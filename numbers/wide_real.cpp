@@ -58,14 +58,25 @@ WideReal WideAdd(WideReal a, WideReal b) {
 
 WideReal WideSub(WideReal a, WideReal b) { return WideAdd(a, WideNeg(b)); }
 
-WideReal WideMul(WideReal a, WideReal b) {
-  if (WideIsZero(a) || WideIsZero(b)) return WideZero();
+namespace {
+
+// The rounded product of two significands in [2^39, 2^40) with the given sum of exponents.
+WideReal MultiplySignificands(bool negative, std::int32_t exponents, std::uint64_t sa,
+                              std::uint64_t sb) {
   // 40 x 40 bits give 79 or 80 bits: the top 64 with the low 16 jammed keep all the rounding
-  // needs. value = product * 2^(ea + eb - 78) = top * 2^(ea + eb - 62).
-  const Uint128 product = static_cast<Uint128>(a.significand) * b.significand;
+  // needs. value = product * 2^(exponents - 78) = top * 2^(exponents - 62).
+  const Uint128 product = static_cast<Uint128>(sa) * sb;
   const auto top = static_cast<std::uint64_t>(product >> 16);
   const bool sticky = (static_cast<std::uint64_t>(product) & 0xFFFF) != 0;
-  return RoundWide(a.negative != b.negative, a.exponent + b.exponent + 1, top | (sticky ? 1 : 0));
+  return RoundWide(negative, exponents + 1, top | (sticky ? 1 : 0));
+}
+
+}  // namespace
+
+WideReal WideMul(WideReal a, WideReal b) {
+  if (WideIsZero(a) || WideIsZero(b)) return WideZero();
+  return MultiplySignificands(a.negative != b.negative, a.exponent + b.exponent, a.significand,
+                              b.significand);
 }
 
 // Division and square root take the hardware result of the exactly converted significands as an
@@ -132,9 +143,57 @@ int WideCompare(WideReal a, WideReal b) {
 
 // The Real48 operations: the wide ones with the range applied to the result.
 
-Real48 RealAdd(Real48 a, Real48 b) { return PackReal48(WideAdd(UnpackReal48(a), UnpackReal48(b))); }
-Real48 RealSub(Real48 a, Real48 b) { return PackReal48(WideSub(UnpackReal48(a), UnpackReal48(b))); }
-Real48 RealMul(Real48 a, Real48 b) { return PackReal48(WideMul(UnpackReal48(a), UnpackReal48(b))); }
+namespace {
+
+// The magnitude of a non-zero image as an integer in the order of values: the exponent byte
+// above the 39 fraction bits.
+std::uint64_t MagnitudeKey(std::uint64_t image) {
+  return ((image & 0xFF) << 39) | ((image >> 8) & (kReal48HiddenBit - 1));
+}
+
+// The image of the rounded sum of two images: WideAdd taken straight from the image, for the
+// sums the calculator does most.
+std::uint64_t AddImages(std::uint64_t x, std::uint64_t y) {
+  if ((x & 0xFF) == 0 || (y & 0xFF) == 0) {
+    return PackImage(WideAdd(UnpackReal48(Real48FromImage(x)), UnpackReal48(Real48FromImage(y))));
+  }
+  std::uint64_t kx = MagnitudeKey(x);
+  std::uint64_t ky = MagnitudeKey(y);
+  const std::uint64_t swap = -static_cast<std::uint64_t>(kx < ky);  // x becomes the larger
+  SwapByMask(swap, kx, ky);
+  SwapByMask(swap, x, y);
+  const auto ex = static_cast<std::int32_t>(kx >> 39);
+  const auto ey = static_cast<std::int32_t>(ky >> 39);
+  constexpr int kPlace = 62 - (kSignificandBits - 1);  // as in WideAdd
+  const std::uint64_t sx = ImageSignificand(x) << kPlace;
+  const std::uint64_t sy = ShiftRightJamBelow63(ImageSignificand(y) << kPlace, ex - ey);
+  const std::uint64_t differ = -(((x ^ y) & kReal48SignBit) >> 47);
+  const std::uint64_t sum = sx + ((sy ^ differ) - differ);
+  return PackImage(RoundWide((x & kReal48SignBit) != 0, ex - kReal48ExponentBias + 1, sum));
+}
+
+std::uint64_t NegatedImage(std::uint64_t image) {
+  return (image & 0xFF) == 0 ? 0 : image ^ kReal48SignBit;
+}
+
+}  // namespace
+
+Real48 RealAdd(Real48 a, Real48 b) {
+  return Real48FromImage(AddImages(Real48Image(a), Real48Image(b)));
+}
+Real48 RealSub(Real48 a, Real48 b) {
+  return Real48FromImage(AddImages(Real48Image(a), NegatedImage(Real48Image(b))));
+}
+Real48 RealMul(Real48 a, Real48 b) {
+  // WideMul taken straight from the images.
+  const std::uint64_t x = Real48Image(a);
+  const std::uint64_t y = Real48Image(b);
+  if ((x & 0xFF) == 0 || (y & 0xFF) == 0) return kRealZero;
+  const auto exponents =
+      static_cast<std::int32_t>((x & 0xFF) + (y & 0xFF)) - 2 * kReal48ExponentBias;
+  return PackReal48(MultiplySignificands(((x ^ y) & kReal48SignBit) != 0, exponents,
+                                         ImageSignificand(x), ImageSignificand(y)));
+}
 
 Real48 RealDiv(Real48 a, Real48 b) {
   const WideReal divisor = UnpackReal48(b);

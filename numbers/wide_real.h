@@ -64,12 +64,17 @@ constexpr std::int32_t kReal48ExponentBias = 129;
 constexpr std::uint64_t kReal48HiddenBit = std::uint64_t{1} << (kSignificandBits - 1);
 constexpr std::uint64_t kReal48SignBit = std::uint64_t{1} << 47;
 
+// The 40-bit significand of a non-zero image, the leading 1 restored.
+inline std::uint64_t ImageSignificand(std::uint64_t image) {
+  return ((image >> 8) & (kReal48HiddenBit - 1)) | kReal48HiddenBit;
+}
+
 inline WideReal UnpackReal48(Real48 x) {
   const std::uint64_t image = Real48Image(x);
   const auto biased = static_cast<std::int32_t>(image & 0xFF);
   if (biased == 0) return WideZero();
   return WideReal{(image & kReal48SignBit) != 0, biased - kReal48ExponentBias,
-                  ((image >> 8) & (kReal48HiddenBit - 1)) | kReal48HiddenBit};
+                  ImageSignificand(image)};
 }
 
 // The image of the fault of an overflow: the flag raised, the largest magnitude with the sign of
