@@ -10,7 +10,7 @@
 namespace terminal_restore {
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
 
 // Everything a handler reads is set up before the handlers are installed or while they are
 // blocked, and never changes while they can run.
@@ -82,7 +82,12 @@ void Arm(int fd) {
   struct sigaction action {};
   action.sa_handler = RestoreFromSignal;
   sigfillset(&action.sa_mask);  // one restoring at a time
-  for (const int signal : kSignals) ::sigaction(signal, &action, nullptr);
+  for (const int signal : kSignals) {
+    // A signal the program was started to ignore (SIGHUP under nohup) stays ignored.
+    struct sigaction before {};
+    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    ::sigaction(signal, &action, nullptr);
+  }
   saved.armed = 1;
 }
 

@@ -1,8 +1,8 @@
 // Puts the terminal back the way the program found it, on every way out.
 //
 // Arm() saves the terminal's settings before curses changes them and installs handlers for
-// SIGINT, SIGTERM, SIGHUP and the crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT); a
-// handler restores the terminal with async-signal-safe calls only and then lets the signal take
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT and the crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+// SIGSYS) that the program does not ignore; a handler restores the terminal with async-signal-safe calls only and then lets the signal take
 // its default action. SetResetSequence() gives the bytes that undo what curses sent (attributes,
 // cursor, keypad mode, the alternate screen), computed once while it is safe to do so. Restore()
 // is the same restoring outside a signal; it is also run at exit while armed.
