@@ -90,4 +90,15 @@ TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
   EXPECT_EQ(console.waits(), std::vector<int>{500});
 }
 
+// Position 37 ("xSIN") is reached only by a step that begins with a lower-case x, as an edited
+// file can hold; other lower-case steps are labels.
+TEST_F(StackCommands, ALowerCaseXSinStepIsTheHyperbolicSine) {
+  CalculatorState& s = calc.state();
+  const char* steps[] = {"1 ", "xSIN ", "1 ", "SINH ", "sinh ", "! "};
+  for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1.1752011936"), Pair("1.1752011936")}));
+  EXPECT_EQ(console.waits(), std::vector<int>{500});
+}
+
 }  // namespace
