@@ -14,6 +14,8 @@ namespace {
 // Counts that can grow with the length of the text stop growing here, far beyond every limit.
 constexpr std::int32_t kSaturation = 1'000'000;
 
+constexpr std::int64_t kWholeNumberCeiling = std::int64_t{1} << 40;
+
 constexpr int kMaxExponentPart = 63;
 
 // The largest Real48 is 2^127 - 2^87; a whole number from 2^127 - 2^86 on rounds above it. Digits
@@ -32,7 +34,8 @@ int DigitValue(char c, int base) {
   return -1;
 }
 
-// A cursor over the text; position() is 0-based, so a syntax error is reported at position() + 1.
+// A cursor over the text. ErrorPosition() is the 1-based position of the character at the cursor
+// (the length + 1 at the end), where a syntax error is reported.
 class Scanner {
  public:
   explicit Scanner(std::string_view text) : text_(text) {}
@@ -64,8 +67,8 @@ class Scanner {
   std::size_t index_ = 0;
 };
 
-// One or more digits in the given base (10 or 16) as a saturated magnitude; false when there is
-// no digit at the cursor.
+// One or more digits in the given base (10 or 16) as a magnitude that stops growing at 2^40,
+// beyond every limit of an exponent or an integer; false when there is no digit at the cursor.
 bool TakeWholeNumber(Scanner& scan, int base, std::int64_t* magnitude) {
   std::int64_t value = 0;
   int count = 0;
@@ -73,7 +76,7 @@ bool TakeWholeNumber(Scanner& scan, int base, std::int64_t* magnitude) {
     const int digit = DigitValue(scan.Peek(), base);
     if (digit < 0) break;
     value = value * base + digit;
-    if (value > std::int64_t{1} << 40) value = std::int64_t{1} << 40;
+    if (value > kWholeNumberCeiling) value = kWholeNumberCeiling;
     scan.Advance();
     ++count;
   }
