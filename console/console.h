@@ -8,7 +8,8 @@
 //     column 1 of the next row;
 //   - moving to the next row from row 25 scrolls the screen up by one row.
 // Reads: ReadLine echoes the typed text into the model, then a line end; ReadKey does not echo.
-// The console knows nothing of the programs that use it.
+// The console knows nothing of the programs that use it. Backends: terminal_console.h (curses),
+// stream_console.h (scripts), test_console.h (in-process tests); open_console.h picks one.
 #pragma once
 
 #include <cstdint>

@@ -373,6 +373,7 @@ bool TerminalConsole::EditLine(int key, TypedLine& line, ReadStatus& status) {
     case Ctrl('U'): editor_.KillToStart(); return true;
     case KEY_UP: case Ctrl('P'): editor_.Older(); return true;
     case KEY_DOWN: case Ctrl('N'): editor_.Newer(); return true;
+    case Ctrl('L'): Redraw(); return true;
     default:
       if (key >= ' ' && key <= '~') editor_.Insert(static_cast<char>(key));
       return true;  // other keys change nothing

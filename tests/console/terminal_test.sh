@@ -59,6 +59,15 @@ expect_screen() {  # expect_screen TEXT CASE: the screen without its blank rows 
   fail "$2"
 }
 
+expect_cursor() {  # expect_cursor X,Y CASE (counted from 0)
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ $(cursor) == "$1" ]] && return 0
+    sleep 0.05
+  done
+  fail "$2: the cursor is at $(cursor), not $1"
+}
+
 # Starts a shell in a fresh 80x25 session and the probe in it.
 start() {
   tm kill-server 2>/dev/null
@@ -124,11 +133,14 @@ line CLEAR
 line "MOVE 30 5"
 keys -l abc
 expect_row 5 "$(printf '%29s' '')> abc" "the line being typed stands at the cursor"
-[[ $(cursor) == 34,4 ]] || fail "the terminal cursor follows the typing (at $(cursor))"
+expect_cursor 34,4 "the terminal cursor follows the typing"
 keys Left Left
-[[ $(cursor) == 32,4 ]] || { sleep 0.3; [[ $(cursor) == 32,4 ]] || fail "the cursor moves left (at $(cursor))"; }
+expect_cursor 32,4 "the cursor moves left"
 keys C-a C-k; keys -l "$(printf 'x%.0s' {1..60})"
 expect_row 6 "xxxxxxxxxxx" "a long line wraps at column 80"
+expect_cursor 11,5 "the cursor after a wrapped line"
+for _ in {1..12}; do keys Left; done
+expect_cursor 79,4 "the cursor goes back over the wrap"
 keys Enter
 expect '^LINE 60 ' "the wrapped line"
 
