@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Both programs on a terminal of 40x10 and of 200x60, and through resizes: they keep working; a
+# small terminal shows the part of the screen that fits with the cursor's row in view, a large
+# one shows the 80x25 screen at the top left and nothing beyond it; FIN ends with exit code 0 and
+# the shell is usable afterwards.
+source "$(dirname "$0")/faults_lib.sh"
+require_programs "$CALC" "$EDITOR"
+trap 'tmux_stop' EXIT
+
+make_record PROG.QXF $(for i in $(seq 1 70); do echo "S$i"; done) "! "
+prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
+entry=' 1.0000000000E+00 2.0000000000E+00'
+
+start_calc() {  # start_calc COLUMNS ROWS
+  tmux_start "$1" "$2" || return 1
+  type_line "$CALC; echo EXIT=\$?"
+  tmux_wait_for "PRESS ANY" || return 1
+  tmux_ send-keys -t t Enter
+  tmux_wait_for "${prompt:0:$1}"
+}
+row() { screen_text | sed -n "$1p"; }
+# Nothing on screen beyond column 80 or row 25.
+nothing_beyond_80x25() {
+  screen_text | awk 'NR > 25 && $0 != "" { bad = 1 } length($0) > 80 { bad = 1 } END { exit bad }'
+}
+
+# ---- 40x10 ------------------------------------------------------------------------------------
+if start_calc 40 10; then
+  check "40x10: the prompt shows as far as it fits" [ "$(row 1)" = "${prompt:0:40}" ]
+  for i in 1 2 3; do type_line "1 2"; done
+  tmux_wait_for "$entry" 5
+  check "40x10: the stack shows from row 3" [ "$(row 5)" = "$entry" ]
+  type_line "H"
+  check "40x10: the help page shows its last rows, with the cursor" \
+    tmux_wait_for "THEY ARE ACTIVE WHEN LABELED AND LOADED" 5
+  for i in 1 2 3; do tmux_ send-keys -t t Enter; sleep 0.2; done
+  check "40x10: back at the prompt after the help" tmux_wait_for "${prompt:0:40}" 5
+  type_line "FIN"
+  check "40x10: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+  check "40x10: the shell is usable" shell_restored
+else
+  fail "40x10: the calculator did not start"
+fi
+
+tmux_start 40 10
+type_line "$EDITOR; echo EXIT=\$?"
+check "40x10 editor: the start prompt is in view" tmux_wait_for "Enter Filename without Extension" 5
+type_line PROG
+check "40x10 editor: the menu's last row, where the cursor is, is in view" tmux_wait_for "TOUCH YOUR SELECTION" 5
+tmux_ send-keys -t t 1
+sleep 0.5
+tmux_ send-keys -t t Enter
+check "40x10 editor: the listing's foot, with the cursor, is in view" \
+  tmux_wait_for "  20        S20        40        S40" 5
+check "40x10 editor: no row beyond 40 columns" [ -z "$(screen_text | awk 'length($0) > 40')" ]
+tmux_ send-keys -t t Enter
+sleep 0.5
+tmux_ send-keys -t t Enter
+check "40x10 editor: back at the menu after two pages" tmux_wait_for "TOUCH YOUR SELECTION" 5
+tmux_ send-keys -t t 0
+tmux_wait_for "Enter Filename without Extension" 5
+type_line FIN
+check "40x10 editor: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+check "40x10 editor: the shell is usable" shell_restored
+
+# ---- 200x60 -----------------------------------------------------------------------------------
+if start_calc 200 60; then
+  check "200x60: the prompt at the top left" [ "$(row 1 | sed 's/ *$//')" = "$(sed 's/ *$//' <<<"$prompt")" ]
+  type_line "1 2"
+  tmux_wait_for "$entry" 5
+  check "200x60: the entry on row 3 from column 1" [ "$(row 3)" = "$entry" ]
+  check "200x60: nothing beyond column 80 or row 25" nothing_beyond_80x25
+  type_line "FIN"
+  check "200x60: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+  check "200x60: the shell is usable" shell_restored
+else
+  fail "200x60: the calculator did not start"
+fi
+
+# ---- Resizes while running --------------------------------------------------------------------
+if start_calc 80 25; then
+  type_line "1 2"
+  type_line "STO KEEP"
+  tmux_wait_for "KEEP" 5
+  for size in "40 10" "200 60" "80 25"; do
+    tmux_ resize-window -t t -x "${size% *}" -y "${size#* }"
+    sleep 0.5
+    local_width=${size% *}
+    check "resized to ${size/ /x}: the calculator runs and redraws its prompt" \
+      tmux_wait_for "${prompt:0:$local_width}" 5
+    check "resized to ${size/ /x}: the calculator is still running" [ -n "$(pane_program_pid quirnel3)" ]
+  done
+  tmux_ resize-window -t t -x 40 -y 10; sleep 0.3
+  type_line "3 4"
+  tmux_ resize-window -t t -x 80 -y 25; sleep 0.5
+  tmux_wait_for " 3.0000000000E+00 4.0000000000E+00" 5
+  check "back at 80x25: the prompt on row 1" [ "$(row 1 | sed 's/ *$//')" = "$(sed 's/ *$//' <<<"$prompt")" ]
+  check "back at 80x25: the stack on rows 3 and 4" \
+    [ "$(row 3)|$(row 4)" = " 3.0000000000E+00 4.0000000000E+00|$entry" ]
+  check "back at 80x25: the store line on row 24" grep -qE '^ 1.0000000000E\+00 2.0000000000E\+00     KEEP$' <<<"$(row 24)"
+  type_line "FIN"
+  check "after resizes: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+  check "after resizes: the shell is usable" shell_restored
+else
+  fail "resizes: the calculator did not start"
+fi
+finish
