@@ -38,14 +38,19 @@ void RatioGuard(Real48& p, Real48& q);
 
 Complex ComplexExp(Complex z);
 Complex ComplexLn(Complex z);  // imaginary part from -pi/2 to below 3 pi/2
+// The real part is first reduced by the loops of numbers/complex_reduction.h: their results bit
+// for bit wherever the loops end, in bounded time for every real part.
 Complex ComplexCos(Complex z);
 Complex ComplexSin(Complex z);
 Complex ComplexCosh(Complex z);
 Complex ComplexSinh(Complex z);
 Complex ComplexSqrt(Complex z);  // 0+0i stays 0+0i
 
+// The amplitude and the phase of z. The phase lies in (-pi, pi] (its ends are -RealPi and
+// RealPi); where z.re is zero or too small to change z.im it is PolarRightAngle with the sign of
+// z.im, so 0+0i shows PolarRightAngle. Only an amplitude beyond the range faults.
 struct Polar {
   Real48 amplitude;
-  Real48 phase;  // in (-pi, pi]
+  Real48 phase;
 };
 Polar PolarForm(Complex z);
