@@ -48,6 +48,10 @@ TEST(ComplexFunctions, ValuesInsideTheRange) {
       {"SQRT(-3-4i)", ComplexSqrt, {R(-3), R(-4)}, -1, 2},  // the negative of the principal root
       {"SQRT(0+2i)", ComplexSqrt, {kRealZero, R(2)}, 1, 1},
       {"SQRT(1E-30+0i)", ComplexSqrt, {R(1e-30L), kRealZero}, 1e-15L, 0},
+      {"SQRT(1E38+0i)", ComplexSqrt, {R(1e38L), kRealZero}, 1e19L, 0},
+      {"SQRT(-1E38-1E38i)", ComplexSqrt, {R(-1e38L), R(-1e38L)},
+       -std::sqrt(std::sqrt(2.0L) * 1e38L) * std::cos(3 * kPi / 8),
+       std::sqrt(std::sqrt(2.0L) * 1e38L) * std::sin(3 * kPi / 8)},
       {"COS(0+50i)", ComplexCos, {kRealZero, R(50)}, std::cosh(50.0L), 0},
       {"COS(0-50i)", ComplexCos, {kRealZero, R(-50)}, std::cosh(50.0L), 0},
       {"COS(1+1i)", ComplexCos, {R(1), R(1)}, std::cos(1.0L) * std::cosh(1.0L),
