@@ -11,7 +11,8 @@
 #   output           exactly what the last `sh` block of NAME wrote to standard output
 #   input            lines typed into quirnel3 (an empty line before them answers the title)
 #   screen           the last frame quirnel3 showed for the `input` block of NAME, trailing
-#                    empty rows left out
+#                    empty rows left out; the same lines typed into quirnel3 in a tmux pane
+#                    of 80x25 must bring the pane to show it too
 #   checked-by FILE  commands that FILE (a test or script of this checkout) runs itself: the
 #                    first two words of each command must stand in FILE
 # The blocks of a page run in its order, in a copy of the page's folder inside a copy of the
@@ -60,6 +61,27 @@ extract() {
 last_frame() { awk 'BEGIN { RS = "\f\n" } { frame = $0 } END { printf "%s", frame }' | trim; }
 trim() { sed -e ':a' -e '/^\n*$/{$d;N;ba' -e '}'; }
 
+# in_terminal WHAT INPUT SHOWN FOLDER: quirnel3 in a real terminal (a tmux pane of 80x25), given the
+# lines of INPUT as keys, comes to show the screen SHOWN, as its frames in stream mode do.
+socket=docs-readme-$$
+trap 'tmux -L "$socket" kill-server 2>/dev/null' EXIT
+pane() { tmux -L "$socket" capture-pane -p -t readme | sed 's/ *$//' | trim; }
+in_terminal() {
+  local line i
+  tmux -L "$socket" kill-server 2>/dev/null
+  tmux -L "$socket" new-session -d -x 80 -y 25 -s readme -c "$4" "$build/quirnel3; sleep 60" ||
+    { fail "$1: tmux does not start"; return; }
+  for ((i = 0; i < 200; i++)); do pane | grep -q '^PRESS ANY KEY$' && break; sleep 0.05; done
+  tmux -L "$socket" send-keys -t readme x
+  while IFS= read -r line; do
+    tmux -L "$socket" send-keys -t readme -l -- "$line"
+    tmux -L "$socket" send-keys -t readme Enter
+  done < "$2"
+  for ((i = 0; i < 200; i++)); do pane > terminal.txt; cmp -s "$3" terminal.txt && return; sleep 0.05; done
+  fail "$1: a terminal does not show that screen (- shown, + terminal):"
+  diff -u "$3" terminal.txt >&2
+}
+
 # compare WHAT EXPECTED GOT
 compare() {
   if [[ ! -f $3 ]]; then fail "$1: nothing was run that it could show"; return; fi
@@ -93,9 +115,13 @@ run_page() {
           { fail "$what ends with status $?:"; cat "$blocks/$name.stderr" >&2; } ;;
       output) compare "$what" "$block" "$blocks/$name.stdout" ;;
       input)
+        cp "$block" "$blocks/$name.input"
         { echo; cat "$block"; } | (cd "$folder" && "$build/quirnel3") | last_frame > "$blocks/$name.screen"
         [[ ${PIPESTATUS[1]} -eq 0 ]] || fail "$what: quirnel3 did not end with status 0" ;;
-      screen) trim < "$block" > "$blocks/$n.shown"; compare "$what" "$blocks/$n.shown" "$blocks/$name.screen" ;;
+      screen)
+        trim < "$block" > "$blocks/$n.shown"
+        compare "$what" "$blocks/$n.shown" "$blocks/$name.screen"
+        in_terminal "$what" "$blocks/$name.input" "$blocks/$n.shown" "$folder" ;;
       checked-by) checked_by "$what" "$block" "$argument" ;;
       *) fail "$what: no such role" ;;
     esac
