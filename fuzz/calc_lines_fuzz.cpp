@@ -2,7 +2,8 @@
 // first byte, when it is \x05, is followed by a byte n: the user asks to stop a replay after 4n
 // polls. Every cycle must end, and after every cycle the depth lies within 0..10, the step
 // counter within 0..101 (at most 50 while memorizing), the two modes are never on at once, and
-// every text is at most 12 characters; before every read the cursor is on the 80x25 screen.
+// every text is at most 12 characters; before every read the cursor is on the 80x25 screen; every
+// file written bears a save-file name.
 #include <cstdint>
 #include <string_view>
 
@@ -43,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExpectSoundState(calculator.state());
   }
   ExpectSoundState(calculator.state());
+  fuzz::ExpectOnlySaveFileNames();
   return 0;
 }

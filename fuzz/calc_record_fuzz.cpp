@@ -82,5 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ExpectTexts(s.program, kMaxSteps, s.bank);
   }
   if (!calculator.ended()) SaveAndCheck(calculator, "OUT2.QXF", "SAV OUT2");
+  fuzz::ExpectOnlySaveFileNames();
   return 0;
 }

@@ -52,6 +52,25 @@ inline void EnterScratchFolder() {
   });
 }
 
+// Every file in the scratch folder bears a name the programs form for a save file: the name given
+// with ".QXF" appended, or cut to 12 characters. A file under any other name was written where
+// the user never asked (a name cut short by a NUL byte, say).
+inline void ExpectOnlySaveFileNames() {
+  DIR* folder = opendir(".");
+  if (folder == nullptr) Fail("cannot list the scratch folder");
+  while (dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const bool formed = name.size() == SaveFileName::kCapacity ||
+                        (name.size() > 4 && name.substr(name.size() - 4) == ".QXF");
+    if (!formed) {
+      std::fprintf(stderr, "file written under the name \"%s\"\n", entry->d_name);
+      Fail("a file under a name that is no save-file name");
+    }
+  }
+  closedir(folder);
+}
+
 // The script of a session: the input split at line ends. A piece beginning with \x03 is Ctrl-C,
 // with \x04 the end of input, with \x1b a key: the next byte, or a key without a character when
 // there is none. Any other piece is a typed line. A "/" becomes "_", so that no file name leaves
