@@ -63,23 +63,32 @@ trim() { sed -e ':a' -e '/^\n*$/{$d;N;ba' -e '}'; }
 
 # in_terminal WHAT INPUT SHOWN FOLDER: quirnel3 in a real terminal (a tmux pane of 80x25), given the
 # lines of INPUT as keys, comes to show the screen SHOWN, as its frames in stream mode do.
-socket=docs-readme-$$
-trap 'tmux -L "$socket" kill-server 2>/dev/null' EXIT
-pane() { tmux -L "$socket" capture-pane -p -t readme | sed 's/ *$//' | trim; }
+# Each terminal gets a tmux server of its own, ended when the check is done.
+sessions=0 socket=none
+tm() { tmux -L "$socket" "$@"; }
+trap 'tm kill-server 2>/dev/null' EXIT
+pane() { tm capture-pane -p -t readme | sed 's/ *$//' | trim; }
 in_terminal() {
   local line i
-  tmux -L "$socket" kill-server 2>/dev/null
-  tmux -L "$socket" new-session -d -x 80 -y 25 -s readme -c "$4" "$build/quirnel3; sleep 60" ||
+  sessions=$((sessions + 1)) socket=docs-readme-$$-$sessions
+  tm new-session -d -x 80 -y 25 -s readme -c "$4" "$build/quirnel3; sleep 60" ||
     { fail "$1: tmux does not start"; return; }
   for ((i = 0; i < 200; i++)); do pane | grep -q '^PRESS ANY KEY$' && break; sleep 0.05; done
-  tmux -L "$socket" send-keys -t readme x
+  tm send-keys -t readme x
   while IFS= read -r line; do
-    tmux -L "$socket" send-keys -t readme -l -- "$line"
-    tmux -L "$socket" send-keys -t readme Enter
+    tm send-keys -t readme -l -- "$line"
+    tm send-keys -t readme Enter
   done < "$2"
-  for ((i = 0; i < 200; i++)); do pane > terminal.txt; cmp -s "$3" terminal.txt && return; sleep 0.05; done
-  fail "$1: a terminal does not show that screen (- shown, + terminal):"
-  diff -u "$3" terminal.txt >&2
+  for ((i = 0; i < 200; i++)); do
+    pane > terminal.txt
+    cmp -s "$3" terminal.txt && break
+    sleep 0.05
+  done
+  cmp -s "$3" terminal.txt || {
+    fail "$1: a terminal does not show that screen (- shown, + terminal):"
+    diff -u "$3" terminal.txt >&2
+  }
+  tm kill-server 2>/dev/null
 }
 
 # compare WHAT EXPECTED GOT
@@ -111,7 +120,8 @@ run_page() {
     case $role in
       file) cp "$block" "$folder/$argument" ;;
       sh)
-        (cd "$folder" && bash -e -o pipefail "$block") > "$blocks/$name.stdout" 2> "$blocks/$name.stderr" ||
+        (cd "$folder" && bash -e -o pipefail "$block" < /dev/null) \
+          > "$blocks/$name.stdout" 2> "$blocks/$name.stderr" ||
           { fail "$what ends with status $?:"; cat "$blocks/$name.stderr" >&2; } ;;
       output) compare "$what" "$block" "$blocks/$name.stdout" ;;
       input)
