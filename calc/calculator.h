@@ -48,7 +48,8 @@ class Calculator {
   int Run();
   bool RunCycle();
 
-  // Processes one typed line exactly as the prompt would (recording included).
+  // Processes one typed line exactly as the prompt would (the memorization cut-off and the
+  // recording included).
   void ProcessTypedLine(std::string_view typed);
 
   CalculatorState& state() { return state_; }
@@ -59,7 +60,6 @@ class Calculator {
   enum class Failure { kInvalidCommand, kStackFull, kStoreFull, kArithmetic, kFileNotFound, kFileError };
 
  private:
-
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();
   bool ReplayHook();  // true when the cycle ends with the replayed step
