@@ -74,7 +74,8 @@ Real48 RealCos(Real48 x);
 Real48 RealArcTan(Real48 x);
 
 // Conversions. RealToLongDouble is exact; RealFromLongDouble rounds to nearest and follows the
-// range rules above; RealFromInteger is exact for |v| < 2^40.
+// range rules above (an infinity is an overflow, a NaN a fault giving zero); RealFromInteger is
+// exact for |v| < 2^40.
 long double RealToLongDouble(Real48 x);
 Real48 RealFromLongDouble(long double v);
 Real48 RealFromInteger(std::int64_t v);

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -71,13 +72,25 @@ const AllOperands& Data() {
   return data;
 }
 
-// Results are stored into arrays, as callers store them into their stacks and stores: the
-// compiler cannot drop them. (Handing a Real48 to benchmark::DoNotOptimize instead makes GCC write
-// it byte by byte and read it back whole, a store-forwarding stall that no caller meets.)
-Real48 realResults[kCount];
-double hardwareResults[kCount];
-Complex complexResults[kCount];
-std::complex<double> hardwareComplexResults[kCount];
+}  // namespace
+
+// Results are stored into arrays, as callers store them into their stacks and stores, followed by
+// a compiler barrier. The arrays have external linkage, so the compiler must do every store.
+// (Handing a Real48 to benchmark::DoNotOptimize instead makes GCC write it byte by byte and read
+// it back whole, a store-forwarding stall that no caller meets.)
+namespace bench_results {
+Real48 realOut[1024];
+double hardwareOut[1024];
+Complex complexOut[1024];
+std::complex<double> hardwareComplexOut[1024];
+}  // namespace bench_results
+
+namespace {
+
+using namespace bench_results;
+
+// The bare cost of calling a routine that takes and gives Real48 values, for reading the figures.
+__attribute__((noinline)) Real48 FirstOperand(Real48 a, Real48) { return a; }
 
 // ---- Basic operations ------------------------------------------------------------------------
 
@@ -86,7 +99,7 @@ void Real48Binary(benchmark::State& state) {
   const AllOperands& d = Data();
   std::size_t i = 0;
   for (auto _ : state) {
-    realResults[i] = kOp(d.a.real[i], d.b.real[i]);
+    realOut[i] = kOp(d.a.real[i], d.b.real[i]);
     benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
@@ -97,7 +110,7 @@ void DoubleBinary(benchmark::State& state) {
   const AllOperands& d = Data();
   std::size_t i = 0;
   for (auto _ : state) {
-    hardwareResults[i] = Op()(d.a.hardware[i], d.b.hardware[i]);
+    hardwareOut[i] = Op()(d.a.hardware[i], d.b.hardware[i]);
     benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
@@ -136,7 +149,7 @@ void Real48Unary(benchmark::State& state) {
   const Operands& x = ArgumentsOf(kWhich);
   std::size_t i = 0;
   for (auto _ : state) {
-    realResults[i] = kFunction(x.real[i]);
+    realOut[i] = kFunction(x.real[i]);
     benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
@@ -147,7 +160,7 @@ void DoubleUnary(benchmark::State& state) {
   const Operands& x = ArgumentsOf(kWhich);
   std::size_t i = 0;
   for (auto _ : state) {
-    hardwareResults[i] = kFunction(x.hardware[i]);
+    hardwareOut[i] = kFunction(x.hardware[i]);
     benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
@@ -206,8 +219,9 @@ void Real48Parse(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const RealParse parse = ParseReal(std::string_view(t.text[i], t.length[i]));
-    realResults[i] = parse.value;
+    realOut[i] = parse.value;
     benchmark::DoNotOptimize(parse.errorPosition);
+    benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
 }
@@ -228,8 +242,9 @@ void Strtod(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     char* end = nullptr;
-    hardwareResults[i] = std::strtod(t.text[i], &end);
+    hardwareOut[i] = std::strtod(t.text[i], &end);
     benchmark::DoNotOptimize(end);
+    benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
 }
@@ -268,8 +283,9 @@ void Real48ComplexBinary(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::size_t j = (i + 1) & kMask;
-    complexResults[i] =
+    complexOut[i] =
         kOp(ComplexOperand<Complex>(d.a, d.b, i), ComplexOperand<Complex>(d.b, d.a, j));
+    benchmark::ClobberMemory();
     i = j;
   }
 }
@@ -279,7 +295,8 @@ void Real48ComplexUnary(benchmark::State& state) {
   const AllOperands& d = Data();
   std::size_t i = 0;
   for (auto _ : state) {
-    complexResults[i] = kFunction(ComplexOperand<Complex>(d.exponent, d.angle, i));
+    complexOut[i] = kFunction(ComplexOperand<Complex>(d.exponent, d.angle, i));
+    benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
 }
@@ -291,8 +308,9 @@ void DoubleComplexBinary(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::size_t j = (i + 1) & kMask;
-    hardwareComplexResults[i] = Op()(ComplexOperand<HardwareComplex>(d.a, d.b, i),
-                                     ComplexOperand<HardwareComplex>(d.b, d.a, j));
+    hardwareComplexOut[i] = Op()(ComplexOperand<HardwareComplex>(d.a, d.b, i),
+                                 ComplexOperand<HardwareComplex>(d.b, d.a, j));
+    benchmark::ClobberMemory();
     i = j;
   }
 }
@@ -305,7 +323,8 @@ void DoubleComplexUnary(benchmark::State& state) {
   const AllOperands& d = Data();
   std::size_t i = 0;
   for (auto _ : state) {
-    hardwareComplexResults[i] = kFunction(ComplexOperand<HardwareComplex>(d.exponent, d.angle, i));
+    hardwareComplexOut[i] = kFunction(ComplexOperand<HardwareComplex>(d.exponent, d.angle, i));
+    benchmark::ClobberMemory();
     i = (i + 1) & kMask;
   }
 }
@@ -404,12 +423,18 @@ const Goal kGoals[] = {
 // Records the time per iteration of every run beside the usual console output.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  // The goals are judged on the fastest repetition: on a shared machine the others measure the
+  // neighbours as much as the routine.
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+        nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintGoals() const {
-    std::printf("\n%-12s %-9s %10s %10s %8s  %s\n", "routine", "versus", "Real48 ns", "other ns",
+    std::printf("\nGoals, on the fastest of the repetitions:\n");
+    std::printf("%-12s %-9s %10s %10s %8s  %s\n", "routine", "versus", "Real48 ns", "other ns",
                 "ratio", "goal");
     for (const Goal& goal : kGoals) {
       const auto mine = nanoseconds_.find(std::string(goal.routine) + "/Real48");
@@ -436,11 +461,21 @@ struct ComplexOver {
   HardwareComplex operator()(HardwareComplex a, HardwareComplex b) const { return a / b; }
 };
 
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
 void Register(const char* name, void (*run)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kNanosecond);
+  benchmark::RegisterBenchmark(name, run)
+      ->Unit(benchmark::kNanosecond)
+      ->MinTime(0.05)
+      ->Repetitions(7)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("min", Fastest);
 }
 
 void RegisterAll() {
+  Register("call/Real48", Real48Binary<FirstOperand>);
   Register("add/Real48", Real48Binary<RealAdd>);
   Register("add/double", DoubleBinary<Plus>);
   Register("add/MPFR40", MpfrBinary<mpfr_add>);

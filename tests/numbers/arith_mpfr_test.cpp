@@ -15,32 +15,14 @@
 #include <vector>
 
 #include "numbers/real48.h"
+#include "tests/numbers/arith_test_support.h"
 #include "tests/numbers/mpfr_oracle.h"
 
 namespace {
 
-enum class Op { kAdd, kSub, kMul, kDiv, kSqrt };
-
 constexpr long kCasesPerOp = 1L << 20;
 constexpr long kCasesPerChunk = 1L << 14;  // each chunk has its own seed: results never depend
                                            // on the number of threads
-
-std::string Hex(Real48 x) {
-  char text[3 * 6];
-  for (int i = 0; i < 6; ++i) std::snprintf(text + 3 * i, 4, "%02X ", x.bytes[i]);
-  return std::string(text, 17);
-}
-
-Real48 FromParts(bool negative, int biasedExponent, std::uint64_t fraction) {
-  Real48 x;
-  x.bytes[0] = static_cast<std::uint8_t>(biasedExponent);
-  for (int i = 1; i <= 5; ++i) {
-    x.bytes[i] = static_cast<std::uint8_t>(fraction);
-    fraction >>= 8;
-  }
-  x.bytes[5] = static_cast<std::uint8_t>((x.bytes[5] & 0x7F) | (negative ? 0x80 : 0));
-  return x;
-}
 
 class OperandSource {
  public:
@@ -188,17 +170,6 @@ class Oracle {
   }
   mpfr_t a_, b_, r40_, r41_;
 };
-
-Real48 Apply(Op op, Real48 a, Real48 b) {
-  switch (op) {
-    case Op::kAdd: return RealAdd(a, b);
-    case Op::kSub: return RealSub(a, b);
-    case Op::kMul: return RealMul(a, b);
-    case Op::kDiv: return RealDiv(a, b);
-    case Op::kSqrt: return RealSqrt(a);
-  }
-  return kRealZero;
-}
 
 void RunChunk(Op op, long chunk, Tally& tally) {
   OperandSource source(0x5EED0000ULL + static_cast<std::uint64_t>(op) * 1000003ULL +

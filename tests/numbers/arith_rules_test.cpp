@@ -8,15 +8,10 @@
 #include <thread>
 
 #include "numbers/real48.h"
+#include "tests/numbers/arith_test_support.h"
 #include "tests/numbers/mpfr_oracle.h"
 
 namespace {
-
-std::string Hex(Real48 x) {
-  char text[3 * 6];
-  for (int i = 0; i < 6; ++i) std::snprintf(text + 3 * i, 4, "%02X ", x.bytes[i]);
-  return std::string(text, 17);
-}
 
 Real48 R(std::int64_t v) { return RealFromInteger(v); }
 Real48 Quotient(std::int64_t a, std::int64_t b) { return RealDiv(R(a), R(b)); }
@@ -136,19 +131,6 @@ TEST(Real48Sign, NegAndAbs) {
     EXPECT_EQ(Hex(RealAbs(c.x)), Hex(c.abs));
     EXPECT_EQ(RealIsNegative(c.x), RealCompare(c.x, kRealZero) < 0);
   }
-}
-
-enum class Op { kAdd, kSub, kMul, kDiv, kSqrt };
-
-Real48 Apply(Op op, Real48 a, Real48 b) {
-  switch (op) {
-    case Op::kAdd: return RealAdd(a, b);
-    case Op::kSub: return RealSub(a, b);
-    case Op::kMul: return RealMul(a, b);
-    case Op::kDiv: return RealDiv(a, b);
-    case Op::kSqrt: return RealSqrt(a);
-  }
-  return kRealZero;
 }
 
 struct ResultCase {
