@@ -11,21 +11,6 @@
 
 #include "console/terminal_restore.h"
 
-// curses keeps a few allocations for the whole run that it never hands back; they are not leaks
-// of this program.
-#if defined(__SANITIZE_ADDRESS__)
-#define QX_HAS_LEAK_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QX_HAS_LEAK_CHECKER 1
-#endif
-#endif
-#ifdef QX_HAS_LEAK_CHECKER
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libncurses\nleak:libtinfo\nleak:newterm\nleak:_nc_\n";
-}
-#endif
-
 struct TerminalConsole::Curses {
   SCREEN* screen;
   WINDOW* pad;

@@ -9,7 +9,8 @@
 // Line reads: the text is shown at the model's cursor as it is typed (wrapping like the model).
 //   Left/Right, Home/End (Ctrl-A/Ctrl-E), Backspace/Delete, Ctrl-K (delete to the end),
 //   Ctrl-U (delete to the start), Up/Down recall the lines entered earlier in this run, Ctrl-L
-//   repaints the terminal; Enter ends the line. Only printable ASCII characters are typed into a line; other keys are ignored.
+//   repaints the terminal; Enter ends the line. Only printable ASCII characters are typed into a
+//   line; other keys are ignored.
 //   Ctrl-C answers kInterrupt; Ctrl-D on an empty line answers kEndOfInput (elsewhere it deletes
 //   the character under the cursor).
 // Key reads: a character key gives its code, Enter gives kKeyEnter, a key without a character

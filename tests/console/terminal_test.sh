@@ -146,11 +146,11 @@ expect '^LINE 60 ' "the wrapped line"
 
 # ---- Waits --------------------------------------------------------------------------------------
 line CLEAR
-line "WAIT 1500"
+line "WAIT 2500"
 sleep 0.5
-screen | grep -q '^WAITED' && fail "a wait of 1.5 s ended after 0.5 s"
+screen | grep -q '^WAITED' && fail "a wait of 2.5 s ended after 0.5 s"
 keys -l "typed ahead"; keys Enter
-expect '^WAITED 1500$' "the wait ends"
+expect '^WAITED 2500$' "the wait ends"
 expect '^LINE 11 \[typed ahead\]$' "keys typed during a wait are kept"
 
 # ---- Stopping a long computation ---------------------------------------------------------------
