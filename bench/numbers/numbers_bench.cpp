@@ -212,7 +212,6 @@ const Texts& TextsOf(bool shown) {
   return shown ? texts.shown : texts.typed;
 }
 
-#ifdef BENCH_TEXT_FORMS
 template <bool kShown>
 void Real48Parse(benchmark::State& state) {
   const Texts& t = TextsOf(kShown);
@@ -234,7 +233,6 @@ void Real48Format(benchmark::State& state) {
     i = (i + 1) & kMask;
   }
 }
-#endif
 
 template <bool kShown>
 void Strtod(benchmark::State& state) {
@@ -276,7 +274,6 @@ HardwareComplex ComplexOperand<HardwareComplex>(const Operands& re, const Operan
   return HardwareComplex(re.hardware[i], im.hardware[i]);
 }
 
-#ifdef BENCH_COMPLEX
 template <Complex (*kOp)(Complex, Complex)>
 void Real48ComplexBinary(benchmark::State& state) {
   const AllOperands& d = Data();
@@ -300,7 +297,6 @@ void Real48ComplexUnary(benchmark::State& state) {
     i = (i + 1) & kMask;
   }
 }
-#endif
 
 template <typename Op>
 void DoubleComplexBinary(benchmark::State& state) {
@@ -488,31 +484,25 @@ void RegisterAll() {
   Register("sqrt/Real48", Real48Unary<RealSqrt, Argument::kPositive>);
   Register("sqrt/double", DoubleUnary<HardwareSqrt, Argument::kPositive>);
   Register("sqrt/MPFR40", MpfrUnary<mpfr_sqrt, Argument::kPositive>);
-#ifdef BENCH_ELEMENTARY
   Register("exp/Real48", Real48Unary<RealExp, Argument::kExponent>);
   Register("ln/Real48", Real48Unary<RealLn, Argument::kPositive>);
   Register("sin/Real48", Real48Unary<RealSin, Argument::kAngle>);
-#endif
   Register("exp/double", DoubleUnary<HardwareExp, Argument::kExponent>);
   Register("exp/MPFR40", MpfrUnary<mpfr_exp, Argument::kExponent>);
   Register("ln/double", DoubleUnary<HardwareLog, Argument::kPositive>);
   Register("ln/MPFR40", MpfrUnary<mpfr_log, Argument::kPositive>);
   Register("sin/double", DoubleUnary<HardwareSin, Argument::kAngle>);
   Register("sin/MPFR40", MpfrUnary<mpfr_sin, Argument::kAngle>);
-#ifdef BENCH_TEXT_FORMS
   Register("parse_typed/Real48", Real48Parse<false>);
   Register("parse_shown/Real48", Real48Parse<true>);
   Register("format/Real48", Real48Format);
-#endif
   Register("parse_typed/strtod", Strtod<false>);
   Register("parse_shown/strtod", Strtod<true>);
   Register("format/snprintf", Snprintf);
-#ifdef BENCH_COMPLEX
   Register("complex_mul/Real48", Real48ComplexBinary<ComplexMul>);
   Register("complex_div/Real48", Real48ComplexBinary<ComplexDiv>);
   Register("complex_exp/Real48", Real48ComplexUnary<ComplexExp>);
   Register("complex_ln/Real48", Real48ComplexUnary<ComplexLn>);
-#endif
   Register("complex_mul/double", DoubleComplexBinary<ComplexTimes>);
   Register("complex_mul/MPFR40", MpfrComplex<ComplexRoutine::kMul>);
   Register("complex_div/double", DoubleComplexBinary<ComplexOver>);
