@@ -62,7 +62,7 @@ inline void ExpectOnlySaveFileNames() {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
     const bool formed = name.size() == SaveFileName::kCapacity ||
-                        (name.size() > 4 && name.substr(name.size() - 4) == ".QXF");
+                        (name.size() >= 4 && name.substr(name.size() - 4) == ".QXF");
     if (!formed) {
       std::fprintf(stderr, "file written under the name \"%s\"\n", entry->d_name);
       Fail("a file under a name that is no save-file name");
