@@ -153,7 +153,7 @@ std::uint64_t MagnitudeKey(std::uint64_t image) {
 
 // The image of the rounded sum of two images: WideAdd taken straight from the image, for the
 // sums the calculator does most.
-std::uint64_t AddImages(std::uint64_t x, std::uint64_t y) {
+inline std::uint64_t AddImages(std::uint64_t x, std::uint64_t y) {
   if ((x & 0xFF) == 0 || (y & 0xFF) == 0) {
     return PackImage(WideAdd(UnpackReal48(Real48FromImage(x)), UnpackReal48(Real48FromImage(y))));
   }
