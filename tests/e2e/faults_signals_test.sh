@@ -31,8 +31,15 @@ start_endless_replay() {
   type_line "1 2"
   type_line "LOAD LOOP"
   type_line "RPT"
-  sleep 0.5
-  [[ $(ps -o stat= -p "$(pane_program_pid quirnel3)") == R* ]] || { echo "no replay running" >&2; return 1; }
+  local i pid
+  for ((i = 0; i < 100; i++)); do  # busy: the replay runs
+    pid=$(pane_program_pid quirnel3)
+    [[ -n $pid && $(ps -o stat= -p "$pid") == R* ]] && sleep 0.3 &&
+      [[ $(ps -o stat= -p "$pid") == R* ]] && return 0
+    sleep 0.1
+  done
+  echo "no replay running" >&2
+  return 1
 }
 
 # signal_ends NAME PROGRAM SIGNAL: the program ends on the signal and the terminal is restored.
