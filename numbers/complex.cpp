@@ -1,10 +1,16 @@
 // Complex arithmetic and functions. Each routine takes the steps listed in its comment, each one a
-// Real48 operation rounded on its own, in the order listed. Three kinds of intermediate are
-// carried as WideReal (each step still rounded to 40 bits, but with an unbounded exponent) so that
-// they cannot leave the Real48 range before the final result does:
-//   - every intermediate of a quotient, whose components are only then brought into the range:
-//     1 / 1E-20 is 1E20, and a divisor above 1.3E19 does not fault through its square;
-//   - the sum of squares of ComplexLn and PolarForm, and the ratio P / Q of ComplexLn's phase.
+// Real48 operation rounded on its own, in the order listed.
+//
+// One rule keeps the intermediates from leaving the Real48 range before the final result does:
+// inside a quotient (and so a reciprocal), a logarithm, a polar form, and the exponential with the
+// four functions built on it (Exp, Cos, Sin, Cosh, Sinh), every intermediate is a WideReal, rounded
+// to 40 bits at each step like a Real48 but with an unbounded exponent, and only the final
+// components are brought into the range (flushed to zero below it, an arithmetic fault above it).
+// So 1 / 1E-20 is 1E20, a divisor above 1.3E19 does not fault through its square, LN(1E-20) is
+// about -46.05, COSH(-88.5) is about 1.36E38 although 1/t lies beyond the range, COSH(-100) is an
+// arithmetic fault rather than a zero from an underflowing t, EXP(88.3 + pi/4 i) lies in range
+// although e^88.3 does not, and EXP(-100) is flushed to 0 without a fault. A t of 0+0i can then
+// arise only from a true zero, never from an underflow. The zero divisor still gives 0+0i.
 // Wherever no intermediate leaves the range, the results are bit for bit those of plain Real48
 // steps: a Real48 operation is the WideReal one followed by the range check.
 #include "numbers/complex.h"
@@ -21,6 +27,43 @@ WideReal SumOfSquares(Real48 a, Real48 b) {
   return WideAdd(WideMul(wa, wa), WideMul(wb, wb));
 }
 
+// A complex intermediate with an unbounded exponent; IntoRange makes the final result of it.
+struct WideComplex {
+  WideReal re;
+  WideReal im;
+};
+
+WideComplex Widen(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
+Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
+
+WideComplex Add(WideComplex a, WideComplex b) {
+  return WideComplex{WideAdd(a.re, b.re), WideAdd(a.im, b.im)};
+}
+WideComplex Sub(WideComplex a, WideComplex b) {
+  return WideComplex{WideSub(a.re, b.re), WideSub(a.im, b.im)};
+}
+
+// d = (b.re b.re) + (b.im b.im), 1 when zero; re = ((a.re b.re) + (a.im b.im)) / d;
+// im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which so gives 0+0i.
+WideComplex Div(WideComplex a, WideComplex b) {
+  WideReal d = WideAdd(WideMul(b.re, b.re), WideMul(b.im, b.im));
+  if (WideIsZero(d)) d = UnpackReal48(kRealOne);
+  return WideComplex{WideDiv(WideAdd(WideMul(a.re, b.re), WideMul(a.im, b.im)), d),
+                     WideDiv(WideSub(WideMul(a.im, b.re), WideMul(a.re, b.im)), d)};
+}
+
+WideComplex Recip(WideComplex z) { return Div(Widen(ComplexOne), z); }
+
+// e = Exp(z.re); re = Cos(z.im) e; im = Sin(z.im) e.
+WideComplex Exp(Complex z) {
+  const WideReal e = WideExp(z.re);
+  return WideComplex{WideMul(UnpackReal48(RealCos(z.im)), e),
+                     WideMul(UnpackReal48(RealSin(z.im)), e)};
+}
+
+// Each component divided by two, which is exact with an unbounded exponent.
+WideComplex Halve(WideComplex r) { return WideComplex{WideScale(r.re, -1), WideScale(r.im, -1)}; }
+
 Complex Halve(Complex r) { return Complex{r.re / kRealTwo, r.im / kRealTwo}; }
 
 }  // namespace
@@ -36,20 +79,8 @@ Complex ComplexMul(Complex a, Complex b) {
   return Complex{(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
 }
 
-// d = (b.re b.re) + (b.im b.im), 1 when zero; re = ((a.re b.re) + (a.im b.im)) / d;
-// im = ((a.im b.re) - (a.re b.im)) / d. Every intermediate is a WideReal, only re and im are
-// brought into the range. d is zero only for a zero divisor, which so gives 0+0i.
-Complex ComplexDiv(Complex a, Complex b) {
-  const WideReal ar = UnpackReal48(a.re);
-  const WideReal ai = UnpackReal48(a.im);
-  const WideReal br = UnpackReal48(b.re);
-  const WideReal bi = UnpackReal48(b.im);
-  WideReal d = WideAdd(WideMul(br, br), WideMul(bi, bi));
-  if (WideIsZero(d)) d = UnpackReal48(kRealOne);
-  const WideReal re = WideDiv(WideAdd(WideMul(ar, br), WideMul(ai, bi)), d);
-  const WideReal im = WideDiv(WideSub(WideMul(ai, br), WideMul(ar, bi)), d);
-  return Complex{PackReal48(re), PackReal48(im)};
-}
+// The steps of Div above, only re and im brought into the range.
+Complex ComplexDiv(Complex a, Complex b) { return IntoRange(Div(Widen(a), Widen(b))); }
 
 Complex ComplexRecip(Complex z) { return ComplexDiv(ComplexOne, z); }
 
@@ -70,11 +101,9 @@ void RatioGuard(Real48& p, Real48& q) {
   q = RealIsNegative(q) ? RealNeg(kRealOne) : kRealOne;
 }
 
-// e = Exp(z.re); re = Cos(z.im) e; im = Sin(z.im) e.
-Complex ComplexExp(Complex z) {
-  const Real48 e = RealExp(z.re);
-  return Complex{RealCos(z.im) * e, RealSin(z.im) * e};
-}
+// e = Exp(z.re); re = Cos(z.im) e; im = Sin(z.im) e. Only re and im are brought into the range,
+// so Exp(z.re) of 127 ln 2 or more does not fault by itself.
+Complex ComplexExp(Complex z) { return IntoRange(Exp(z)); }
 
 // re = Ln((z.re z.re) + (z.im z.im)) / 2, the sum of squares a WideReal;
 // P = z.im, Q = z.re, RatioGuard(P, Q); im = ArcTan(P / Q), the ratio a WideReal;
@@ -92,15 +121,15 @@ Complex ComplexLn(Complex z) {
 namespace {
 
 // The common steps 2 to 4 of the cosine and sine after the reduction of the real part to x:
-// w = (x, z.im) i, t = Exp(w), and r = 1 / t; returns t and r.
+// w = (x, z.im) i (exact: a product by 0 or by 1 in each term), t = Exp(w), and r = 1 / t.
 struct ExpPair {
-  Complex t;
-  Complex r;
+  WideComplex t;
+  WideComplex r;
 };
 ExpPair ExpOfTurned(Real48 x, Real48 im) {
   const Complex w = ComplexMul(Complex{x, im}, ComplexI);
-  const Complex t = ComplexExp(w);
-  return ExpPair{t, ComplexRecip(t)};
+  const WideComplex t = Exp(w);
+  return ExpPair{t, Recip(t)};
 }
 
 }  // namespace
@@ -108,25 +137,25 @@ ExpPair ExpOfTurned(Real48 x, Real48 im) {
 // x = z.re reduced by the cosine loop; t = Exp((x, z.im) i); r = t + 1/t; result r / 2.
 Complex ComplexCos(Complex z) {
   const ExpPair e = ExpOfTurned(ReduceCosineArgument(z.re), z.im);
-  return Halve(ComplexAdd(e.t, e.r));
+  return IntoRange(Halve(Add(e.t, e.r)));
 }
 
 // x = z.re reduced by the sine loop; t = Exp((x, z.im) i); r = (t - 1/t) / i; result r / 2.
 Complex ComplexSin(Complex z) {
   const ExpPair e = ExpOfTurned(ReduceSineArgument(z.re), z.im);
-  return Halve(ComplexDiv(ComplexSub(e.t, e.r), ComplexI));
+  return IntoRange(Halve(Div(Sub(e.t, e.r), Widen(ComplexI))));
 }
 
 // t = Exp(z); r = t + 1/t; result r / 2.
 Complex ComplexCosh(Complex z) {
-  const Complex t = ComplexExp(z);
-  return Halve(ComplexAdd(t, ComplexRecip(t)));
+  const WideComplex t = Exp(z);
+  return IntoRange(Halve(Add(t, Recip(t))));
 }
 
 // t = Exp(z); r = t - 1/t; result r / 2.
 Complex ComplexSinh(Complex z) {
-  const Complex t = ComplexExp(z);
-  return Halve(ComplexSub(t, ComplexRecip(t)));
+  const WideComplex t = Exp(z);
+  return IntoRange(Halve(Sub(t, Recip(t))));
 }
 
 // 0+0i stays 0+0i; otherwise l = Ln(z), l.re = l.re / 2, l.im = l.im / 2, result Exp(l). The

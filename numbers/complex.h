@@ -1,11 +1,15 @@
 // Complex: the operand of the calculator, re then im, 12 bytes in memory and in save files.
 //
 // Every component step of every routine is one Real48 operation rounded on its own, in the order
-// the routine's comment lists. Where an intermediate would leave the Real48 range (the divisor's
-// sum of squares in a quotient, the sum of squares in Ln and PolarForm, the ratio of Ln's phase),
-// it is carried with an unbounded exponent, still rounded to 40 bits, and only the final
-// components are brought into the range (flushed to zero below it, an arithmetic fault above it).
-// Faults are reported through the sticky flag of numbers/real48.h.
+// the routine's comment lists. One rule holds for all of them: no intermediate is checked against
+// the Real48 range. Inside a quotient or reciprocal, a logarithm, a square root, a polar form and
+// the exponential with Cos, Sin, Cosh and Sinh, every intermediate (a divisor's sum of squares, a
+// reciprocal 1/t, e^x itself) is carried with an unbounded exponent, still rounded to 40 bits at
+// each step, and only the final components are brought into the range: flushed to zero below it,
+// an arithmetic fault above it. So EXP(88.3 + pi/4 i) and COSH(-88.5) lie in range, COSH(-100) is
+// a fault and EXP(-100) is 0. Wherever every intermediate lies in range, the results are bit for
+// bit those of plain Real48 steps. Faults are reported through the sticky flag of
+// numbers/real48.h.
 #pragma once
 
 #include "numbers/real48.h"

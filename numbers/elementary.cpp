@@ -58,8 +58,8 @@ long double WideToLongDouble(WideReal x) {
 
 long double ToLongDouble(Real48 x) { return WideToLongDouble(UnpackReal48(x)); }
 
-// The one rounding of a result: the same as RealFromLongDouble, without its library calls.
-Real48 Round(long double v) {
+// The one rounding of a result to 40 bits, its exponent left unbounded.
+WideReal RoundLongDouble(long double v) {
   if constexpr (kX87LongDouble) {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
@@ -69,11 +69,20 @@ Real48 Round(long double v) {
     const int exponent = signAndExponent & 0x7FFF;
     // Zero and the long double subnormals lie far below the Real48 range; the functions here
     // give no infinity and no NaN.
-    if (exponent == 0 || significand == 0) return kRealZero;
-    return PackReal48(RoundWide((signAndExponent & 0x8000) != 0, exponent - kX87Bias, significand));
+    if (exponent == 0 || significand == 0) return WideZero();
+    return RoundWide((signAndExponent & 0x8000) != 0, exponent - kX87Bias, significand);
   }
-  return RealFromLongDouble(v);
+  if (v == 0) return WideZero();
+  int exponent = 0;
+  const long double scaled = std::ldexp(std::frexp(std::fabs(v), &exponent), 64);  // below 2^64
+  std::uint64_t significand = static_cast<std::uint64_t>(scaled);
+  if (static_cast<long double>(significand) != scaled) significand |= 1;  // the jammed tail
+  return RoundWide(v < 0, exponent - 1, significand);
 }
+
+// The same, brought into the Real48 range: what RealFromLongDouble gives, without its library
+// calls.
+Real48 Round(long double v) { return PackReal48(RoundLongDouble(v)); }
 
 // x = k pi/2 + r, |r| about pi/4 at most, for |x| below 2^20: the three parts of pi/2 have 40,
 // 40 and 64 bits, so k C1 and k C2 are exact (k has at most 20 bits) and so is x - k C1 (a
@@ -133,12 +142,23 @@ Real48 WideLn(WideReal x) {
 
 Real48 WideArcTan(WideReal x) { return Round(std::atan(WideToLongDouble(x))); }
 
+// From |x| = 8192 on, e^x (beyond 2^11818 or below 2^-11818) is stood in for by 2^(+-2^20), well
+// inside the long double range below it and far inside int32 exponents above it.
+constexpr Real48 kWideExpFrom = MakeReal48(0x8E, 0, 0, 0, 0, 0);  // 8192
+constexpr std::int32_t kWideExpStandInExponent = std::int32_t{1} << 20;
+
+WideReal WideExp(Real48 x) {
+  if (RealCompare(RealAbs(x), kWideExpFrom) < 0) return RoundLongDouble(std::exp(ToLongDouble(x)));
+  return WideReal{false, RealIsNegative(x) ? -kWideExpStandInExponent : kWideExpStandInExponent,
+                  kReal48HiddenBit};
+}
+
 Real48 RealExp(Real48 x) {
   if (RealCompare(x, kExpFaultFrom) >= 0) {
     RaiseArithmeticFault();
     return kRealLargest;
   }
-  return Round(std::exp(ToLongDouble(x)));
+  return PackReal48(WideExp(x));
 }
 
 Real48 RealLn(Real48 x) { return WideLn(UnpackReal48(x)); }

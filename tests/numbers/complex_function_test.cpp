@@ -108,7 +108,6 @@ TEST(ComplexFunctions, Faults) {
       {"SINH(89+0i)", ComplexSinh, {R(89), R(1)}},
       {"COS(0-89i)", ComplexCos, {kRealZero, R(-89)}},
       {"SIN(3-89i)", ComplexSin, {R(3), R(-89)}},
-      {"COS(0+88.5i): 1/t beyond the range", ComplexCos, {kRealZero, R(88.5L)}},
       {"EXP(88+0i) x (2+0i)", [](Complex z) { return ComplexMul(ComplexExp(z), {R(2), kRealZero}); },
        {R(88), kRealZero}},
   };
