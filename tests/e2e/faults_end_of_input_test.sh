@@ -98,4 +98,15 @@ check "calculator, last line without line end: exit 0" [ $status = 0 ]
 check "calculator, last line without line end: the line is read" \
   grep -q '^ 1.0000000000E+00 2.0000000000E+00$' last-line
 rm -f last-line*
+
+# A line of a million characters is read as its first characters, at a prompt and as a key.
+long_line=$(head -c 1000000 /dev/zero | tr '\0' '7')
+for program in "$CALC" "$EDITOR"; do
+  name=$(basename "$program")
+  status=0
+  printf '%s\n%s\nFIN\n' "$long_line" "$long_line" | timeout 20 "$program" >long.out 2>&1 || status=$?
+  check "$name, lines of a million characters: exit code 0" [ $status = 0 ]
+  check "$name, lines of a million characters: frames within 80x25" frames_fit long.out
+done
+rm -f long.out
 finish
