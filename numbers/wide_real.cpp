@@ -84,7 +84,10 @@ WideReal WideMul(WideReal a, WideReal b) {
 // arithmetic on the significands then corrects it and finds the remainder. The result is the
 // correctly rounded one whatever the hardware does in its last bit.
 
-WideReal WideDiv(WideReal a, WideReal b) {
+namespace {
+
+// The bodies of WideDiv and WideSqrt, inline so that RealDiv and RealSqrt are built around them.
+inline WideReal Quotient(WideReal a, WideReal b) {
   if (WideIsZero(a)) return WideZero();
   // q = floor(sa * 2^48 / sb) has 48 or 49 bits; the estimate is off by less than 1/16.
   constexpr int kScale = 48;
@@ -105,7 +108,7 @@ WideReal WideDiv(WideReal a, WideReal b) {
                    q | (remainder != 0 ? 1 : 0));
 }
 
-WideReal WideSqrt(WideReal x) {
+inline WideReal Root(WideReal x) {
   if (WideIsZero(x)) return WideZero();
   // value = radicand * 2^e with e even, so that the root of 2^e is exact; the radicand is the
   // significand widened by 44 bits (84 or 85 bits), so that its integer root has 42 or 43 bits.
@@ -129,6 +132,11 @@ WideReal WideSqrt(WideReal x) {
   // value = root * 2^(e / 2)
   return RoundWide(false, e / 2 + 63, root | (remainder != 0 ? 1 : 0));
 }
+
+}  // namespace
+
+WideReal WideDiv(WideReal a, WideReal b) { return Quotient(a, b); }
+WideReal WideSqrt(WideReal x) { return Root(x); }
 
 int WideCompare(WideReal a, WideReal b) {
   const bool za = WideIsZero(a);
@@ -201,7 +209,7 @@ Real48 RealDiv(Real48 a, Real48 b) {
     RaiseArithmeticFault();
     return kRealZero;
   }
-  return PackReal48(WideDiv(UnpackReal48(a), divisor));
+  return PackReal48(Quotient(UnpackReal48(a), divisor));
 }
 
 Real48 RealSqrt(Real48 x) {
@@ -210,5 +218,5 @@ Real48 RealSqrt(Real48 x) {
     RaiseArithmeticFault();
     return kRealZero;
   }
-  return PackReal48(WideSqrt(w));
+  return PackReal48(Root(w));
 }
