@@ -2,17 +2,23 @@
 // Real48 operation rounded on its own, in the order listed.
 //
 // One rule keeps the intermediates from leaving the Real48 range before the final result does:
-// inside a quotient (and so a reciprocal), a logarithm, a polar form, and the exponential with the
-// four functions built on it (Exp, Cos, Sin, Cosh, Sinh), every intermediate is a WideReal, rounded
-// to 40 bits at each step like a Real48 but with an unbounded exponent, and only the final
-// components are brought into the range (flushed to zero below it, an arithmetic fault above it).
-// So 1 / 1E-20 is 1E20, a divisor above 1.3E19 does not fault through its square, LN(1E-20) is
-// about -46.05, COSH(-88.5) is about 1.36E38 although 1/t lies beyond the range, COSH(-100) is an
-// arithmetic fault rather than a zero from an underflowing t, EXP(88.3 + pi/4 i) lies in range
-// although e^88.3 does not, and EXP(-100) is flushed to 0 without a fault. A t of 0+0i can then
-// arise only from a true zero, never from an underflow. The zero divisor still gives 0+0i.
+// inside a quotient (and so a reciprocal), a logarithm, a square root, a polar form, and the
+// exponential with the four functions built on it (Cos, Sin, Cosh, Sinh), every intermediate is a
+// WideReal, rounded to 40 bits at each step like a Real48 but with an unbounded exponent, and only
+// the final components are brought into the range (flushed to zero below it, an arithmetic fault
+// above it). So:
+//   - 1 / 1E-20 is 1E20, and a divisor above 1.3E19 does not fault through its square;
+//   - LN(1E-20) is about -46.05, and SQRT(1E30 + 1E-10 i) has the imaginary part 5E-26 although
+//     its halved phase, 5E-41, lies below the range;
+//   - COSH(-88.5) is about 1.36E38 although 1/t lies beyond the range, and COSH(-100) is an
+//     arithmetic fault rather than a zero from an underflowing t: a t of 0+0i arises only from a
+//     true zero (a zero divisor still gives 0+0i);
+//   - EXP(88.3 + pi/4 i) lies in range although e^88.3 does not, and EXP(-100) is 0, no fault.
 // Wherever no intermediate leaves the range, the results are bit for bit those of plain Real48
-// steps: a Real48 operation is the WideReal one followed by the range check.
+// steps: a Real48 operation is the WideReal one followed by the range check. The operations left
+// in Real48 (the reduction loops, the exact turn by i, RatioGuard, the phase of PolarForm, whose
+// ratio is formed only when z.re changes z.im and is below the range only where the arctangent
+// is too) cannot leave the range before the result does.
 #include "numbers/complex.h"
 
 #include "numbers/complex_reduction.h"
@@ -55,16 +61,25 @@ WideComplex Div(WideComplex a, WideComplex b) {
 WideComplex Recip(WideComplex z) { return Div(Widen(ComplexOne), z); }
 
 // e = Exp(z.re); re = Cos(z.im) e; im = Sin(z.im) e.
-WideComplex Exp(Complex z) {
+WideComplex Exp(WideComplex z) {
   const WideReal e = WideExp(z.re);
-  return WideComplex{WideMul(UnpackReal48(RealCos(z.im)), e),
-                     WideMul(UnpackReal48(RealSin(z.im)), e)};
+  return WideComplex{WideMul(WideCos(z.im), e), WideMul(WideSin(z.im), e)};
+}
+
+// re = Ln((z.re z.re) + (z.im z.im)) / 2;
+// P = z.im, Q = z.re, RatioGuard(P, Q); im = ArcTan(P / Q); if Q < 0: im = im + RealPi.
+WideComplex Ln(Complex z) {
+  const WideReal re = WideScale(WideLn(SumOfSquares(z.re, z.im)), -1);
+  Real48 p = z.im;
+  Real48 q = z.re;
+  RatioGuard(p, q);
+  WideReal im = WideArcTan(WideDiv(UnpackReal48(p), UnpackReal48(q)));
+  if (RealIsNegative(q)) im = WideAdd(im, UnpackReal48(RealPi));
+  return WideComplex{re, im};
 }
 
 // Each component divided by two, which is exact with an unbounded exponent.
 WideComplex Halve(WideComplex r) { return WideComplex{WideScale(r.re, -1), WideScale(r.im, -1)}; }
-
-Complex Halve(Complex r) { return Complex{r.re / kRealTwo, r.im / kRealTwo}; }
 
 }  // namespace
 
@@ -103,20 +118,11 @@ void RatioGuard(Real48& p, Real48& q) {
 
 // e = Exp(z.re); re = Cos(z.im) e; im = Sin(z.im) e. Only re and im are brought into the range,
 // so Exp(z.re) of 127 ln 2 or more does not fault by itself.
-Complex ComplexExp(Complex z) { return IntoRange(Exp(z)); }
+Complex ComplexExp(Complex z) { return IntoRange(Exp(Widen(z))); }
 
-// re = Ln((z.re z.re) + (z.im z.im)) / 2, the sum of squares a WideReal;
-// P = z.im, Q = z.re, RatioGuard(P, Q); im = ArcTan(P / Q), the ratio a WideReal;
-// if Q < 0: im = im + RealPi. So im lies from -pi/2 to below 3 pi/2.
-Complex ComplexLn(Complex z) {
-  const Real48 re = WideLn(SumOfSquares(z.re, z.im)) / kRealTwo;
-  Real48 p = z.im;
-  Real48 q = z.re;
-  RatioGuard(p, q);
-  Real48 im = WideArcTan(WideDiv(UnpackReal48(p), UnpackReal48(q)));
-  if (RealIsNegative(q)) im = im + RealPi;
-  return Complex{re, im};
-}
+// The steps of Ln above: the sum of squares and the ratio P / Q carried with an unbounded
+// exponent, so that only a z of 0+0i faults. im lies from -pi/2 to below 3 pi/2.
+Complex ComplexLn(Complex z) { return IntoRange(Ln(z)); }
 
 namespace {
 
@@ -128,7 +134,7 @@ struct ExpPair {
 };
 ExpPair ExpOfTurned(Real48 x, Real48 im) {
   const Complex w = ComplexMul(Complex{x, im}, ComplexI);
-  const WideComplex t = Exp(w);
+  const WideComplex t = Exp(Widen(w));
   return ExpPair{t, Recip(t)};
 }
 
@@ -148,21 +154,22 @@ Complex ComplexSin(Complex z) {
 
 // t = Exp(z); r = t + 1/t; result r / 2.
 Complex ComplexCosh(Complex z) {
-  const WideComplex t = Exp(z);
+  const WideComplex t = Exp(Widen(z));
   return IntoRange(Halve(Add(t, Recip(t))));
 }
 
 // t = Exp(z); r = t - 1/t; result r / 2.
 Complex ComplexSinh(Complex z) {
-  const WideComplex t = Exp(z);
+  const WideComplex t = Exp(Widen(z));
   return IntoRange(Halve(Sub(t, Recip(t))));
 }
 
-// 0+0i stays 0+0i; otherwise l = Ln(z), l.re = l.re / 2, l.im = l.im / 2, result Exp(l). The
-// phase of the root so runs from -pi/4 to below 3 pi/4.
+// 0+0i stays 0+0i; otherwise l = Ln(z), l.re = l.re / 2, l.im = l.im / 2, result Exp(l), l
+// carried with an unbounded exponent (so a phase below the range still gives the root its
+// imaginary part). The phase of the root runs from -pi/4 to below 3 pi/4.
 Complex ComplexSqrt(Complex z) {
   if (ComplexIsZero(z)) return kComplexZero;
-  return ComplexExp(Halve(ComplexLn(z)));
+  return IntoRange(Exp(Halve(Ln(z))));
 }
 
 // amplitude = Sqrt((z.re z.re) + (z.im z.im)), the sum of squares a WideReal.

@@ -1,4 +1,5 @@
-// Exp, Ln, Sin, Cos and ArcTan of a Real48.
+// Exp, Ln, Sin, Cos and ArcTan of a Real48, and of a WideReal for the complex routines (see
+// numbers/elementary_wide.h): each public function is its wide form brought into the range.
 //
 // Every Real48 (and every WideReal the complex routines form) is exact as a long double, whose
 // significand has 64 bits. The function is evaluated once in long double and rounded once to 40
@@ -18,7 +19,8 @@
 //     the largest argument below it, about 0.99999999998 x 2^127, is still given);
 //   - below -127 ln 2 the exact result lies under 2^-127; it is given as the nearest Real48 (full
 //     40 bits, the smallest exponent has no loss of precision) as long as that rounds to 2^-128 or
-//     more, and as zero once the rounded result would fall below 2^-128 (from about -88.7228 on).
+//     more, and as zero once the rounded result would fall below 2^-128 (from about -88.7228 on);
+//   - its wide form never faults and keeps the exponent of e^x, up to |x| = 8192.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -56,9 +58,8 @@ long double WideToLongDouble(WideReal x) {
   return x.negative ? -magnitude : magnitude;
 }
 
-long double ToLongDouble(Real48 x) { return WideToLongDouble(UnpackReal48(x)); }
-
-// The one rounding of a result to 40 bits, its exponent left unbounded.
+// The one rounding of a result to 40 bits, its exponent left unbounded; PackReal48 of it is what
+// RealFromLongDouble gives, without its library calls.
 WideReal RoundLongDouble(long double v) {
   if constexpr (kX87LongDouble) {
     std::uint64_t significand = 0;
@@ -79,10 +80,6 @@ WideReal RoundLongDouble(long double v) {
   if (static_cast<long double>(significand) != scaled) significand |= 1;  // the jammed tail
   return RoundWide(v < 0, exponent - 1, significand);
 }
-
-// The same, brought into the Real48 range: what RealFromLongDouble gives, without its library
-// calls.
-Real48 Round(long double v) { return PackReal48(RoundLongDouble(v)); }
 
 // x = k pi/2 + r, |r| about pi/4 at most, for |x| below 2^20: the three parts of pi/2 have 40,
 // 40 and 64 bits, so k C1 and k C2 are exact (k has at most 20 bits) and so is x - k C1 (a
@@ -132,24 +129,30 @@ long double CosOf(long double x) {
 
 }  // namespace
 
-Real48 WideLn(WideReal x) {
+WideReal WideLn(WideReal x) {
   if (WideIsZero(x) || x.negative) {
     RaiseArithmeticFault();
-    return kRealZero;
+    return WideZero();
   }
-  return Round(std::log(WideToLongDouble(x)));
+  return RoundLongDouble(std::log(WideToLongDouble(x)));
 }
 
-Real48 WideArcTan(WideReal x) { return Round(std::atan(WideToLongDouble(x))); }
+WideReal WideArcTan(WideReal x) { return RoundLongDouble(std::atan(WideToLongDouble(x))); }
 
-// From |x| = 8192 on, e^x (beyond 2^11818 or below 2^-11818) is stood in for by 2^(+-2^20), well
-// inside the long double range below it and far inside int32 exponents above it.
-constexpr Real48 kWideExpFrom = MakeReal48(0x8E, 0, 0, 0, 0, 0);  // 8192
+WideReal WideSin(WideReal x) { return RoundLongDouble(SinOf(WideToLongDouble(x))); }
+
+WideReal WideCos(WideReal x) { return RoundLongDouble(CosOf(WideToLongDouble(x))); }
+
+// From |x| = 8192 = 2^13 on, e^x (beyond 2^11818 or below 2^-11818) is stood in for by
+// 2^(+-2^20), well inside the long double range below it and far inside int32 exponents above it.
+constexpr std::int32_t kWideExpFromExponent = 13;
 constexpr std::int32_t kWideExpStandInExponent = std::int32_t{1} << 20;
 
-WideReal WideExp(Real48 x) {
-  if (RealCompare(RealAbs(x), kWideExpFrom) < 0) return RoundLongDouble(std::exp(ToLongDouble(x)));
-  return WideReal{false, RealIsNegative(x) ? -kWideExpStandInExponent : kWideExpStandInExponent,
+WideReal WideExp(WideReal x) {
+  if (WideIsZero(x) || x.exponent < kWideExpFromExponent) {
+    return RoundLongDouble(std::exp(WideToLongDouble(x)));
+  }
+  return WideReal{false, x.negative ? -kWideExpStandInExponent : kWideExpStandInExponent,
                   kReal48HiddenBit};
 }
 
@@ -158,13 +161,13 @@ Real48 RealExp(Real48 x) {
     RaiseArithmeticFault();
     return kRealLargest;
   }
-  return PackReal48(WideExp(x));
+  return PackReal48(WideExp(UnpackReal48(x)));
 }
 
-Real48 RealLn(Real48 x) { return WideLn(UnpackReal48(x)); }
+Real48 RealLn(Real48 x) { return PackReal48(WideLn(UnpackReal48(x))); }
 
-Real48 RealSin(Real48 x) { return Round(SinOf(ToLongDouble(x))); }
+Real48 RealSin(Real48 x) { return PackReal48(WideSin(UnpackReal48(x))); }
 
-Real48 RealCos(Real48 x) { return Round(CosOf(ToLongDouble(x))); }
+Real48 RealCos(Real48 x) { return PackReal48(WideCos(UnpackReal48(x))); }
 
-Real48 RealArcTan(Real48 x) { return WideArcTan(UnpackReal48(x)); }
+Real48 RealArcTan(Real48 x) { return PackReal48(WideArcTan(UnpackReal48(x))); }

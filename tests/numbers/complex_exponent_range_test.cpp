@@ -1,7 +1,7 @@
 // The exponential and the four functions built on it (Exp, Cos, Sin, Cosh, Sinh) where e^x or
-// 1/t leaves the Real48 range although the final components need not: against the true values,
-// computed by GNU MPFR at 200 bits, and the fault raised exactly when a true component lies beyond
-// the range.
+// 1/t leaves the Real48 range although the final components need not, and the square root whose
+// halved phase lies below the range: against the true values, computed by GNU MPFR at 200 bits,
+// and the fault raised exactly when a true component lies beyond the range.
 #include <gtest/gtest.h>
 
 #include <mpfr.h>
@@ -45,6 +45,17 @@ constexpr ExactFunction ExactSinh = ExactProducts<mpfr_sinh, mpfr_cos, mpfr_cosh
 constexpr ExactFunction ExactCos = ExactProducts<mpfr_cos, mpfr_cosh, mpfr_sin, mpfr_sinh, true>;
 constexpr ExactFunction ExactSin = ExactProducts<mpfr_sin, mpfr_cosh, mpfr_cos, mpfr_sinh>;
 
+// The principal root, which the square root gives for x > 0: re = sqrt((|z| + x) / 2),
+// im = y / (2 re).
+void ExactSqrtOfRightHalf(mpfr_ptr re, mpfr_ptr im, mpfr_srcptr x, mpfr_srcptr y, mpfr_ptr t) {
+  mpfr_hypot(t, x, y, MPFR_RNDN);
+  mpfr_add(t, t, x, MPFR_RNDN);
+  mpfr_div_2ui(t, t, 1, MPFR_RNDN);
+  mpfr_sqrt(re, t, MPFR_RNDN);
+  mpfr_div(im, y, re, MPFR_RNDN);
+  mpfr_div_2ui(im, im, 1, MPFR_RNDN);
+}
+
 // Where a true component lies, and how far a result is from it.
 class TrueValue {
  public:
@@ -87,7 +98,12 @@ struct EdgeCase {
   ComplexFunction ours;
   ExactFunction exact;
   Complex z;
+  double ulps = 2;  // a few roundings of the result's own size
 };
+
+// The root is e to a rounded logarithm: for |z| near 1E30 to 1E38 the halved logarithm, about 35
+// to 44, carries an error of up to 2^-35, which is 2^-35 relative in the root: up to 32 units.
+constexpr double kRootOfLargeUlps = 64;
 
 // Cases whose true value lies inside the range while e^x or 1/t does not: no fault, and each
 // component within a few roundings of the true value.
@@ -104,6 +120,10 @@ TEST(ComplexExponentRange, TrueValuesInsideTheRangeAreReached) {
       {"SIN(1+88.5i)", ComplexSin, ExactSin, {kRealOne, R(88.5L)}},
       {"EXP(88.3+pi/4 i)", ComplexExp, ExactExp, {R(88.3L), quarterPi}},
       {"EXP(88.2-3pi/4 i)", ComplexExp, ExactExp, {R(88.2L), R(-2.35619449019234492885L)}},
+      {"SQRT(1E30+1E-10i)", ComplexSqrt, ExactSqrtOfRightHalf, {R(1e30L), R(1e-10L)},
+       kRootOfLargeUlps},
+      {"SQRT(1E38-0.1i)", ComplexSqrt, ExactSqrtOfRightHalf, {R(1e38L), R(-0.1L)},
+       kRootOfLargeUlps},
   };
   TrueValue exact;
   for (const EdgeCase& c : cases) {
@@ -111,8 +131,8 @@ TEST(ComplexExponentRange, TrueValuesInsideTheRangeAreReached) {
     const Complex r = c.ours(c.z);
     EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
     exact.Of(c.exact, c.z);
-    EXPECT_LE(exact.UlpError(r.re, exact.Re()), 2.0) << c.name << ": re " << Hex(r.re);
-    EXPECT_LE(exact.UlpError(r.im, exact.Im()), 2.0) << c.name << ": im " << Hex(r.im);
+    EXPECT_LE(exact.UlpError(r.re, exact.Re()), c.ulps) << c.name << ": re " << Hex(r.re);
+    EXPECT_LE(exact.UlpError(r.im, exact.Im()), c.ulps) << c.name << ": im " << Hex(r.im);
   }
 }
 
