@@ -92,28 +92,32 @@ using namespace bench_results;
 // The bare cost of calling a routine that takes and gives Real48 values, for reading the figures.
 __attribute__((noinline)) Real48 FirstOperand(Real48 a, Real48) { return a; }
 
+std::size_t Next(std::size_t i) { return (i + 1) & kMask; }
+
+// Runs body(i) once per iteration, i walking through the prepared operands, each run followed by
+// a compiler barrier.
+template <typename Body>
+void EachOperand(benchmark::State& state, Body body) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    body(i);
+    benchmark::ClobberMemory();
+    i = Next(i);
+  }
+}
+
 // ---- Basic operations ------------------------------------------------------------------------
 
 template <Real48 (*kOp)(Real48, Real48)>
 void Real48Binary(benchmark::State& state) {
   const AllOperands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    realOut[i] = kOp(d.a.real[i], d.b.real[i]);
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  EachOperand(state, [&](std::size_t i) { realOut[i] = kOp(d.a.real[i], d.b.real[i]); });
 }
 
 template <typename Op>
 void DoubleBinary(benchmark::State& state) {
   const AllOperands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    hardwareOut[i] = Op()(d.a.hardware[i], d.b.hardware[i]);
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  EachOperand(state, [&](std::size_t i) { hardwareOut[i] = Op()(d.a.hardware[i], d.b.hardware[i]); });
 }
 
 template <int (*kOp)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)>
@@ -121,12 +125,7 @@ void MpfrBinary(benchmark::State& state) {
   const AllOperands& d = Data();
   mpfr_t r;
   mpfr_init2(r, 40);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    kOp(r, d.a.multi[i], d.b.multi[i], MPFR_RNDN);
-    benchmark::DoNotOptimize(r);
-    i = (i + 1) & kMask;
-  }
+  EachOperand(state, [&](std::size_t i) { kOp(r, d.a.multi[i], d.b.multi[i], MPFR_RNDN); });
   mpfr_clear(r);
 }
 
@@ -147,23 +146,13 @@ const Operands& ArgumentsOf(Argument which) {
 template <Real48 (*kFunction)(Real48), Argument kWhich>
 void Real48Unary(benchmark::State& state) {
   const Operands& x = ArgumentsOf(kWhich);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    realOut[i] = kFunction(x.real[i]);
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  EachOperand(state, [&](std::size_t i) { realOut[i] = kFunction(x.real[i]); });
 }
 
 template <double (*kFunction)(double), Argument kWhich>
 void DoubleUnary(benchmark::State& state) {
   const Operands& x = ArgumentsOf(kWhich);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    hardwareOut[i] = kFunction(x.hardware[i]);
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  EachOperand(state, [&](std::size_t i) { hardwareOut[i] = kFunction(x.hardware[i]); });
 }
 
 template <int (*kFunction)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Argument kWhich>
@@ -171,12 +160,7 @@ void MpfrUnary(benchmark::State& state) {
   const Operands& x = ArgumentsOf(kWhich);
   mpfr_t r;
   mpfr_init2(r, 40);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    kFunction(r, x.multi[i], MPFR_RNDN);
-    benchmark::DoNotOptimize(r);
-    i = (i + 1) & kMask;
-  }
+  EachOperand(state, [&](std::size_t i) { kFunction(r, x.multi[i], MPFR_RNDN); });
   mpfr_clear(r);
 }
 
@@ -215,47 +199,35 @@ const Texts& TextsOf(bool shown) {
 template <bool kShown>
 void Real48Parse(benchmark::State& state) {
   const Texts& t = TextsOf(kShown);
-  std::size_t i = 0;
-  for (auto _ : state) {
+  EachOperand(state, [&](std::size_t i) {
     const RealParse parse = ParseReal(std::string_view(t.text[i], t.length[i]));
     realOut[i] = parse.value;
     benchmark::DoNotOptimize(parse.errorPosition);
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  });
 }
 
 void Real48Format(benchmark::State& state) {
   const AllOperands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatReal(d.a.real[i]));
-    i = (i + 1) & kMask;
-  }
+  EachOperand(state, [&](std::size_t i) { benchmark::DoNotOptimize(FormatReal(d.a.real[i])); });
 }
 
 template <bool kShown>
 void Strtod(benchmark::State& state) {
   const Texts& t = TextsOf(kShown);
-  std::size_t i = 0;
-  for (auto _ : state) {
+  EachOperand(state, [&](std::size_t i) {
     char* end = nullptr;
     hardwareOut[i] = std::strtod(t.text[i], &end);
     benchmark::DoNotOptimize(end);
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  });
 }
 
 void Snprintf(benchmark::State& state) {
   const AllOperands& d = Data();
   char out[32];
-  std::size_t i = 0;
-  for (auto _ : state) {
+  EachOperand(state, [&](std::size_t i) {
     std::snprintf(out, sizeof out, "%.10E", d.a.hardware[i]);
     benchmark::DoNotOptimize(out);
-    i = (i + 1) & kMask;
-  }
+  });
 }
 
 // ---- Complex routines ------------------------------------------------------------------------
@@ -277,38 +249,27 @@ HardwareComplex ComplexOperand<HardwareComplex>(const Operands& re, const Operan
 template <Complex (*kOp)(Complex, Complex)>
 void Real48ComplexBinary(benchmark::State& state) {
   const AllOperands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::size_t j = (i + 1) & kMask;
+  EachOperand(state, [&](std::size_t i) {
     complexOut[i] =
-        kOp(ComplexOperand<Complex>(d.a, d.b, i), ComplexOperand<Complex>(d.b, d.a, j));
-    benchmark::ClobberMemory();
-    i = j;
-  }
+        kOp(ComplexOperand<Complex>(d.a, d.b, i), ComplexOperand<Complex>(d.b, d.a, Next(i)));
+  });
 }
 
 template <Complex (*kFunction)(Complex)>
 void Real48ComplexUnary(benchmark::State& state) {
   const AllOperands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
+  EachOperand(state, [&](std::size_t i) {
     complexOut[i] = kFunction(ComplexOperand<Complex>(d.exponent, d.angle, i));
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  });
 }
 
 template <typename Op>
 void DoubleComplexBinary(benchmark::State& state) {
   const AllOperands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::size_t j = (i + 1) & kMask;
+  EachOperand(state, [&](std::size_t i) {
     hardwareComplexOut[i] = Op()(ComplexOperand<HardwareComplex>(d.a, d.b, i),
-                                 ComplexOperand<HardwareComplex>(d.b, d.a, j));
-    benchmark::ClobberMemory();
-    i = j;
-  }
+                                 ComplexOperand<HardwareComplex>(d.b, d.a, Next(i)));
+  });
 }
 
 HardwareComplex HardwareComplexExp(HardwareComplex z) { return std::exp(z); }
@@ -317,12 +278,9 @@ HardwareComplex HardwareComplexLog(HardwareComplex z) { return std::log(z); }
 template <HardwareComplex (*kFunction)(HardwareComplex)>
 void DoubleComplexUnary(benchmark::State& state) {
   const AllOperands& d = Data();
-  std::size_t i = 0;
-  for (auto _ : state) {
+  EachOperand(state, [&](std::size_t i) {
     hardwareComplexOut[i] = kFunction(ComplexOperand<HardwareComplex>(d.exponent, d.angle, i));
-    benchmark::ClobberMemory();
-    i = (i + 1) & kMask;
-  }
+  });
 }
 
 // MPFR has no complex type: the textbook formulas, each step at 40 bits.
@@ -377,9 +335,8 @@ template <ComplexRoutine kRoutine>
 void MpfrComplex(benchmark::State& state) {
   const AllOperands& d = Data();
   MpfrComplexScratch scratch;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::size_t j = (i + 1) & kMask;
+  EachOperand(state, [&](std::size_t i) {
+    const std::size_t j = Next(i);
     switch (kRoutine) {
       case ComplexRoutine::kMul:
         scratch.Mul(d.a.multi[i], d.b.multi[i], d.b.multi[j], d.a.multi[j]);
@@ -390,9 +347,7 @@ void MpfrComplex(benchmark::State& state) {
       case ComplexRoutine::kExp: scratch.Exp(d.exponent.multi[i], d.angle.multi[i]); break;
       case ComplexRoutine::kLog: scratch.Log(d.exponent.multi[i], d.angle.multi[i]); break;
     }
-    benchmark::DoNotOptimize(scratch.re());
-    i = j;
-  }
+  });
 }
 
 // ---- Registration and the table of goals -----------------------------------------------------
