@@ -9,7 +9,7 @@
 
 // The six bytes in hexadecimal, byte 0 first, as failures show them.
 inline std::string Hex(Real48 x) {
-  char text[3 * 6];
+  char text[3 * 6 + 1];  // six "XX " groups and the final NUL
   for (int i = 0; i < 6; ++i) std::snprintf(text + 3 * i, 4, "%02X ", x.bytes[i]);
   return std::string(text, 17);
 }
