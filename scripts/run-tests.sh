@@ -17,7 +17,9 @@ stage() { printf '\n==== %s ====\n' "$*"; }
 # Every sanitizer report also goes to a log file, so that a report from a program started by a
 # shell-driven test fails this stage even where the test itself did not look at the exit code.
 stage "sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF
+# -O1 with line tables only: a third of the build time of -O2 -g, and full reports all the same.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+  -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 reports=$PWD/build-asan/sanitizer-reports
 rm -rf "$reports" && mkdir -p "$reports"
@@ -80,8 +82,8 @@ for name in "${targets[@]}"; do
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$runs/$name/log" | tail -n 1)
   printf '%-24s %-7s %12s executions\n' "$name" "$verdict" "${executions:-?}"
   if [[ $verdict != ok ]]; then
-    grep -E 'ERROR|SUMMARY|Test unit written' "$runs/$name/log" | head -n 20 || true
-    tail -n 40 "$runs/$name/log"
+    grep -E 'fuzz check failed|ParseReal|ParseInteger|ERROR|SUMMARY|Test unit written' "$runs/$name/log" |
+      head -n 20 || true
   fi
 done
 if [[ $fuzz_status -ne 0 ]]; then
