@@ -4,6 +4,7 @@
 # terminal row within 80x25, the rows of the screen where they belong, and the programs going on.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
+require_tmux
 
 odd_texts=($'\xc3\xa9\xe2\x82\xac' $'\xe9\xff' $'\x01\x02' $'\x1b[2J' $'\t\x7f' $'\x1b]0;X\x07' $'A\rB')
 

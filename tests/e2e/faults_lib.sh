@@ -31,6 +31,7 @@ finish() {
   echo "all checks passed"
   exit 0
 }
+require_tmux() { command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }; }
 require_programs() {
   for p in "$@"; do
     [[ -x $p ]] || { echo "SKIP: $p is not built"; exit 77; }

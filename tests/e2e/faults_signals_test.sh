@@ -7,6 +7,7 @@
 # an edit is unsaved and ends with exit code 0 on it otherwise.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
+require_tmux
 
 make_record LOOP.QXF "RPT"  # its one step restarts the replay, without a pause
 make_record PROG.QXF "1 2 " "! "

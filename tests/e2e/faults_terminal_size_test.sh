@@ -5,6 +5,7 @@
 # the shell is usable afterwards.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
+require_tmux
 trap 'tmux_stop' EXIT
 
 make_record PROG.QXF $(for i in $(seq 1 70); do echo "S$i"; done) "! "

@@ -91,8 +91,9 @@ writes_succeed blocked "folder-name"
 
 # ---- A full file system, a read-only one ------------------------------------------------------
 if [[ $(id -u) -ne 0 ]] || ! { mkdir -p disk && mount -t tmpfs -o size=64k,nr_inodes=64 tmpfs disk; }; then
-  echo "SKIP: the file-system faults need root to mount a tmpfs"
-  finish  # the folder cases above still count
+  echo "SKIP: the file-system faults need root to mount a tmpfs (the folder cases ran)"
+  [[ $failures -gt 0 ]] && finish
+  exit 77
 fi
 trap 'umount -l "$PWD/disk" 2>/dev/null' EXIT
 
