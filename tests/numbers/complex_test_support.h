@@ -9,23 +9,7 @@
 
 #include "numbers/complex.h"
 #include "numbers/real48.h"
-
-inline std::string Hex(Real48 x) {
-  char text[3 * 6 + 1];
-  for (int i = 0; i < 6; ++i) std::snprintf(text + 3 * i, 4, "%02X ", x.bytes[i]);
-  return std::string(text, 17);
-}
-
-inline Real48 FromParts(bool negative, int biasedExponent, std::uint64_t fraction) {
-  Real48 x;
-  x.bytes[0] = static_cast<std::uint8_t>(biasedExponent);
-  for (int i = 1; i <= 5; ++i) {
-    x.bytes[i] = static_cast<std::uint8_t>(fraction);
-    fraction >>= 8;
-  }
-  x.bytes[5] = static_cast<std::uint8_t>((x.bytes[5] & 0x7F) | (negative ? 0x80 : 0));
-  return x;
-}
+#include "tests/numbers/arith_test_support.h"  // Hex and FromParts of a Real48
 
 inline std::string Hex(Complex z) { return Hex(z.re) + " | " + Hex(z.im); }
 
