@@ -82,7 +82,7 @@ for name in "${targets[@]}"; do
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$runs/$name/log" | tail -n 1)
   printf '%-24s %-7s %12s executions\n' "$name" "$verdict" "${executions:-?}"
   if [[ $verdict != ok ]]; then
-    grep -E 'fuzz check failed|ParseReal|ParseInteger|ERROR|SUMMARY|Test unit written' "$runs/$name/log" |
+    grep -aE 'fuzz check failed|file written under|expected|ParseReal|ParseInteger|ERROR|SUMMARY|Test unit written' "$runs/$name/log" |
       head -n 20 || true
   fi
 done
