@@ -105,9 +105,16 @@ bool WriteRecordTo(int fd, const SaveRecord& record) {
   return WriteFully(fd, record.bytes, kSaveRecordSize) && fsync(fd) == 0;
 }
 
+// A file name cannot hold a NUL byte: a typed name with one inside names no file at all, rather
+// than the file named by the part before it.
+bool NamesAFile(const SaveFileName& name) {
+  return std::memchr(name.chars, '\0', static_cast<std::size_t>(name.length)) == nullptr;
+}
+
 }  // namespace
 
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record) {
+  if (!NamesAFile(name)) return FileStatus::kNotFound;
   // O_NONBLOCK keeps a named pipe under the name from stalling the open; it is refused below.
   const int fd = open(name.chars, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -126,6 +133,7 @@ FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record) {
 }
 
 FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record) {
+  if (!NamesAFile(name)) return FileStatus::kNotWritten;
   char target[PATH_MAX];
   ResolveTarget(name, target);
 
@@ -153,6 +161,7 @@ FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record) {
 }
 
 bool FileOpensForReadWrite(const SaveFileName& name) {
+  if (!NamesAFile(name)) return false;
   const int fd = open(name.chars, O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   close(fd);

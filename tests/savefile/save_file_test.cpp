@@ -263,3 +263,19 @@ TEST_F(SaveFileOnDisk, ProtectedFolderKeepsItsFileAndTakesNoTemporary) {
 }
 
 }  // namespace
+
+// A NUL byte typed into a name must not make the name stand for the file named by the part
+// before it.
+TEST_F(SaveFileOnDisk, ANameWithANulByteNamesNoFile) {
+  WriteBytes("A", PatternBytes(kSaveRecordSize));
+  const SaveFileName name = MakeSaveFileName(std::string_view("A\0B", 3));
+  SaveRecord record = RandomRecord(3);
+  const SaveRecord before = record;
+
+  EXPECT_EQ(ReadSaveFile(name, record), FileStatus::kNotFound);
+  EXPECT_TRUE(RecordsEqual(record, before));
+  EXPECT_FALSE(FileOpensForReadWrite(name));
+  EXPECT_EQ(WriteSaveFile(name, record), FileStatus::kNotWritten);
+  EXPECT_EQ(FileBytes("A"), PatternBytes(kSaveRecordSize)) << "the file A is untouched";
+  EXPECT_EQ(FolderEntries(), Names{"A"});
+}
