@@ -3,10 +3,11 @@
 // add 500 bytes of 0xAA after it), the next bytes fill it, the rest is the script of lines
 // and keys (see fuzz_session.h) after the file's name. The session must end; at every read the
 // step count lies within 1..101, every text is at most 12 characters and the cursor is on the
-// 80x25 screen; a file written back is exactly 2042 bytes.
+// 80x25 screen; a file written back is exactly 2042 bytes, the editor's record.
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,7 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string now;
   Expect(fuzz::ReadWholeFile("REC.QXF", now), "the save file is gone");
-  if (now != file) Expect(now.size() == kSaveRecordSize, "a file written back is not 2042 bytes");
+  if (now != file) {
+    // Only this file exists, so the record last read or written back is the one on disk.
+    Expect(now.size() == kSaveRecordSize, "a file written back is not 2042 bytes");
+    Expect(std::memcmp(now.data(), editor.state().loadedRecord.bytes, kSaveRecordSize) == 0,
+           "the file written back is not the editor's record");
+  }
   struct stat info;
   Expect(stat("REC.QXF", &info) == 0 && S_ISREG(info.st_mode), "the save file is no plain file");
   return 0;
