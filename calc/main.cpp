@@ -1,10 +1,9 @@
 // quirnel3: the calculator on the terminal, or on standard input and output when they are not a
 // terminal (a script, a pipe).
-#include <cstdio>
-#include <cstring>
 
 #include "calc/calculator.h"
 #include "console/open_console.h"
+#include "console/program_arguments.h"
 #include "project_version.h"
 
 namespace {
@@ -20,18 +19,9 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      std::puts("quirnel3 " PROJECT_VERSION_TEXT);
-      return 0;
-    }
-    std::fprintf(stderr, "quirnel3: unknown argument '%s'\nTry 'quirnel3 --help'.\n", argv[1]);
-    return 2;
-  }
+  const int argumentsExit =
+      HandleProgramArguments(argc, argv, ProgramIdentity{"quirnel3", PROJECT_VERSION_TEXT, kUsage});
+  if (argumentsExit >= 0) return argumentsExit;
   const auto console = OpenConsole();
   Calculator calculator(*console);
   return calculator.Run();

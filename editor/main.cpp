@@ -1,10 +1,9 @@
 // plovan3: the save-file editor. Without arguments it runs on the terminal, or in stream mode
 // when standard input is not a terminal.
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "console/open_console.h"
+#include "console/program_arguments.h"
 #include "editor/editor.h"
 #include "project_version.h"
 
@@ -29,18 +28,9 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      std::printf("plovan3 %s\n", PROJECT_VERSION_TEXT);
-      return 0;
-    }
-    std::fprintf(stderr, "plovan3: unknown argument '%s'\nTry 'plovan3 --help'.\n", argv[1]);
-    return 2;
-  }
+  const int argumentsExit =
+      HandleProgramArguments(argc, argv, ProgramIdentity{"plovan3", PROJECT_VERSION_TEXT, kUsage});
+  if (argumentsExit >= 0) return argumentsExit;
   const std::unique_ptr<Console> console = OpenConsole();
   Editor editor(*console);
   return editor.Run();
