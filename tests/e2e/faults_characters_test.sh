@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Non-ASCII and control characters typed into lines, labels, step texts and file names, in stream
 # mode and on a real terminal (tmux), and shown from a save file: no crash, every frame and every
-# terminal row within 80x25, the rows of the screen where they belong, and the programs going on.
+# terminal row within 80x25, the rows of the screen where they belong, no file written under a
+# name cut short by a NUL, and the programs going on.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
 require_tmux
@@ -18,13 +19,15 @@ for t in "${odd_texts[@]}"; do
   input+="SAV\n$t\n"       # as a file name at the prompt
   input+="LOAD $t\n"
 done
-input+='SAV A/B\nLOAD /\n3 4\n+\nFIN\n'
+printf 'precious' >A
+input+='SAV A/B\nLOAD /\nSAV A\0B\nLOAD A\0B\n3 4\n+\nFIN\n'
 run_stream "$CALC" calc.out "${input//%/%%}"
 check "calculator: exit code 0" [ "$status" = 0 ]
 check "calculator: no error output" [ ! -s calc.out.err ]
 check "calculator: every frame has 25 rows of at most 80 bytes" frames_fit calc.out
 check "calculator: goes on (1 2 + 3 4 = 4 6)" grep -q '^ 4.0000000000E+00 6.0000000000E+00$' calc.out
 check "calculator: each odd name saved under its own bytes" [ "$(ls | grep -c '\.QXF$')" = ${#odd_texts[@]} ]
+check "calculator: a name cut short by a NUL writes no other file" [ "$(cat A)" = precious ]
 cd ..
 
 # ---- Stream mode: the editor ------------------------------------------------------------------
