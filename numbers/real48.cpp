@@ -63,8 +63,26 @@ int RealCompare(Real48 a, Real48 b) {
   return (ka > kb) - (ka < kb);
 }
 
-// RealAdd, RealSub, RealMul, RealDiv and RealSqrt live in wide_real.cpp beside the rounding
-// arithmetic they are made of, so that the compiler builds each as one straight routine.
+// The rare paths of the inline basic operations.
+
+std::uint64_t real48_detail::OutOfRangeImage(std::uint64_t signBit, std::int32_t biased) {
+  return biased < 1 ? 0 : OverflowImage(signBit != 0);
+}
+
+Real48 real48_detail::AddWithZero(std::uint64_t x, std::uint64_t y) {
+  if (BiasedExponent(x) == 0) return FromImage(BiasedExponent(y) == 0 ? 0 : y);
+  return FromImage(x);
+}
+
+Real48 real48_detail::DivideWithZero(std::uint64_t divisorImage) {
+  if (BiasedExponent(divisorImage) == 0) RaiseArithmeticFault();
+  return kRealZero;
+}
+
+Real48 real48_detail::RootOfZeroOrNegative(std::uint64_t image) {
+  if (BiasedExponent(image) != 0) RaiseArithmeticFault();  // a negative radicand
+  return kRealZero;
+}
 
 long double RealToLongDouble(Real48 x) {
   const WideReal w = UnpackReal48(x);

@@ -22,7 +22,9 @@
 // and commits them only when ArithmeticFaultRaised() is still false.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 struct Real48 {
@@ -59,7 +61,7 @@ Real48 RealNeg(Real48 x);
 Real48 RealAbs(Real48 x);
 bool RealBitsEqual(Real48 a, Real48 b);  // the same six bytes
 
-// Correctly rounded arithmetic.
+// Correctly rounded arithmetic (inline, below).
 Real48 RealAdd(Real48 a, Real48 b);
 Real48 RealSub(Real48 a, Real48 b);
 Real48 RealMul(Real48 a, Real48 b);
@@ -90,3 +92,232 @@ inline bool operator<(Real48 a, Real48 b) { return RealCompare(a, b) < 0; }
 inline bool operator>(Real48 a, Real48 b) { return RealCompare(a, b) > 0; }
 inline bool operator<=(Real48 a, Real48 b) { return RealCompare(a, b) <= 0; }
 inline bool operator>=(Real48 a, Real48 b) { return RealCompare(a, b) >= 0; }
+
+// ---- The basic operations, inline -----------------------------------------------------------
+// Their common path (non-zero operands, a result in range) is a few dozen instructions in
+// registers, cheaper than a call that hands 6-byte values over; zero operands, results beyond the
+// range and faults leave it for the out-of-line routines of real48.cpp.
+namespace real48_detail {
+
+// The six bytes as one integer, byte 0 in the lowest bits. Copied as a 4-byte and a 2-byte word,
+// the image stays in a register: other ways of writing it (one 6-byte copy, a packed struct, byte
+// by byte) make GCC build it through memory, which costs more than the operation itself.
+static_assert(std::endian::native == std::endian::little, "images are read as little-endian words");
+
+inline std::uint64_t Image(Real48 x) {
+  std::uint32_t low;   // bytes 0 to 3
+  std::uint16_t high;  // bytes 4 and 5
+  std::memcpy(&low, x.bytes, sizeof low);
+  std::memcpy(&high, x.bytes + sizeof low, sizeof high);
+  return low | (static_cast<std::uint64_t>(high) << 32);
+}
+inline Real48 FromImage(std::uint64_t image) {
+  const auto low = static_cast<std::uint32_t>(image);
+  const auto high = static_cast<std::uint16_t>(image >> 32);
+  Real48 x;
+  std::memcpy(x.bytes, &low, sizeof low);
+  std::memcpy(x.bytes + sizeof low, &high, sizeof high);
+  return x;
+}
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr int kSignificandBits = 40;
+constexpr std::int32_t kExponentBias = 129;
+constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << (kSignificandBits - 1);
+constexpr std::uint64_t kFractionMask = kHiddenBit - 1;
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 47;
+
+inline std::uint32_t BiasedExponent(std::uint64_t image) {
+  return static_cast<std::uint32_t>(image & 0xFF);
+}
+inline std::uint64_t SignBit(std::uint64_t image) { return image & kSignBit; }
+// The 40-bit significand of a non-zero image, the leading 1 restored.
+inline std::uint64_t Significand(std::uint64_t image) {
+  return ((image >> 8) & kFractionMask) | kHiddenBit;
+}
+inline std::uint64_t Negated(std::uint64_t image) {
+  return BiasedExponent(image) == 0 ? 0 : image ^ kSignBit;
+}
+
+// Shifts a (below 2^63) right by count, jamming every bit shifted off into the lowest bit of the
+// result, without a branch.
+inline std::uint64_t ShiftRightJam(std::uint64_t a, std::uint32_t count) {
+  const std::uint32_t bounded = count < 63 ? count : 63;
+  const std::uint64_t lost = a & ((std::uint64_t{1} << bounded) - 1);
+  return (a >> bounded) | (lost != 0 ? 1 : 0);
+}
+
+// Rounds sig * 2^(exponent - 63), sig any non-zero 64-bit value whose lowest bit is jammed (a 1
+// there stands for any non-zero tail), to the nearest 40-bit significand, ties to even. Gives the
+// significand, in [2^39, 2^40), and leaves in exponent the one of its leading bit. The one
+// rounding of every operation.
+inline std::uint64_t RoundSignificand(std::int32_t& exponent, std::uint64_t sig) {
+  constexpr int kGuardBits = 64 - kSignificandBits;
+  const int shift = __builtin_clzll(sig);
+  sig <<= shift;  // a left shift keeps the jammed bit meaningful: it only moves further down
+  exponent -= shift;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
+  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
+  const std::uint64_t guard = sig & kGuardMask;
+  std::uint64_t kept = sig >> kGuardBits;
+  // Nearest, ties to even, without a branch (the direction is random for random operands):
+  // half less one plus the last kept bit carries out of the guard bits exactly when rounding up.
+  kept += (guard + (kHalf - 1) + (kept & 1)) >> kGuardBits;
+  const std::uint64_t carry = kept >> kSignificandBits;  // 1 when forty ones rounded up
+  exponent += static_cast<std::int32_t>(carry);
+  return kept >> carry;
+}
+
+// The image of a rounded result whose biased exponent is below 1 (zero) or above 255 (the
+// overflow fault).
+std::uint64_t OutOfRangeImage(std::uint64_t signBit, std::int32_t biased);
+
+// The image of a significand in [2^39, 2^40) with a biased exponent of any size.
+inline std::uint64_t PackImage(std::uint64_t signBit, std::int32_t biased, std::uint64_t kept) {
+  if (static_cast<std::uint32_t>(biased) - 1 >= 255) [[unlikely]] {
+    return OutOfRangeImage(signBit, biased);
+  }
+  return static_cast<std::uint32_t>(biased) | ((kept & kFractionMask) << 8) | signBit;
+}
+
+// Rounds sig * 2^(biased - kExponentBias - 63) (sig not zero, lowest bit jammed) into a Real48.
+inline Real48 RoundAndPack(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
+  const std::uint64_t kept = RoundSignificand(biased, sig);
+  return FromImage(PackImage(signBit, biased, kept));
+}
+
+// Conversions of values below 2^63 between integers and doubles: through the signed integer
+// type, which the hardware converts in one instruction.
+inline double ToDouble(std::uint64_t v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
+inline std::uint64_t ToInteger(double v) {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+}
+
+// The significand arithmetic of multiplication, division and square root, on 40-bit
+// significands in [2^39, 2^40); each gives its result with the bits beyond 64 jammed into the
+// lowest one, ready for RoundSignificand.
+
+// sx * sy / 2^16: the top 64 bits of the 80-bit product. (Taken from one 128-bit product, GCC
+// keeps the two halves in memory.)
+inline std::uint64_t ProductBits(std::uint64_t sx, std::uint64_t sy) {
+  const auto high = static_cast<std::uint64_t>((static_cast<Uint128>(sx) * sy) >> 16);
+  const bool sticky = ((sx * sy) & 0xFFFF) != 0;  // a 64-bit product has the low 16 bits too
+  return high | (sticky ? 1 : 0);
+}
+
+// Division and square root take the hardware result of the exactly converted significands as an
+// estimate only: it is within one of the wanted integer quotient or root, and exact integer
+// arithmetic on the significands then corrects it and finds the remainder. The result is the
+// correctly rounded one whatever the hardware does in its last bit.
+
+// sx * 2^48 / sy: the quotient q = floor(sx * 2^48 / sy) has 48 or 49 bits, and the estimate is
+// off by less than 1/16.
+inline std::uint64_t QuotientBits(std::uint64_t sx, std::uint64_t sy) {
+  constexpr int kScale = 48;
+  std::uint64_t q = ToInteger(ToDouble(sx) / ToDouble(sy) * 0x1p48);
+  // The remainder sx * 2^48 - q * sy lies within +-2 sy, so it is exact modulo 2^64.
+  auto remainder = static_cast<std::int64_t>((sx << kScale) - q * sy);
+  const bool tooLarge = remainder < 0;
+  q -= tooLarge ? 1 : 0;
+  remainder += tooLarge ? static_cast<std::int64_t>(sy) : 0;
+  const bool tooSmall = remainder >= static_cast<std::int64_t>(sy);
+  q += tooSmall ? 1 : 0;
+  remainder -= tooSmall ? static_cast<std::int64_t>(sy) : 0;
+  return q | (remainder != 0 ? 1 : 0);
+}
+
+// sqrt(s * 2^44) for s in [2^39, 2^41): the radicand has 84 or 85 bits, its integer root 42 or 43.
+inline std::uint64_t RootBits(std::uint64_t s) {
+  constexpr int kWiden = 44;
+  std::uint64_t root = ToInteger(__builtin_sqrt(ToDouble(s) * 0x1p44));
+  // radicand - root^2 lies within +-2^44, so it is exact modulo 2^64.
+  auto remainder = static_cast<std::int64_t>((s << kWiden) - root * root);
+  const bool tooLarge = remainder < 0;
+  root -= tooLarge ? 1 : 0;
+  remainder += tooLarge ? static_cast<std::int64_t>(2 * root + 1) : 0;
+  const bool tooSmall = remainder >= static_cast<std::int64_t>(2 * root + 1);
+  remainder -= tooSmall ? static_cast<std::int64_t>(2 * root + 1) : 0;
+  root += tooSmall ? 1 : 0;
+  return root | (remainder != 0 ? 1 : 0);
+}
+
+// The operations with a zero operand.
+Real48 AddWithZero(std::uint64_t x, std::uint64_t y);
+Real48 DivideWithZero(std::uint64_t divisorImage);
+Real48 RootOfZeroOrNegative(std::uint64_t image);
+
+// The images of two operands and their biased exponents.
+struct ImagePair {
+  std::uint64_t x, y;
+  std::uint32_t ex, ey;
+};
+inline ImagePair TwoImages(Real48 a, Real48 b) {
+  const std::uint64_t x = Image(a);
+  const std::uint64_t y = Image(b);
+  return ImagePair{x, y, BiasedExponent(x), BiasedExponent(y)};
+}
+
+inline Real48 AddImages(std::uint64_t x, std::uint64_t y) {
+  const std::uint32_t ex = BiasedExponent(x);
+  const std::uint32_t ey = BiasedExponent(y);
+  if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
+  // Both significands go to bit 61 and are shifted right to the larger exponent (one of the
+  // shifts is zero), their signs applied: the signed sum then has the sign of the result and
+  // room for its carry. The jammed bit of the shifted one loses nothing the rounding needs: a
+  // difference that cancels leading bits comes from exponents at most one apart.
+  constexpr int kPlace = 61 - (kSignificandBits - 1);
+  const std::uint32_t e = ex > ey ? ex : ey;
+  const std::uint64_t sx = ShiftRightJam(Significand(x) << kPlace, e - ex);
+  const std::uint64_t sy = ShiftRightJam(Significand(y) << kPlace, e - ey);
+  const std::uint64_t negateX = -(x >> 47);  // all ones for a negative x
+  const std::uint64_t negateY = -(y >> 47);
+  const auto sum = static_cast<std::int64_t>(((sx ^ negateX) - negateX) + ((sy ^ negateY) - negateY));
+  if (sum == 0) return FromImage(0);  // an exact cancellation
+  const std::uint64_t negative = static_cast<std::uint64_t>(sum >> 63);  // all ones or zero
+  const std::uint64_t magnitude = (static_cast<std::uint64_t>(sum) ^ negative) - negative;
+  // sum = magnitude * 2^(e - bias - 39 - kPlace): its bit 63 stands for 2^(e - bias + 2).
+  return RoundAndPack(negative & kSignBit, static_cast<std::int32_t>(e) + 2, magnitude);
+}
+
+}  // namespace real48_detail
+
+inline Real48 RealAdd(Real48 a, Real48 b) {
+  using namespace real48_detail;
+  return AddImages(Image(a), Image(b));
+}
+
+inline Real48 RealSub(Real48 a, Real48 b) {
+  using namespace real48_detail;
+  return AddImages(Image(a), Negated(Image(b)));
+}
+
+inline Real48 RealMul(Real48 a, Real48 b) {
+  using namespace real48_detail;
+  const auto [x, y, ex, ey] = TwoImages(a, b);
+  if (ex == 0 || ey == 0) [[unlikely]] return FromImage(0);
+  // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
+  return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
+                      ProductBits(Significand(x), Significand(y)));
+}
+
+inline Real48 RealDiv(Real48 a, Real48 b) {
+  using namespace real48_detail;
+  const auto [x, y, ex, ey] = TwoImages(a, b);
+  if (ex == 0 || ey == 0) [[unlikely]] return DivideWithZero(y);
+  // quotient = q * 2^(ex - ey - 48): bit 63 of q stands for 2^(ex - ey + 15).
+  return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + 15 + kExponentBias,
+                      QuotientBits(Significand(x), Significand(y)));
+}
+
+inline Real48 RealSqrt(Real48 a) {
+  using namespace real48_detail;
+  const std::uint64_t x = Image(a);
+  const std::uint32_t ex = BiasedExponent(x);
+  if (ex == 0 || SignBit(x) != 0) [[unlikely]] return RootOfZeroOrNegative(x);
+  // x = s * 2^e with e = ex - bias - 39 made even, s the significand doubled when it was odd:
+  // root = r * 2^(e / 2 - 22), and bit 63 of r stands for 2^(e / 2 + 41).
+  const std::uint32_t odd = ex & 1;  // ex - bias - 39 is odd
+  const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
+  return RoundAndPack(0, e / 2 + 41 + kExponentBias, RootBits(Significand(x) << odd));
+}

@@ -13,7 +13,7 @@
 
 #include "numbers/real48.h"
 
-__extension__ typedef unsigned __int128 Uint128;
+using real48_detail::Uint128;
 
 struct WideReal {
   bool negative;
@@ -21,7 +21,7 @@ struct WideReal {
   std::uint64_t significand;
 };
 
-constexpr int kSignificandBits = 40;
+using real48_detail::kSignificandBits;
 constexpr std::int32_t kMinExponent = -128;  // of the smallest positive Real48
 constexpr std::int32_t kMaxExponent = 126;   // of the largest Real48
 
@@ -41,32 +41,14 @@ inline WideReal WideScale(WideReal x, std::int32_t k) {
   return x;
 }
 
-// The six bytes of a Real48 as one integer, byte 0 in the lowest bits. The arithmetic works on
-// this image in registers: GCC builds a Real48 byte by byte through memory otherwise, which costs
-// more than the operation itself. Real48Words has the size of a Real48, so std::bit_cast applies.
-static_assert(std::endian::native == std::endian::little, "images are read as little-endian words");
-struct __attribute__((packed)) Real48Words {
-  std::uint32_t low;   // bytes 0 to 3
-  std::uint16_t high;  // bytes 4 and 5
-};
-static_assert(sizeof(Real48Words) == sizeof(Real48));
-
-inline std::uint64_t Real48Image(Real48 x) {
-  const auto words = std::bit_cast<Real48Words>(x);
-  return words.low | (static_cast<std::uint64_t>(words.high) << 32);
-}
-inline Real48 Real48FromImage(std::uint64_t image) {
-  return std::bit_cast<Real48>(Real48Words{static_cast<std::uint32_t>(image),
-                                           static_cast<std::uint16_t>(image >> 32)});
-}
-
-constexpr std::int32_t kReal48ExponentBias = 129;
-constexpr std::uint64_t kReal48HiddenBit = std::uint64_t{1} << (kSignificandBits - 1);
-constexpr std::uint64_t kReal48SignBit = std::uint64_t{1} << 47;
-
-// The 40-bit significand of a non-zero image, the leading 1 restored.
+// The image of a Real48 as one integer, and its parts (see real48.h).
+inline std::uint64_t Real48Image(Real48 x) { return real48_detail::Image(x); }
+inline Real48 Real48FromImage(std::uint64_t image) { return real48_detail::FromImage(image); }
+constexpr std::int32_t kReal48ExponentBias = real48_detail::kExponentBias;
+constexpr std::uint64_t kReal48HiddenBit = real48_detail::kHiddenBit;
+constexpr std::uint64_t kReal48SignBit = real48_detail::kSignBit;
 inline std::uint64_t ImageSignificand(std::uint64_t image) {
-  return ((image >> 8) & (kReal48HiddenBit - 1)) | kReal48HiddenBit;
+  return real48_detail::Significand(image);
 }
 
 inline WideReal UnpackReal48(Real48 x) {
@@ -84,10 +66,9 @@ std::uint64_t OverflowImage(bool negative);
 // Brings a normalized WideReal into the Real48 range: below 2^-128 in magnitude it becomes zero,
 // above the largest Real48 it raises the arithmetic fault and gives the largest magnitude.
 inline std::uint64_t PackImage(WideReal x) {
-  if (WideIsZero(x) || x.exponent < kMinExponent) return 0;
-  if (x.exponent > kMaxExponent) return OverflowImage(x.negative);
-  return static_cast<std::uint64_t>(x.exponent + kReal48ExponentBias) |
-         ((x.significand & (kReal48HiddenBit - 1)) << 8) | (x.negative ? kReal48SignBit : 0);
+  if (WideIsZero(x)) return 0;
+  return real48_detail::PackImage(x.negative ? kReal48SignBit : 0,
+                                  x.exponent + kReal48ExponentBias, x.significand);
 }
 inline Real48 PackReal48(WideReal x) { return Real48FromImage(PackImage(x)); }
 
@@ -96,20 +77,7 @@ inline Real48 PackReal48(WideReal x) { return Real48FromImage(PackImage(x)); }
 // non-zero tail). A zero sig gives zero.
 inline WideReal RoundWide(bool negative, std::int32_t exponent, std::uint64_t sig) {
   if (sig == 0) return WideZero();
-  constexpr int kGuardBits = 64 - kSignificandBits;
-  const int shift = __builtin_clzll(sig);
-  sig <<= shift;  // a left shift keeps the jammed bit meaningful: it only moves further down
-  exponent -= shift;
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
-  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
-  const std::uint64_t guard = sig & kGuardMask;
-  std::uint64_t kept = sig >> kGuardBits;
-  // Nearest, ties to even, without a branch (the direction is random for random operands):
-  // half less one plus the last kept bit carries out of the guard bits exactly when rounding up.
-  kept += (guard + (kHalf - 1) + (kept & 1)) >> kGuardBits;
-  const std::uint64_t carry = kept >> kSignificandBits;  // 1 when forty ones rounded up
-  kept >>= carry;
-  exponent += static_cast<std::int32_t>(carry);
+  const std::uint64_t kept = real48_detail::RoundSignificand(exponent, sig);
   return WideReal{negative, exponent, kept};
 }
 
