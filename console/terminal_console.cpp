@@ -196,9 +196,9 @@ void TerminalConsole::Present() {
   const int rows = std::clamp(LINES, 1, kRows);
   const int columns = std::clamp(COLS, 1, kColumns);
   const int cursorRow = cursorRow_ - 1;
-  if (cursorRow < top_) top_ = cursorRow;
-  if (cursorRow >= top_ + rows) top_ = cursorRow - rows + 1;
-  top_ = std::clamp(top_, 0, kRows - rows);
+  // A terminal smaller than the screen shows the rows that end at the cursor's row: what was
+  // written last before the cursor, and the cursor itself, stay in view.
+  top_ = std::clamp(cursorRow - rows + 1, 0, kRows - rows);
   wmove(curses_->pad, cursorRow, std::min(cursorColumn_, columns) - 1);
   pnoutrefresh(curses_->pad, top_, 0, 0, 0, rows - 1, columns - 1);
   doupdate();

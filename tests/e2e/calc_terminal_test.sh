@@ -7,9 +7,11 @@ set -uo pipefail
 CALC=$1/quirnel3
 command -v tmux >/dev/null || { echo "tmux is needed for this test" >&2; exit 1; }
 
-socket=calc-terminal-$$
+# Each session gets a socket of its own: a server just killed may still hold the old one.
+sessions=0
+socket=calc-terminal-$$-0
 tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null' EXIT
+trap 'tm kill-server 2>/dev/null' EXIT  # the servers before it were killed by start
 
 failures=0
 fail() {
@@ -46,6 +48,8 @@ prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
 # Starts the calculator from a shell in a fresh 80x25 pane and passes its title screen.
 start() {
   tm kill-server 2>/dev/null
+  sessions=$((sessions + 1))
+  socket=calc-terminal-$$-$sessions
   tm new-session -d -x 80 -y 25 -s t "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile"
   tm set-option -t t window-size manual 2>/dev/null
   expect '^\$' "the shell starts"
@@ -110,7 +114,8 @@ line "H"
 expect_row 12 'PRESS ANY KEY' "40x12 follows the cursor down to row 25 of help page 1"
 expect_row 11 'THEY ARE ACTIVE WHEN LABELED AND LOADED' "40x12 shows the rows above the cursor"
 keys x
-expect_row 10 'PRESS ANY KEY' "help page 2 (cursor on row 23) shows rows 14 to 25"
+expect_row 12 'PRESS ANY KEY' "help page 2 (cursor on row 23) shows rows 12 to 23, ending at the cursor"
+expect_row 1 'WHEN REPETITIVE CALCULATIONS ARE MADE PR' "help page 2 shows its row 12 at the top"
 keys x
 keys x
 expect_row 1 "${prompt:0:38}" "the main screen after the help"

@@ -49,7 +49,8 @@ check "40x10 editor: the start prompt is in view" tmux_wait_for "Enter Filename 
 type_line PROG
 check "40x10 editor: the menu's last row, where the cursor is, is in view" tmux_wait_for "TOUCH YOUR SELECTION" 5
 tmux_ send-keys -t t 1
-sleep 0.5
+check "40x10 editor: the step count, written after the menu, is in view" \
+  tmux_wait_for "PROG.QXF Program has" 5
 tmux_ send-keys -t t Enter
 check "40x10 editor: the listing's foot, with the cursor, is in view" \
   tmux_wait_for "  20        S20        40        S40" 5
