@@ -1,9 +1,17 @@
 #include "console/console.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
+// used_ of a row is the column of its last written cell (0: none): every cell beyond it is a
+// blank, so that clearing and trimming a row cost what was written on it.
+
 void ScreenModel::Clear() {
-  std::memset(cells_, ' ', sizeof cells_);
+  for (int row = 0; row < kRows; ++row) {
+    std::memset(cells_[row], ' ', used_[row]);
+    used_[row] = 0;
+  }
   column_ = 1;
   row_ = 1;
   ++changes_;
@@ -22,7 +30,19 @@ void ScreenModel::LineEnd() {
     return;
   }
   std::memmove(cells_[0], cells_[1], sizeof cells_ - sizeof cells_[0]);
+  std::memmove(used_, used_ + 1, sizeof used_ - sizeof used_[0]);
   std::memset(cells_[kRows - 1], ' ', kColumns);
+  used_[kRows - 1] = 0;
+}
+
+const char* ScreenModel::PutRun(const char* next, const char* end) {
+  const char* const stop = next + std::min<std::ptrdiff_t>(end - next, kColumns + 1 - column_);
+  char* const row = cells_[row_ - 1];
+  char* cell = row + (column_ - 1);
+  while (next != stop && *next != '\n') *cell++ = *next++;
+  column_ = static_cast<int>(cell - row) + 1;
+  if (used_[row_ - 1] < column_ - 1) used_[row_ - 1] = static_cast<std::uint8_t>(column_ - 1);
+  return next;
 }
 
 void ScreenModel::Put(char c) {
@@ -30,21 +50,31 @@ void ScreenModel::Put(char c) {
     LineEnd();
   } else {
     if (column_ > kColumns) LineEnd();
-    cells_[row_ - 1][column_ - 1] = c;
-    ++column_;
+    PutRun(&c, &c + 1);
   }
   ++changes_;
 }
 
 void ScreenModel::Write(std::string_view text) {
-  for (const char c : text) Put(c);
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next != end) {
+    if (*next == '\n') {
+      LineEnd();
+      ++next;
+      continue;
+    }
+    if (column_ > kColumns) LineEnd();
+    next = PutRun(next, end);
+  }
+  ++changes_;
 }
 
 std::string_view ScreenModel::TrimmedRow(int row) const {
-  std::string_view r = Row(row);
-  std::size_t end = r.size();
-  while (end > 0 && r[end - 1] == ' ') --end;
-  return r.substr(0, end);
+  const char* cells = cells_[row - 1];
+  std::size_t end = used_[row - 1];
+  while (end > 0 && cells[end - 1] == ' ') --end;
+  return std::string_view(cells, end);
 }
 
 ReadStatus Console::ReadLine(int maxChars, TypedLine& line) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 class ScreenModel {
@@ -20,7 +21,10 @@ class ScreenModel {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
 
-  ScreenModel() { Clear(); }
+  ScreenModel() {
+    std::memset(cells_, ' ', sizeof cells_);
+    Clear();
+  }
 
   void Clear();
   void MoveTo(int column, int row);  // clamped to the screen
@@ -39,8 +43,12 @@ class ScreenModel {
 
  private:
   void LineEnd();
+  // Copies the characters from next to the cursor, up to a line end, the end or the end of the
+  // row, and gives where it stopped. The cursor must be on the row.
+  const char* PutRun(const char* next, const char* end);
 
   char cells_[kRows][kColumns];
+  std::uint8_t used_[kRows] = {};  // per row: every cell beyond this column is a blank
   int column_ = 1;
   int row_ = 1;
   std::uint64_t changes_ = 0;

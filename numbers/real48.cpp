@@ -24,8 +24,6 @@ void StoreReal48(Real48 value, std::uint8_t* image) {
 
 // Every routine below works on the 48-bit image (see numbers/wide_real.h).
 
-bool RealIsZero(Real48 x) { return (Real48Image(x) & 0xFF) == 0; }
-
 bool RealIsNegative(Real48 x) {
   const std::uint64_t image = Real48Image(x);
   return (image & 0xFF) != 0 && (image & kReal48SignBit) != 0;

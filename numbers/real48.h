@@ -54,7 +54,7 @@ bool ArithmeticFaultRaised();
 void RaiseArithmeticFault();
 
 // Classification and exact operations.
-bool RealIsZero(Real48 x);
+bool RealIsZero(Real48 x);  // inline, below
 bool RealIsNegative(Real48 x);  // strictly below zero
 int RealCompare(Real48 a, Real48 b);  // -1, 0 or +1; all zeros are equal
 Real48 RealNeg(Real48 x);
@@ -321,3 +321,5 @@ inline Real48 RealSqrt(Real48 a) {
   const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
   return RoundAndPack(0, e / 2 + 41 + kExponentBias, RootBits(Significand(x) << odd));
 }
+
+inline bool RealIsZero(Real48 x) { return x.bytes[0] == 0; }
