@@ -3,7 +3,9 @@
 #   - lines per second of a 100,000-line script through quirnel3 in stream mode, frames to
 #     /dev/null, and its peak memory;
 #   - 100,000 complex multiply-adds, z = z * i + (1.5 - 0.5i), through quirnel3 and through calc
-#     (Debian apcalc) from a pipe, side by side (goal: quirnel3 at least 5 times faster);
+#     (Debian apcalc) from a pipe, side by side (goal: quirnel3 at least 5 times faster): quirnel3
+#     once with four typed lines per multiply-add, once with a recorded program replayed over a
+#     data file of one line per multiply-add;
 #   - bytes sent to a terminal (tmux, 80 x 25) per typed line over a 100-line session, and for the
 #     one line that pushes an entry onto a stack of five (goal: under a quarter of the 2,000
 #     cells of a full repaint).
@@ -42,25 +44,66 @@ echo "$line_count lines in $elapsed s: $(echo "$line_count / $elapsed" | bc) lin
 /usr/bin/time -f "peak memory (maximum resident set): %M KiB" "$program" <lines.txt >/dev/null
 
 echo "== 100,000 complex multiply-adds"
+# calc: one line per multiply-add.
+write_calc() {
+  {
+    echo "z = 0;"
+    for ((k = 0; k < $1; k++)); do echo "z = z * 1i + (1.5-0.5i);"; done
+    echo "print z;"
+  } >"$2"
+}
+# quirnel3 as a user batches the work: 1.5 - 0.5i stored under the label C, a program recorded
+# with MEM of ten multiply-adds (a data-entry step for the factor, "*", "C", "+"), then RPT over
+# a data file of one "0 1" line per multiply-add. The recording itself runs on a scratch stack.
+write_batch() {
+  local rounds=$(($1 / 10))
+  {
+    echo
+    echo "1.5 -0.5"
+    echo "STO C"
+    echo "CLR"
+    echo "0 0"
+    echo "MEM"
+    for ((g = 0; g < 10; g++)); do printf '0 1\n*\nC\n+\n'; done
+    echo "!"
+    echo "CLR"
+    echo "0 0"
+    for ((r = 0; r < rounds; r++)); do
+      echo "RPT"
+      for ((g = 0; g < 10; g++)); do echo "0 1"; done
+    done
+    echo FIN
+  } >"$2"
+}
+# X1 as the last frame (the one before FIN) shows it: row 3.
+last_x1() { awk 'BEGIN { RS = "\f\n" } { last = $0 } END { print last }' | sed -n 3p; }
 write_script 100000 quirnel3.txt
-{
-  echo "z = 0;"
-  for ((k = 0; k < 100000; k++)); do echo "z = z * 1i + (1.5-0.5i);"; done
-  echo "print z;"
-} >calc.txt
+write_batch 100000 batch.txt
+write_calc 100000 calc.txt
 start=$(date +%s%N)
 "$program" <quirnel3.txt >/dev/null
-ours=$(seconds_since "$start")
+typed=$(seconds_since "$start")
+start=$(date +%s%N)
+"$program" <batch.txt >/dev/null
+batched=$(seconds_since "$start")
 start=$(date +%s%N)
 calc_result=$(calc -p <calc.txt)
 theirs=$(seconds_since "$start")
-echo "quirnel3 $ours s, calc $theirs s (calc printed $calc_result): quirnel3 $(echo "scale=1; $theirs / $ours" | bc) times faster"
+echo "calc $theirs s (prints $calc_result)"
+echo "quirnel3, 4 typed lines each ($(wc -l <quirnel3.txt) lines): $typed s," \
+  "$(echo "scale=1; $theirs / $typed" | bc) times faster than calc"
+echo "quirnel3, recorded program and RPT over one data line each ($(wc -l <batch.txt) lines):" \
+  "$batched s, $(echo "scale=1; $theirs / $batched" | bc) times faster than calc"
+echo "after 100,000: typed '$("$program" <quirnel3.txt | last_x1)'," \
+  "batched '$("$program" <batch.txt | last_x1)', calc $calc_result"
 
-# The two agree: after 1,001 multiply-adds both hold 1.5 - 0.5i.
-write_script 1001 check.txt
-ours_check=$("$program" <check.txt | grep -E '^[ -][0-9]\.' | tail -1)
-echo "after 1,001 multiply-adds: quirnel3 shows '$ours_check', calc prints" \
-  "$( (echo "z = 0;"; for ((k = 0; k < 1001; k++)); do echo "z = z * 1i + (1.5-0.5i);"; done; echo "print z;") | calc -p)"
+# The three agree where the value is not the starting one: after 1,010 multiply-adds all hold
+# (1.5 - 0.5i)(1 + i) = 2 + i.
+write_script 1010 check.txt
+write_batch 1010 check_batch.txt
+write_calc 1010 check_calc.txt
+echo "after 1,010 multiply-adds: typed '$("$program" <check.txt | last_x1)'," \
+  "batched '$("$program" <check_batch.txt | last_x1)', calc $(calc -p <check_calc.txt)"
 
 echo "== terminal bytes (tmux, 80 x 25)"
 if ! command -v tmux >/dev/null; then
