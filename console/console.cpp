@@ -9,6 +9,7 @@
 
 void ScreenModel::Clear() {
   for (int row = 0; row < kRows; ++row) {
+    if (used_[row] == 0) continue;
     std::memset(cells_[row], ' ', used_[row]);
     used_[row] = 0;
   }
@@ -23,12 +24,7 @@ void ScreenModel::MoveTo(int column, int row) {
   ++changes_;
 }
 
-void ScreenModel::LineEnd() {
-  column_ = 1;
-  if (row_ < kRows) {
-    ++row_;
-    return;
-  }
+void ScreenModel::ScrollUp() {
   std::memmove(cells_[0], cells_[1], sizeof cells_ - sizeof cells_[0]);
   std::memmove(used_, used_ + 1, sizeof used_ - sizeof used_[0]);
   std::memset(cells_[kRows - 1], ' ', kColumns);
@@ -53,28 +49,6 @@ void ScreenModel::Put(char c) {
     PutRun(&c, &c + 1);
   }
   ++changes_;
-}
-
-void ScreenModel::Write(std::string_view text) {
-  const char* next = text.data();
-  const char* const end = next + text.size();
-  while (next != end) {
-    if (*next == '\n') {
-      LineEnd();
-      ++next;
-      continue;
-    }
-    if (column_ > kColumns) LineEnd();
-    next = PutRun(next, end);
-  }
-  ++changes_;
-}
-
-std::string_view ScreenModel::TrimmedRow(int row) const {
-  const char* cells = cells_[row - 1];
-  std::size_t end = used_[row - 1];
-  while (end > 0 && cells[end - 1] == ' ') --end;
-  return std::string_view(cells, end);
 }
 
 ReadStatus Console::ReadLine(int maxChars, TypedLine& line) {

@@ -28,21 +28,47 @@ class ScreenModel {
 
   void Clear();
   void MoveTo(int column, int row);  // clamped to the screen
-  void Write(std::string_view text);
+  void Write(std::string_view text) {  // inline: the screens are written in many short pieces
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    while (next != end) {
+      if (*next == '\n') {
+        LineEnd();
+        ++next;
+        continue;
+      }
+      if (column_ > kColumns) LineEnd();
+      next = PutRun(next, end);  // the characters up to a line end or the end of the row
+    }
+    ++changes_;
+  }
   void Put(char c);
 
   char At(int column, int row) const { return cells_[row - 1][column - 1]; }
   // The row's 80 characters (blanks where nothing was written).
   std::string_view Row(int row) const { return std::string_view(cells_[row - 1], kColumns); }
   // The row without its trailing blanks.
-  std::string_view TrimmedRow(int row) const;
+  std::string_view TrimmedRow(int row) const {
+    const char* cells = cells_[row - 1];
+    std::size_t end = used_[row - 1];
+    while (end > 0 && cells[end - 1] == ' ') --end;
+    return std::string_view(cells, end);
+  }
   int cursorColumn() const { return column_; }  // 1..81 (81: past the last column)
   int cursorRow() const { return row_; }
   // Bumped on every change, so that a backend can tell whether to show the model again.
   std::uint64_t changeCount() const { return changes_; }
 
  private:
-  void LineEnd();
+  void LineEnd() {
+    column_ = 1;
+    if (row_ < kRows) {
+      ++row_;
+    } else {
+      ScrollUp();
+    }
+  }
+  void ScrollUp();
   // Copies the characters from next to the cursor, up to a line end, the end or the end of the
   // row, and gives where it stopped. The cursor must be on the row.
   const char* PutRun(const char* next, const char* end);
