@@ -80,16 +80,23 @@ last_x1() { awk 'BEGIN { RS = "\f\n" } { last = $0 } END { print last }' | sed -
 write_script 100000 quirnel3.txt
 write_batch 100000 batch.txt
 write_calc 100000 calc.txt
-start=$(date +%s%N)
-"$program" <quirnel3.txt >/dev/null
-typed=$(seconds_since "$start")
-start=$(date +%s%N)
-"$program" <batch.txt >/dev/null
-batched=$(seconds_since "$start")
-start=$(date +%s%N)
+# The fastest of three runs of a command reading the given file (others may load the machine).
+fastest_of_3() {
+  local input=$1 best="" start elapsed
+  shift
+  for _ in 1 2 3; do
+    start=$(date +%s%N)
+    "$@" <"$input" >/dev/null
+    elapsed=$(seconds_since "$start")
+    if [ -z "$best" ] || [ "$(echo "$elapsed < $best" | bc)" = 1 ]; then best=$elapsed; fi
+  done
+  echo "$best"
+}
+typed=$(fastest_of_3 quirnel3.txt "$program")
+batched=$(fastest_of_3 batch.txt "$program")
+theirs=$(fastest_of_3 calc.txt calc -p)
 calc_result=$(calc -p <calc.txt)
-theirs=$(seconds_since "$start")
-echo "calc $theirs s (prints $calc_result)"
+echo "fastest of three runs each; calc $theirs s (prints $calc_result)"
 echo "quirnel3, 4 typed lines each ($(wc -l <quirnel3.txt) lines): $typed s," \
   "$(echo "scale=1; $theirs / $typed" | bc) times faster than calc"
 echo "quirnel3, recorded program and RPT over one data line each ($(wc -l <batch.txt) lines):" \
