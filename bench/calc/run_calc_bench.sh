@@ -52,19 +52,20 @@ write_calc() {
     echo "print z;"
   } >"$2"
 }
-# quirnel3 as a user batches the work: 1.5 - 0.5i stored under the label C, a program recorded
-# with MEM of ten multiply-adds (a data-entry step for the factor, "*", "C", "+"), then RPT over
-# a data file of one "0 1" line per multiply-add. The recording itself runs on a scratch stack.
+# quirnel3 as a user batches the work: 1.5 - 0.5i kept in the numbered store 10, a program
+# recorded with MEM of ten multiply-adds (a data-entry step for the factor, "*", "REC 10", "+"),
+# then RPT over a data file of one "0 1" line per multiply-add. The recording itself runs on a
+# scratch stack.
 write_batch() {
   local rounds=$(($1 / 10))
   {
     echo
     echo "1.5 -0.5"
-    echo "STO C"
+    echo "STO 10"
     echo "CLR"
     echo "0 0"
     echo "MEM"
-    for ((g = 0; g < 10; g++)); do printf '0 1\n*\nC\n+\n'; done
+    for ((g = 0; g < 10; g++)); do printf '0 1\n*\nREC 10\n+\n'; done
     echo "!"
     echo "CLR"
     echo "0 0"
