@@ -136,6 +136,11 @@ inline std::uint64_t SignBit(std::uint64_t image) { return image & kSignBit; }
 inline std::uint64_t Significand(std::uint64_t image) {
   return ((image >> 8) & kFractionMask) | kHiddenBit;
 }
+// The same at the top of a 64-bit word: the exponent and the sign shifted off, the leading 1 in
+// the sign's place.
+inline std::uint64_t TopSignificand(std::uint64_t image) {
+  return ((image >> 8) << (64 - kSignificandBits)) | (std::uint64_t{1} << 63);
+}
 inline std::uint64_t Negated(std::uint64_t image) {
   return BiasedExponent(image) == 0 ? 0 : image ^ kSignBit;
 }
@@ -187,6 +192,25 @@ inline Real48 RoundAndPack(std::uint64_t signBit, std::int32_t biased, std::uint
   return FromImage(PackImage(signBit, biased, kept));
 }
 
+// Rounds sig * 2^(biased - kExponentBias - 63), sig in [2^62, 2^64) with its lowest bit jammed,
+// into a Real48: the rounding of multiplication, division and square root, whose significand
+// arithmetic leaves the leading bit in one of two known places. One conditional shift then takes
+// the place of a count of leading zeros, and nearest-even is one add and a mask, so the chain of
+// dependent steps stays short.
+inline Real48 RoundAndPackNear(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
+  constexpr int kGuardBits = 62 - (kSignificandBits - 1);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
+  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
+  const std::uint64_t top = sig >> 63;  // 1 when the leading bit is bit 63
+  sig = (sig >> top) | (sig & top);     // the leading bit at 62, a bit shifted off jammed
+  biased += static_cast<std::int32_t>(top) - 1;
+  // sig + kHalf stays below 2^63; on an exact tie the last kept bit is cleared (ties to even).
+  std::uint64_t kept = (sig + kHalf) >> kGuardBits;
+  kept &= ~static_cast<std::uint64_t>((sig & kGuardMask) == kHalf);
+  const std::uint64_t carry = kept >> kSignificandBits;  // forty ones rounded up to 2^40
+  return FromImage(PackImage(signBit, biased + static_cast<std::int32_t>(carry), kept));
+}
+
 // Conversions of values below 2^63 between integers and doubles: through the signed integer
 // type, which the hardware converts in one instruction.
 inline double ToDouble(std::uint64_t v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
@@ -198,12 +222,18 @@ inline std::uint64_t ToInteger(double v) {
 // significands in [2^39, 2^40); each gives its result with the bits beyond 64 jammed into the
 // lowest one, ready for RoundSignificand.
 
-// sx * sy / 2^16: the top 64 bits of the 80-bit product. (Taken from one 128-bit product, GCC
-// keeps the two halves in memory.)
+// The product of two significands each placed at the top of a 64-bit word (bit 63 the leading
+// one): its top 64 bits, the rest jammed. One multiply instruction gives both halves.
+inline std::uint64_t TopProductBits(std::uint64_t tx, std::uint64_t ty) {
+  const Uint128 product = static_cast<Uint128>(tx) * ty;
+  const bool sticky = static_cast<std::uint64_t>(product) != 0;
+  return static_cast<std::uint64_t>(product >> 64) | (sticky ? 1 : 0);
+}
+
+// sx * sy / 2^16: the top 64 bits of the 80-bit product, in [2^62, 2^64).
 inline std::uint64_t ProductBits(std::uint64_t sx, std::uint64_t sy) {
-  const auto high = static_cast<std::uint64_t>((static_cast<Uint128>(sx) * sy) >> 16);
-  const bool sticky = ((sx * sy) & 0xFFFF) != 0;  // a 64-bit product has the low 16 bits too
-  return high | (sticky ? 1 : 0);
+  constexpr int kToTop = 64 - kSignificandBits;
+  return TopProductBits(sx << kToTop, sy << kToTop);
 }
 
 // Division and square root take the hardware result of the exactly converted significands as an
@@ -297,17 +327,17 @@ inline Real48 RealMul(Real48 a, Real48 b) {
   const auto [x, y, ex, ey] = TwoImages(a, b);
   if (ex == 0 || ey == 0) [[unlikely]] return FromImage(0);
   // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
-  return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
-                      ProductBits(Significand(x), Significand(y)));
+  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
+                          TopProductBits(TopSignificand(x), TopSignificand(y)));
 }
 
 inline Real48 RealDiv(Real48 a, Real48 b) {
   using namespace real48_detail;
   const auto [x, y, ex, ey] = TwoImages(a, b);
   if (ex == 0 || ey == 0) [[unlikely]] return DivideWithZero(y);
-  // quotient = q * 2^(ex - ey - 48): bit 63 of q stands for 2^(ex - ey + 15).
-  return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + 15 + kExponentBias,
-                      QuotientBits(Significand(x), Significand(y)));
+  // quotient = q * 2^(ex - ey - 48), q in [2^47, 2^49): bit 63 of q * 2^15 stands for 2^(ex - ey).
+  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
+                          QuotientBits(Significand(x), Significand(y)) << 15);
 }
 
 inline Real48 RealSqrt(Real48 a) {
@@ -316,10 +346,10 @@ inline Real48 RealSqrt(Real48 a) {
   const std::uint32_t ex = BiasedExponent(x);
   if (ex == 0 || SignBit(x) != 0) [[unlikely]] return RootOfZeroOrNegative(x);
   // x = s * 2^e with e = ex - bias - 39 made even, s the significand doubled when it was odd:
-  // root = r * 2^(e / 2 - 22), and bit 63 of r stands for 2^(e / 2 + 41).
+  // root = r * 2^(e / 2 - 22), r in [2^41, 2^43): bit 63 of r * 2^21 stands for 2^(e / 2 + 20).
   const std::uint32_t odd = ex & 1;  // ex - bias - 39 is odd
   const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
-  return RoundAndPack(0, e / 2 + 41 + kExponentBias, RootBits(Significand(x) << odd));
+  return RoundAndPackNear(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
 }
 
 inline bool RealIsZero(Real48 x) { return x.bytes[0] == 0; }
