@@ -292,22 +292,29 @@ inline Real48 AddImages(std::uint64_t x, std::uint64_t y) {
   const std::uint32_t ex = BiasedExponent(x);
   const std::uint32_t ey = BiasedExponent(y);
   if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
-  // Both significands go to bit 61 and are shifted right to the larger exponent (one of the
-  // shifts is zero), their signs applied: the signed sum then has the sign of the result and
-  // room for its carry. The jammed bit of the shifted one loses nothing the rounding needs: a
-  // difference that cancels leading bits comes from exponents at most one apart.
+  // The operand of the larger exponent is taken as the big one, exchanged by masks rather than a
+  // branch (GCC branches on a plain choice, and which one it is, is random). Both significands go to bit 61, the small one shifted right to the big
+  // one's exponent and subtracted when the signs differ: the signed sum then has room for its
+  // carry, and is negative only for equal exponents. The jammed bit of the shifted one loses
+  // nothing the rounding needs: a difference that cancels leading bits comes from exponents at
+  // most one apart.
   constexpr int kPlace = 61 - (kSignificandBits - 1);
-  const std::uint32_t e = ex > ey ? ex : ey;
-  const std::uint64_t sx = ShiftRightJam(Significand(x) << kPlace, e - ex);
-  const std::uint64_t sy = ShiftRightJam(Significand(y) << kPlace, e - ey);
-  const std::uint64_t negateX = -(x >> 47);  // all ones for a negative x
-  const std::uint64_t negateY = -(y >> 47);
-  const auto sum = static_cast<std::int64_t>(((sx ^ negateX) - negateX) + ((sy ^ negateY) - negateY));
+  const std::uint64_t yIsBig = -static_cast<std::uint64_t>(ey > ex);  // all ones or zero
+  const std::uint64_t exchange = (x ^ y) & yIsBig;
+  const std::uint64_t big = x ^ exchange;
+  const std::uint64_t small = y ^ exchange;
+  const std::uint32_t e = BiasedExponent(big);
+  const std::uint32_t distance = e - BiasedExponent(small);
+  const std::uint64_t sBig = Significand(big) << kPlace;
+  const std::uint64_t sSmall = ShiftRightJam(Significand(small) << kPlace, distance);
+  const std::uint64_t differ = -((x ^ y) >> 47);  // all ones for opposite signs
+  const auto sum = static_cast<std::int64_t>(sBig + ((sSmall ^ differ) - differ));
   if (sum == 0) return FromImage(0);  // an exact cancellation
   const std::uint64_t negative = static_cast<std::uint64_t>(sum >> 63);  // all ones or zero
   const std::uint64_t magnitude = (static_cast<std::uint64_t>(sum) ^ negative) - negative;
   // sum = magnitude * 2^(e - bias - 39 - kPlace): its bit 63 stands for 2^(e - bias + 2).
-  return RoundAndPack(negative & kSignBit, static_cast<std::int32_t>(e) + 2, magnitude);
+  return RoundAndPack(SignBit(big) ^ (negative & kSignBit), static_cast<std::int32_t>(e) + 2,
+                      magnitude);
 }
 
 }  // namespace real48_detail
