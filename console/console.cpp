@@ -15,13 +15,11 @@ void ScreenModel::Clear() {
   }
   column_ = 1;
   row_ = 1;
-  ++changes_;
 }
 
 void ScreenModel::MoveTo(int column, int row) {
   column_ = column < 1 ? 1 : column > kColumns ? kColumns : column;
   row_ = row < 1 ? 1 : row > kRows ? kRows : row;
-  ++changes_;
 }
 
 void ScreenModel::ScrollUp() {
@@ -48,7 +46,6 @@ void ScreenModel::Put(char c) {
     if (column_ > kColumns) LineEnd();
     PutRun(&c, &c + 1);
   }
-  ++changes_;
 }
 
 ReadStatus Console::ReadLine(int maxChars, TypedLine& line) {

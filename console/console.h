@@ -40,7 +40,6 @@ class ScreenModel {
       if (column_ > kColumns) LineEnd();
       next = PutRun(next, end);  // the characters up to a line end or the end of the row
     }
-    ++changes_;
   }
   void Put(char c);
 
@@ -56,8 +55,6 @@ class ScreenModel {
   }
   int cursorColumn() const { return column_; }  // 1..81 (81: past the last column)
   int cursorRow() const { return row_; }
-  // Bumped on every change, so that a backend can tell whether to show the model again.
-  std::uint64_t changeCount() const { return changes_; }
 
  private:
   void LineEnd() {
@@ -77,7 +74,6 @@ class ScreenModel {
   std::uint8_t used_[kRows] = {};  // per row: every cell beyond this column is a blank
   int column_ = 1;
   int row_ = 1;
-  std::uint64_t changes_ = 0;
 };
 
 // What a read gave.

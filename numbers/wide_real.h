@@ -31,10 +31,6 @@ inline WideReal WideNeg(WideReal x) {
   if (!WideIsZero(x)) x.negative = !x.negative;
   return x;
 }
-inline WideReal WideAbs(WideReal x) {
-  x.negative = false;
-  return x;
-}
 // Multiplies by 2^k exactly (no rounding, no range).
 inline WideReal WideScale(WideReal x, std::int32_t k) {
   if (!WideIsZero(x)) x.exponent += k;
@@ -79,13 +75,6 @@ inline WideReal RoundWide(bool negative, std::int32_t exponent, std::uint64_t si
   if (sig == 0) return WideZero();
   const std::uint64_t kept = real48_detail::RoundSignificand(exponent, sig);
   return WideReal{negative, exponent, kept};
-}
-
-// Shifts right by count, jamming every bit shifted off into the lowest bit of the result.
-inline std::uint64_t ShiftRightJam64(std::uint64_t a, std::uint32_t count) {
-  if (count == 0) return a;
-  if (count >= 64) return a != 0 ? 1 : 0;
-  return (a >> count) | ((a << (64 - count)) != 0 ? 1 : 0);
 }
 
 // Correctly rounded operations, unbounded exponent.
