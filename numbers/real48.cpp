@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "numbers/real48_exact.h"
 #include "numbers/wide_real.h"
 
 namespace {
@@ -61,7 +62,18 @@ int RealCompare(Real48 a, Real48 b) {
   return (ka > kb) - (ka < kb);
 }
 
-// The rare paths of the inline basic operations.
+// The exact routines behind the inline basic operations.
+
+std::uint64_t real48_detail::AddOnImages(std::uint64_t x, std::uint64_t y) {
+  return Image(AddExactly(x, y));
+}
+std::uint64_t real48_detail::MultiplyOnImages(std::uint64_t x, std::uint64_t y) {
+  return Image(MultiplyExactly(x, y));
+}
+std::uint64_t real48_detail::DivideOnImages(std::uint64_t x, std::uint64_t y) {
+  return Image(DivideExactly(x, y));
+}
+std::uint64_t real48_detail::RootOnImage(std::uint64_t x) { return Image(RootExactly(x)); }
 
 std::uint64_t real48_detail::OutOfRangeImage(std::uint64_t signBit, std::int32_t biased) {
   return biased < 1 ? 0 : OverflowImage(signBit != 0);

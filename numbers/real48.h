@@ -23,9 +23,16 @@
 #pragma once
 
 #include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 struct Real48 {
   std::uint8_t bytes[6];
@@ -94,9 +101,15 @@ inline bool operator<=(Real48 a, Real48 b) { return RealCompare(a, b) <= 0; }
 inline bool operator>=(Real48 a, Real48 b) { return RealCompare(a, b) >= 0; }
 
 // ---- The basic operations, inline -----------------------------------------------------------
-// Their common path (non-zero operands, a result in range) is a few dozen instructions in
-// registers, cheaper than a call that hands 6-byte values over; zero operands, results beyond the
-// range and faults leave it for the out-of-line routines of real48.cpp.
+// The hardware computes each of them in double precision, and that result is rounded again to 40
+// bits. A double holds every Real48 exactly, and its range every exact sum, product, quotient and
+// root of them, so the double result is the exact result rounded once to 53 bits. Rounding it
+// again to 40 bits gives what rounding the exact result once would give, except where the double
+// lies exactly halfway between two Real48 values: every such halfway point is a double itself, so
+// none can lie strictly between the exact result and its nearest double. Halfway doubles, results
+// near or beyond the ends of the range and zero operands are left to the exact integer routines
+// (real48_exact.h), out of line. Where doubles are not IEEE doubles computed in double precision
+// (x87 code), the exact routines do everything.
 namespace real48_detail {
 
 // The six bytes as one integer, byte 0 in the lowest bits. Copied as a 4-byte and a 2-byte word,
@@ -119,8 +132,6 @@ inline Real48 FromImage(std::uint64_t image) {
   std::memcpy(x.bytes + sizeof low, &high, sizeof high);
   return x;
 }
-
-__extension__ typedef unsigned __int128 Uint128;
 
 constexpr int kSignificandBits = 40;
 constexpr std::int32_t kExponentBias = 129;
@@ -145,218 +156,151 @@ inline std::uint64_t Negated(std::uint64_t image) {
   return BiasedExponent(image) == 0 ? 0 : image ^ kSignBit;
 }
 
-// Shifts a (below 2^63) right by count, jamming every bit shifted off into the lowest bit of the
-// result, without a branch.
-inline std::uint64_t ShiftRightJam(std::uint64_t a, std::uint32_t count) {
-  const std::uint32_t bounded = count < 63 ? count : 63;
-  const std::uint64_t lost = a & ((std::uint64_t{1} << bounded) - 1);
-  return (a >> bounded) | (lost != 0 ? 1 : 0);
+// The exact routines, out of line, from images to the image of the result; they treat zeros and
+// raise the faults. (An image comes back in one register, where a Real48 would be taken apart.)
+std::uint64_t AddOnImages(std::uint64_t x, std::uint64_t y);
+std::uint64_t MultiplyOnImages(std::uint64_t x, std::uint64_t y);
+std::uint64_t DivideOnImages(std::uint64_t x, std::uint64_t y);
+std::uint64_t RootOnImage(std::uint64_t x);
+
+constexpr bool kHardwareDoubles = FLT_EVAL_METHOD == 0 && std::numeric_limits<double>::is_iec559;
+
+// Between an image and the bits of its double: the biased exponent moved to the double's exponent
+// field and rebiased, the fraction and the sign to their places. A zero image becomes a double
+// below 2^-128 that keeps the other bytes, so every image comes back unchanged.
+constexpr std::uint64_t kRebias = 1023 - kExponentBias;
+constexpr int kDoubleFractionBits = 52;
+constexpr int kDroppedBits = kDoubleFractionBits - (kSignificandBits - 1);  // 13
+constexpr std::uint64_t kImageFraction = kFractionMask << 8;
+
+// Bits is std::uint64_t, or a vector of them: the same formula widens two operands at once.
+template <typename Bits>
+inline Bits DoubleBitsOf(Bits image) {
+  return (((image & 0xFF) + kRebias) << kDoubleFractionBits) |
+         ((image & kImageFraction) << (kDroppedBits - 8)) | ((image & kSignBit) << 16);
+}
+// Back from the bits of a double whose exponent field, rebiased, holds a biased exponent from 0 to
+// 255; the lowest 13 fraction bits are ignored.
+inline std::uint64_t BiasedExponentOfDoubleBits(std::uint64_t bits) {
+  return ((bits >> kDoubleFractionBits) & 0x7FF) - kRebias;
+}
+inline std::uint64_t ImageOfDoubleBits(std::uint64_t bits, std::uint64_t biased) {
+  return biased | ((bits >> (kDroppedBits - 8)) & kImageFraction) | ((bits >> 16) & kSignBit);
+}
+inline std::uint64_t ImageOfDouble(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  return ImageOfDoubleBits(bits, BiasedExponentOfDoubleBits(bits));
 }
 
-// Rounds sig * 2^(exponent - 63), sig any non-zero 64-bit value whose lowest bit is jammed (a 1
-// there stands for any non-zero tail), to the nearest 40-bit significand, ties to even. Gives the
-// significand, in [2^39, 2^40), and leaves in exponent the one of its leading bit. The one
-// rounding of every operation.
-inline std::uint64_t RoundSignificand(std::int32_t& exponent, std::uint64_t sig) {
-  constexpr int kGuardBits = 64 - kSignificandBits;
-  const int shift = __builtin_clzll(sig);
-  sig <<= shift;  // a left shift keeps the jammed bit meaningful: it only moves further down
-  exponent -= shift;
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
-  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
-  const std::uint64_t guard = sig & kGuardMask;
-  std::uint64_t kept = sig >> kGuardBits;
-  // Nearest, ties to even, without a branch (the direction is random for random operands):
-  // half less one plus the last kept bit carries out of the guard bits exactly when rounding up.
-  kept += (guard + (kHalf - 1) + (kept & 1)) >> kGuardBits;
-  const std::uint64_t carry = kept >> kSignificandBits;  // 1 when forty ones rounded up
-  exponent += static_cast<std::int32_t>(carry);
-  return kept >> carry;
+// Two images side by side in the two lanes of one vector register. With SSE2 the 4-byte and the
+// 2-byte word of each are loaded straight into its lane, without a detour through an integer
+// register.
+typedef std::uint64_t ImageLanes __attribute__((vector_size(16)));
+#if defined(__SSE2__)
+inline ImageLanes LoadLanes(Real48 a, Real48 b) {
+  std::uint16_t highA, highB;  // bytes 4 and 5
+  std::memcpy(&highA, a.bytes + 4, sizeof highA);
+  std::memcpy(&highB, b.bytes + 4, sizeof highB);
+  const __m128i laneA = _mm_insert_epi16(_mm_loadu_si32(a.bytes), highA, 2);
+  const __m128i laneB = _mm_insert_epi16(_mm_loadu_si32(b.bytes), highB, 2);
+  return reinterpret_cast<ImageLanes>(_mm_unpacklo_epi64(laneA, laneB));
 }
+#else
+inline ImageLanes LoadLanes(Real48 a, Real48 b) { return ImageLanes{Image(a), Image(b)}; }
+#endif
 
-// The image of a rounded result whose biased exponent is below 1 (zero) or above 255 (the
-// overflow fault).
-std::uint64_t OutOfRangeImage(std::uint64_t signBit, std::int32_t biased);
-
-// The image of a significand in [2^39, 2^40) with a biased exponent of any size.
-inline std::uint64_t PackImage(std::uint64_t signBit, std::int32_t biased, std::uint64_t kept) {
-  if (static_cast<std::uint32_t>(biased) - 1 >= 255) [[unlikely]] {
-    return OutOfRangeImage(signBit, biased);
-  }
-  return static_cast<std::uint32_t>(biased) | ((kept & kFractionMask) << 8) | signBit;
-}
-
-// Rounds sig * 2^(biased - kExponentBias - 63) (sig not zero, lowest bit jammed) into a Real48.
-inline Real48 RoundAndPack(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
-  const std::uint64_t kept = RoundSignificand(biased, sig);
-  return FromImage(PackImage(signBit, biased, kept));
-}
-
-// Rounds sig * 2^(biased - kExponentBias - 63), sig in [2^62, 2^64) with its lowest bit jammed,
-// into a Real48: the rounding of multiplication, division and square root, whose significand
-// arithmetic leaves the leading bit in one of two known places. One conditional shift then takes
-// the place of a count of leading zeros, and nearest-even is one add and a mask, so the chain of
-// dependent steps stays short.
-inline Real48 RoundAndPackNear(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
-  constexpr int kGuardBits = 62 - (kSignificandBits - 1);
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
-  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
-  const std::uint64_t top = sig >> 63;  // 1 when the leading bit is bit 63
-  sig = (sig >> top) | (sig & top);     // the leading bit at 62, a bit shifted off jammed
-  biased += static_cast<std::int32_t>(top) - 1;
-  // sig + kHalf stays below 2^63; on an exact tie the last kept bit is cleared (ties to even).
-  std::uint64_t kept = (sig + kHalf) >> kGuardBits;
-  kept &= ~static_cast<std::uint64_t>((sig & kGuardMask) == kHalf);
-  const std::uint64_t carry = kept >> kSignificandBits;  // forty ones rounded up to 2^40
-  return FromImage(PackImage(signBit, biased + static_cast<std::int32_t>(carry), kept));
-}
-
-// Conversions of values below 2^63 between integers and doubles: through the signed integer
-// type, which the hardware converts in one instruction.
-inline double ToDouble(std::uint64_t v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
-inline std::uint64_t ToInteger(double v) {
-  return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
-}
-
-// The significand arithmetic of multiplication, division and square root, on 40-bit
-// significands in [2^39, 2^40); each gives its result with the bits beyond 64 jammed into the
-// lowest one, ready for RoundSignificand.
-
-// The product of two significands each placed at the top of a 64-bit word (bit 63 the leading
-// one): its top 64 bits, the rest jammed. One multiply instruction gives both halves.
-inline std::uint64_t TopProductBits(std::uint64_t tx, std::uint64_t ty) {
-  const Uint128 product = static_cast<Uint128>(tx) * ty;
-  const bool sticky = static_cast<std::uint64_t>(product) != 0;
-  return static_cast<std::uint64_t>(product >> 64) | (sticky ? 1 : 0);
-}
-
-// sx * sy / 2^16: the top 64 bits of the 80-bit product, in [2^62, 2^64).
-inline std::uint64_t ProductBits(std::uint64_t sx, std::uint64_t sy) {
-  constexpr int kToTop = 64 - kSignificandBits;
-  return TopProductBits(sx << kToTop, sy << kToTop);
-}
-
-// Division and square root take the hardware result of the exactly converted significands as an
-// estimate only: it is within one of the wanted integer quotient or root, and exact integer
-// arithmetic on the significands then corrects it and finds the remainder. The result is the
-// correctly rounded one whatever the hardware does in its last bit.
-
-// sx * 2^48 / sy: the quotient q = floor(sx * 2^48 / sy) has 48 or 49 bits, and the estimate is
-// off by less than 1/16.
-inline std::uint64_t QuotientBits(std::uint64_t sx, std::uint64_t sy) {
-  constexpr int kScale = 48;
-  std::uint64_t q = ToInteger(ToDouble(sx) / ToDouble(sy) * 0x1p48);
-  // The remainder sx * 2^48 - q * sy lies within +-2 sy, so it is exact modulo 2^64.
-  auto remainder = static_cast<std::int64_t>((sx << kScale) - q * sy);
-  const bool tooLarge = remainder < 0;
-  q -= tooLarge ? 1 : 0;
-  remainder += tooLarge ? static_cast<std::int64_t>(sy) : 0;
-  const bool tooSmall = remainder >= static_cast<std::int64_t>(sy);
-  q += tooSmall ? 1 : 0;
-  remainder -= tooSmall ? static_cast<std::int64_t>(sy) : 0;
-  return q | (remainder != 0 ? 1 : 0);
-}
-
-// sqrt(s * 2^44) for s in [2^39, 2^41): the radicand has 84 or 85 bits, its integer root 42 or 43.
-inline std::uint64_t RootBits(std::uint64_t s) {
-  constexpr int kWiden = 44;
-  std::uint64_t root = ToInteger(__builtin_sqrt(ToDouble(s) * 0x1p44));
-  // radicand - root^2 lies within +-2^44, so it is exact modulo 2^64.
-  auto remainder = static_cast<std::int64_t>((s << kWiden) - root * root);
-  const bool tooLarge = remainder < 0;
-  root -= tooLarge ? 1 : 0;
-  remainder += tooLarge ? static_cast<std::int64_t>(2 * root + 1) : 0;
-  const bool tooSmall = remainder >= static_cast<std::int64_t>(2 * root + 1);
-  remainder -= tooSmall ? static_cast<std::int64_t>(2 * root + 1) : 0;
-  root += tooSmall ? 1 : 0;
-  return root | (remainder != 0 ? 1 : 0);
-}
-
-// The operations with a zero operand.
-Real48 AddWithZero(std::uint64_t x, std::uint64_t y);
-Real48 DivideWithZero(std::uint64_t divisorImage);
-Real48 RootOfZeroOrNegative(std::uint64_t image);
-
-// The images of two operands and their biased exponents.
-struct ImagePair {
-  std::uint64_t x, y;
-  std::uint32_t ex, ey;
+struct DoublePair {
+  double x, y;
 };
-inline ImagePair TwoImages(Real48 a, Real48 b) {
-  const std::uint64_t x = Image(a);
-  const std::uint64_t y = Image(b);
-  return ImagePair{x, y, BiasedExponent(x), BiasedExponent(y)};
+// The doubles of two operands, widened side by side.
+inline DoublePair Widen(Real48 a, Real48 b) {
+  typedef double DoubleLanes __attribute__((vector_size(16)));
+  const auto doubles = std::bit_cast<DoubleLanes>(DoubleBitsOf(LoadLanes(a, b)));
+  return DoublePair{doubles[0], doubles[1]};
+}
+inline double Widen(Real48 a) { return std::bit_cast<double>(DoubleBitsOf(Image(a))); }
+
+// Every zero has a double below the smallest Real48, 2^-128; every other value is at least that.
+inline bool IsZeroDouble(double x) { return std::fabs(x) < 0x1p-128; }
+
+// Rounds a double result to the nearest Real48 and gives its image, or gives false where the exact
+// routine must decide: the double lies halfway between two Real48 values, or the rounded result
+// has a biased exponent below kLowest or above 255.
+template <std::uint32_t kLowest>
+inline bool NarrowDouble(double result, std::uint64_t& image) {
+  constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
+  // Adding half a unit carries into the kept bits exactly when the dropped ones are above half;
+  // it leaves them all zero exactly when they were one half, the case left to the exact routine.
+  // A carry out of the fraction moves into the exponent field, as the format intends.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(result) + kHalf;
+  const std::uint64_t biased = BiasedExponentOfDoubleBits(bits);
+  if ((bits & kDroppedMask) == 0 || biased - kLowest > 255 - kLowest) [[unlikely]] return false;
+  image = ImageOfDoubleBits(bits, biased);
+  return true;
 }
 
-inline Real48 AddImages(std::uint64_t x, std::uint64_t y) {
-  const std::uint32_t ex = BiasedExponent(x);
-  const std::uint32_t ey = BiasedExponent(y);
-  if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
-  // The operand of the larger exponent is taken as the big one, exchanged by masks rather than a
-  // branch (GCC branches on a plain choice, and which one it is, is random). Both significands go
-  // to bit 61, the small one shifted right to the big one's exponent and subtracted when the
-  // signs differ: the signed sum then has room for its carry, and is negative only for equal
-  // exponents. The jammed bit of the shifted one loses nothing the rounding needs: a difference
-  // that cancels leading bits comes from exponents at most one apart.
-  constexpr int kPlace = 61 - (kSignificandBits - 1);
-  const std::uint64_t yIsBig = -static_cast<std::uint64_t>(ey > ex);  // all ones or zero
-  const std::uint64_t exchange = (x ^ y) & yIsBig;
-  const std::uint64_t big = x ^ exchange;
-  const std::uint64_t small = y ^ exchange;
-  const std::uint32_t e = BiasedExponent(big);
-  const std::uint32_t distance = e - BiasedExponent(small);
-  const std::uint64_t sBig = Significand(big) << kPlace;
-  const std::uint64_t sSmall = ShiftRightJam(Significand(small) << kPlace, distance);
-  const std::uint64_t differ = -((x ^ y) >> 47);  // all ones for opposite signs
-  const auto sum = static_cast<std::int64_t>(sBig + ((sSmall ^ differ) - differ));
-  if (sum == 0) return FromImage(0);  // an exact cancellation
-  const std::uint64_t negative = static_cast<std::uint64_t>(sum >> 63);  // all ones or zero
-  const std::uint64_t magnitude = (static_cast<std::uint64_t>(sum) ^ negative) - negative;
-  // sum = magnitude * 2^(e - bias - 39 - kPlace): its bit 63 stands for 2^(e - bias + 2).
-  return RoundAndPack(SignBit(big) ^ (negative & kSignBit), static_cast<std::int32_t>(e) + 2,
-                      magnitude);
-}
+// A zero operand of a sum is not zero as a double (see above) but below 2^-128: rounded to 40 bits
+// it vanishes beside any operand from 2^-86 up (biased exponent 43). Sums below 2^-81 (biased
+// exponent 48) are left to the exact routine, so a sum needs no test for zero operands.
+constexpr std::uint32_t kLowestSafeSum = 48;
 
 }  // namespace real48_detail
 
 inline Real48 RealAdd(Real48 a, Real48 b) {
   using namespace real48_detail;
-  return AddImages(Image(a), Image(b));
+  if constexpr (!kHardwareDoubles) return FromImage(AddOnImages(Image(a), Image(b)));
+  const auto [x, y] = Widen(a, b);
+  std::uint64_t image;
+  if (!NarrowDouble<kLowestSafeSum>(x + y, image)) [[unlikely]] {
+    image = AddOnImages(ImageOfDouble(x), ImageOfDouble(y));
+  }
+  return FromImage(image);
 }
 
 inline Real48 RealSub(Real48 a, Real48 b) {
   using namespace real48_detail;
-  return AddImages(Image(a), Negated(Image(b)));
+  if constexpr (!kHardwareDoubles) return FromImage(AddOnImages(Image(a), Negated(Image(b))));
+  const auto [x, y] = Widen(a, b);
+  std::uint64_t image;
+  if (!NarrowDouble<kLowestSafeSum>(x - y, image)) [[unlikely]] {
+    image = AddOnImages(ImageOfDouble(x), Negated(ImageOfDouble(y)));
+  }
+  return FromImage(image);
 }
 
 inline Real48 RealMul(Real48 a, Real48 b) {
   using namespace real48_detail;
-  const auto [x, y, ex, ey] = TwoImages(a, b);
-  if (ex == 0 || ey == 0) [[unlikely]] return FromImage(0);
-  // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
-  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
-                          TopProductBits(TopSignificand(x), TopSignificand(y)));
+  if constexpr (!kHardwareDoubles) return FromImage(MultiplyOnImages(Image(a), Image(b)));
+  const auto [x, y] = Widen(a, b);
+  std::uint64_t image;
+  if (IsZeroDouble(x) || IsZeroDouble(y) || !NarrowDouble<1>(x * y, image)) [[unlikely]] {
+    image = MultiplyOnImages(ImageOfDouble(x), ImageOfDouble(y));
+  }
+  return FromImage(image);
 }
 
 inline Real48 RealDiv(Real48 a, Real48 b) {
   using namespace real48_detail;
-  const auto [x, y, ex, ey] = TwoImages(a, b);
-  if (ex == 0 || ey == 0) [[unlikely]] return DivideWithZero(y);
-  // quotient = q * 2^(ex - ey - 48), q in [2^47, 2^49): bit 63 of q * 2^15 stands for 2^(ex - ey).
-  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
-                          QuotientBits(Significand(x), Significand(y)) << 15);
+  if constexpr (!kHardwareDoubles) return FromImage(DivideOnImages(Image(a), Image(b)));
+  const auto [x, y] = Widen(a, b);
+  std::uint64_t image;
+  if (IsZeroDouble(x) || IsZeroDouble(y) || !NarrowDouble<1>(x / y, image)) [[unlikely]] {
+    image = DivideOnImages(ImageOfDouble(x), ImageOfDouble(y));
+  }
+  return FromImage(image);
 }
 
 inline Real48 RealSqrt(Real48 a) {
   using namespace real48_detail;
-  const std::uint64_t x = Image(a);
-  const std::uint32_t ex = BiasedExponent(x);
-  if (ex == 0 || SignBit(x) != 0) [[unlikely]] return RootOfZeroOrNegative(x);
-  // x = s * 2^e with e = ex - bias - 39 made even, s the significand doubled when it was odd:
-  // root = r * 2^(e / 2 - 22), r in [2^41, 2^43): bit 63 of r * 2^21 stands for 2^(e / 2 + 20).
-  const std::uint32_t odd = ex & 1;  // ex - bias - 39 is odd
-  const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
-  return RoundAndPackNear(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
+  if constexpr (!kHardwareDoubles) return FromImage(RootOnImage(Image(a)));
+  const double x = Widen(a);
+  std::uint64_t image;
+  // x below 2^-128 is a zero or negative.
+  if (!(x >= 0x1p-128) || !NarrowDouble<1>(std::sqrt(x), image)) [[unlikely]] {
+    image = RootOnImage(ImageOfDouble(x));
+  }
+  return FromImage(image);
 }
 
 inline bool RealIsZero(Real48 x) { return x.bytes[0] == 0; }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "numbers/real48.h"
+#include "numbers/real48_exact.h"
 
 using real48_detail::Uint128;
 

@@ -1,7 +1,8 @@
 // Add, subtract, multiply, divide and square root against GNU MPFR at 40 bits: a million and more
 // seeded random operands per operation, spread over every exponent and both signs, with the
 // boundary cases that break careless code weighted in (the range ends, cancellation, exact ties,
-// zeros with stray bytes). Results must agree bit for bit, and the fault flag with the oracle's.
+// zeros with stray bytes). Results must agree bit for bit, and the fault flag with the oracle's,
+// both through the operations themselves and through the exact integer routines alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,7 +104,8 @@ class OperandSource {
 
 struct Tally {
   long cases = 0;
-  long mismatches = 0;
+  long mismatches = 0;       // of the operations
+  long exactMismatches = 0;  // of the exact routines alone
   long faults = 0;
   long flushedToZero = 0;
   long ties = 0;
@@ -115,6 +117,7 @@ struct Tally {
   void Add(const Tally& other) {
     cases += other.cases;
     mismatches += other.mismatches;
+    exactMismatches += other.exactMismatches;
     faults += other.faults;
     flushedToZero += other.flushedToZero;
     ties += other.ties;
@@ -189,10 +192,6 @@ void RunChunk(Op op, long chunk, Tally& tally) {
     const Oracle::Outcome want = oracle.Compute(op, a, b);
     const Real48 expected = want.result;
     const bool expectedFault = want.fault;
-    ClearArithmeticFault();
-    const Real48 got = Apply(op, a, b);
-    const bool fault = ArithmeticFaultRaised();
-
     ++tally.cases;
     tally.exponentSeen[a.bytes[0]] = true;
     tally.exponentSeen[b.bytes[0]] = true;
@@ -200,11 +199,16 @@ void RunChunk(Op op, long chunk, Tally& tally) {
     if (expectedFault) ++tally.faults;
     if (want.tie) ++tally.ties;
     if (want.underflow) ++tally.flushedToZero;
-    const bool agree = fault == expectedFault && (fault || RealBitsEqual(got, expected));
-    if (!agree) {
-      ++tally.mismatches;
+    for (const bool exactly : {false, true}) {
+      ClearArithmeticFault();
+      const Real48 got = exactly ? ApplyExactly(op, a, b) : Apply(op, a, b);
+      const bool fault = ArithmeticFaultRaised();
+      const bool agree = fault == expectedFault && (fault || RealBitsEqual(got, expected));
+      if (agree) continue;
+      ++(exactly ? tally.exactMismatches : tally.mismatches);
       if (tally.firstMismatches.size() < 10)
-        tally.firstMismatches.push_back("a=" + Hex(a) + " b=" + Hex(b) + " got " + Hex(got) +
+        tally.firstMismatches.push_back(std::string(exactly ? "exactly: " : "") + "a=" + Hex(a) +
+                                        " b=" + Hex(b) + " got " + Hex(got) +
                                         (fault ? "(fault)" : "") + " want " + Hex(expected) +
                                         (expectedFault ? "(fault)" : ""));
     }
@@ -229,10 +233,12 @@ Tally RunAll(Op op) {
 void CheckAgreement(Op op, const char* name, bool expectTies, bool expectFlushes) {
   const Tally tally = RunAll(op);
   std::cout << name << ": " << tally.cases << " cases, " << tally.mismatches
-            << " mismatches; oracle faults " << tally.faults << ", flushed to zero "
+            << " mismatches (exact routines alone: " << tally.exactMismatches
+            << "); oracle faults " << tally.faults << ", flushed to zero "
             << tally.flushedToZero << ", exact ties " << tally.ties << "\n";
   for (const std::string& m : tally.firstMismatches) ADD_FAILURE() << name << ": " << m;
   EXPECT_EQ(tally.mismatches, 0);
+  EXPECT_EQ(tally.exactMismatches, 0);
   EXPECT_GE(tally.cases, 1000000);
   // The operands really covered what the test claims.
   for (int e = 0; e < 256; ++e) EXPECT_TRUE(tally.exponentSeen[e]) << "exponent byte " << e;

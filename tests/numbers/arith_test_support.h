@@ -39,3 +39,19 @@ inline Real48 Apply(Op op, Real48 a, Real48 b) {
   }
   return kRealZero;
 }
+
+// The same operations through the exact integer routines alone, which decide the cases the
+// hardware path leaves and do all the work where doubles are not IEEE doubles.
+inline Real48 ApplyExactly(Op op, Real48 a, Real48 b) {
+  using namespace real48_detail;
+  const std::uint64_t x = Image(a);
+  const std::uint64_t y = Image(b);
+  switch (op) {
+    case Op::kAdd: return FromImage(AddOnImages(x, y));
+    case Op::kSub: return FromImage(AddOnImages(x, Negated(y)));
+    case Op::kMul: return FromImage(MultiplyOnImages(x, y));
+    case Op::kDiv: return FromImage(DivideOnImages(x, y));
+    case Op::kSqrt: return FromImage(RootOnImage(x));
+  }
+  return kRealZero;
+}

@@ -1,0 +1,206 @@
+// The exact routines of the basic operations: integer arithmetic on the 40-bit significands,
+// one rounding to nearest (ties to even), the range rules of numbers/real48.h. They decide every
+// case the inline hardware path of real48.h leaves (halfway results, results near or beyond the
+// ends of the range), and the routines of wide_real.h are built from their parts.
+#pragma once
+
+#include <cstdint>
+
+#include "numbers/real48.h"
+
+namespace real48_detail {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// Shifts a (below 2^63) right by count, jamming every bit shifted off into the lowest bit of the
+// result, without a branch.
+inline std::uint64_t ShiftRightJam(std::uint64_t a, std::uint32_t count) {
+  const std::uint32_t bounded = count < 63 ? count : 63;
+  const std::uint64_t lost = a & ((std::uint64_t{1} << bounded) - 1);
+  return (a >> bounded) | (lost != 0 ? 1 : 0);
+}
+
+// Rounds sig * 2^(exponent - 63), sig any non-zero 64-bit value whose lowest bit is jammed (a 1
+// there stands for any non-zero tail), to the nearest 40-bit significand, ties to even. Gives the
+// significand, in [2^39, 2^40), and leaves in exponent the one of its leading bit. The one
+// rounding of every operation.
+inline std::uint64_t RoundSignificand(std::int32_t& exponent, std::uint64_t sig) {
+  constexpr int kGuardBits = 64 - kSignificandBits;
+  const int shift = __builtin_clzll(sig);
+  sig <<= shift;  // a left shift keeps the jammed bit meaningful: it only moves further down
+  exponent -= shift;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
+  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
+  const std::uint64_t guard = sig & kGuardMask;
+  std::uint64_t kept = sig >> kGuardBits;
+  // Nearest, ties to even, without a branch (the direction is random for random operands):
+  // half less one plus the last kept bit carries out of the guard bits exactly when rounding up.
+  kept += (guard + (kHalf - 1) + (kept & 1)) >> kGuardBits;
+  const std::uint64_t carry = kept >> kSignificandBits;  // 1 when forty ones rounded up
+  exponent += static_cast<std::int32_t>(carry);
+  return kept >> carry;
+}
+
+// The image of a rounded result whose biased exponent is below 1 (zero) or above 255 (the
+// overflow fault).
+std::uint64_t OutOfRangeImage(std::uint64_t signBit, std::int32_t biased);
+
+// The image of a significand in [2^39, 2^40) with a biased exponent of any size.
+inline std::uint64_t PackImage(std::uint64_t signBit, std::int32_t biased, std::uint64_t kept) {
+  if (static_cast<std::uint32_t>(biased) - 1 >= 255) [[unlikely]] {
+    return OutOfRangeImage(signBit, biased);
+  }
+  return static_cast<std::uint32_t>(biased) | ((kept & kFractionMask) << 8) | signBit;
+}
+
+// Rounds sig * 2^(biased - kExponentBias - 63) (sig not zero, lowest bit jammed) into a Real48.
+inline Real48 RoundAndPack(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
+  const std::uint64_t kept = RoundSignificand(biased, sig);
+  return FromImage(PackImage(signBit, biased, kept));
+}
+
+// Rounds sig * 2^(biased - kExponentBias - 63), sig in [2^62, 2^64) with its lowest bit jammed,
+// into a Real48: the rounding of multiplication, division and square root, whose significand
+// arithmetic leaves the leading bit in one of two known places. One conditional shift then takes
+// the place of a count of leading zeros, and nearest-even is one add and a mask, so the chain of
+// dependent steps stays short.
+inline Real48 RoundAndPackNear(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
+  constexpr int kGuardBits = 62 - (kSignificandBits - 1);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
+  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
+  const std::uint64_t top = sig >> 63;  // 1 when the leading bit is bit 63
+  sig = (sig >> top) | (sig & top);     // the leading bit at 62, a bit shifted off jammed
+  biased += static_cast<std::int32_t>(top) - 1;
+  // sig + kHalf stays below 2^63; on an exact tie the last kept bit is cleared (ties to even).
+  std::uint64_t kept = (sig + kHalf) >> kGuardBits;
+  kept &= ~static_cast<std::uint64_t>((sig & kGuardMask) == kHalf);
+  const std::uint64_t carry = kept >> kSignificandBits;  // forty ones rounded up to 2^40
+  return FromImage(PackImage(signBit, biased + static_cast<std::int32_t>(carry), kept));
+}
+
+// Conversions of values below 2^63 between integers and doubles: through the signed integer
+// type, which the hardware converts in one instruction.
+inline double ToDouble(std::uint64_t v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
+inline std::uint64_t ToInteger(double v) {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+}
+
+// The significand arithmetic of multiplication, division and square root, on 40-bit
+// significands in [2^39, 2^40); each gives its result with the bits beyond 64 jammed into the
+// lowest one, ready for RoundSignificand.
+
+// The product of two significands each placed at the top of a 64-bit word (bit 63 the leading
+// one): its top 64 bits, the rest jammed. One multiply instruction gives both halves.
+inline std::uint64_t TopProductBits(std::uint64_t tx, std::uint64_t ty) {
+  const Uint128 product = static_cast<Uint128>(tx) * ty;
+  const bool sticky = static_cast<std::uint64_t>(product) != 0;
+  return static_cast<std::uint64_t>(product >> 64) | (sticky ? 1 : 0);
+}
+
+// sx * sy / 2^16: the top 64 bits of the 80-bit product, in [2^62, 2^64).
+inline std::uint64_t ProductBits(std::uint64_t sx, std::uint64_t sy) {
+  constexpr int kToTop = 64 - kSignificandBits;
+  return TopProductBits(sx << kToTop, sy << kToTop);
+}
+
+// Division and square root take the hardware result of the exactly converted significands as an
+// estimate only: it is within one of the wanted integer quotient or root, and exact integer
+// arithmetic on the significands then corrects it and finds the remainder. The result is the
+// correctly rounded one whatever the hardware does in its last bit.
+
+// sx * 2^48 / sy: the quotient q = floor(sx * 2^48 / sy) has 48 or 49 bits, and the estimate is
+// off by less than 1/16.
+inline std::uint64_t QuotientBits(std::uint64_t sx, std::uint64_t sy) {
+  constexpr int kScale = 48;
+  std::uint64_t q = ToInteger(ToDouble(sx) / ToDouble(sy) * 0x1p48);
+  // The remainder sx * 2^48 - q * sy lies within +-2 sy, so it is exact modulo 2^64.
+  auto remainder = static_cast<std::int64_t>((sx << kScale) - q * sy);
+  const bool tooLarge = remainder < 0;
+  q -= tooLarge ? 1 : 0;
+  remainder += tooLarge ? static_cast<std::int64_t>(sy) : 0;
+  const bool tooSmall = remainder >= static_cast<std::int64_t>(sy);
+  q += tooSmall ? 1 : 0;
+  remainder -= tooSmall ? static_cast<std::int64_t>(sy) : 0;
+  return q | (remainder != 0 ? 1 : 0);
+}
+
+// sqrt(s * 2^44) for s in [2^39, 2^41): the radicand has 84 or 85 bits, its integer root 42 or 43.
+inline std::uint64_t RootBits(std::uint64_t s) {
+  constexpr int kWiden = 44;
+  std::uint64_t root = ToInteger(__builtin_sqrt(ToDouble(s) * 0x1p44));
+  // radicand - root^2 lies within +-2^44, so it is exact modulo 2^64.
+  auto remainder = static_cast<std::int64_t>((s << kWiden) - root * root);
+  const bool tooLarge = remainder < 0;
+  root -= tooLarge ? 1 : 0;
+  remainder += tooLarge ? static_cast<std::int64_t>(2 * root + 1) : 0;
+  const bool tooSmall = remainder >= static_cast<std::int64_t>(2 * root + 1);
+  remainder -= tooSmall ? static_cast<std::int64_t>(2 * root + 1) : 0;
+  root += tooSmall ? 1 : 0;
+  return root | (remainder != 0 ? 1 : 0);
+}
+
+// The operations with a zero operand.
+Real48 AddWithZero(std::uint64_t x, std::uint64_t y);
+Real48 DivideWithZero(std::uint64_t divisorImage);
+Real48 RootOfZeroOrNegative(std::uint64_t image);
+
+// ---- The operations on images ------------------------------------------------------------------
+
+inline Real48 AddExactly(std::uint64_t x, std::uint64_t y) {
+  const std::uint32_t ex = BiasedExponent(x);
+  const std::uint32_t ey = BiasedExponent(y);
+  if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
+  // The operand of the larger exponent is taken as the big one, exchanged by masks rather than a
+  // branch (GCC branches on a plain choice, and which one it is, is random). Both significands go
+  // to bit 61, the small one shifted right to the big one's exponent and subtracted when the
+  // signs differ: the signed sum then has room for its carry, and is negative only for equal
+  // exponents. The jammed bit of the shifted one loses nothing the rounding needs: a difference
+  // that cancels leading bits comes from exponents at most one apart.
+  constexpr int kPlace = 61 - (kSignificandBits - 1);
+  const std::uint64_t yIsBig = -static_cast<std::uint64_t>(ey > ex);  // all ones or zero
+  const std::uint64_t exchange = (x ^ y) & yIsBig;
+  const std::uint64_t big = x ^ exchange;
+  const std::uint64_t small = y ^ exchange;
+  const std::uint32_t e = BiasedExponent(big);
+  const std::uint32_t distance = e - BiasedExponent(small);
+  const std::uint64_t sBig = Significand(big) << kPlace;
+  const std::uint64_t sSmall = ShiftRightJam(Significand(small) << kPlace, distance);
+  const std::uint64_t differ = -((x ^ y) >> 47);  // all ones for opposite signs
+  const auto sum = static_cast<std::int64_t>(sBig + ((sSmall ^ differ) - differ));
+  if (sum == 0) return FromImage(0);  // an exact cancellation
+  const std::uint64_t negative = static_cast<std::uint64_t>(sum >> 63);  // all ones or zero
+  const std::uint64_t magnitude = (static_cast<std::uint64_t>(sum) ^ negative) - negative;
+  // sum = magnitude * 2^(e - bias - 39 - kPlace): its bit 63 stands for 2^(e - bias + 2).
+  return RoundAndPack(SignBit(big) ^ (negative & kSignBit), static_cast<std::int32_t>(e) + 2,
+                      magnitude);
+}
+
+inline Real48 MultiplyExactly(std::uint64_t x, std::uint64_t y) {
+  const std::uint32_t ex = BiasedExponent(x);
+  const std::uint32_t ey = BiasedExponent(y);
+  if (ex == 0 || ey == 0) return FromImage(0);
+  // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
+  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
+                          TopProductBits(TopSignificand(x), TopSignificand(y)));
+}
+
+inline Real48 DivideExactly(std::uint64_t x, std::uint64_t y) {
+  const std::uint32_t ex = BiasedExponent(x);
+  const std::uint32_t ey = BiasedExponent(y);
+  if (ex == 0 || ey == 0) return DivideWithZero(y);
+  // quotient = q * 2^(ex - ey - 48), q in [2^47, 2^49): bit 63 of q * 2^15 stands for 2^(ex - ey).
+  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
+                          QuotientBits(Significand(x), Significand(y)) << 15);
+}
+
+inline Real48 RootExactly(std::uint64_t x) {
+  const std::uint32_t ex = BiasedExponent(x);
+  if (ex == 0 || SignBit(x) != 0) return RootOfZeroOrNegative(x);
+  // x = s * 2^e with e = ex - bias - 39 made even, s the significand doubled when it was odd:
+  // root = r * 2^(e / 2 - 22), r in [2^41, 2^43): bit 63 of r * 2^21 stands for 2^(e / 2 + 20).
+  const std::uint32_t odd = ex & 1;  // ex - bias - 39 is odd
+  const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
+  return RoundAndPackNear(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
+}
+
+}  // namespace real48_detail
