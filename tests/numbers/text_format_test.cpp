@@ -82,11 +82,11 @@ TEST(FormatReal, EndsOfTheRangeAndZeros) {
 // shows as 1.0000000000 with its own exponent, from below (carry) or from above.
 TEST(FormatReal, EveryPowerOfTenInTheRange) {
   for (int k = -38; k <= 38; ++k) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "1E%d", k);
     const RealParse parsed = ParseReal(text);
     ASSERT_EQ(parsed.errorPosition, 0) << text;
-    char expected[18];
+    char expected[32];
     std::snprintf(expected, sizeof expected, " 1.0000000000E%c%02d", k < 0 ? '-' : '+',
                   k < 0 ? -k : k);
     EXPECT_EQ(Shown(parsed.value), expected) << text;
