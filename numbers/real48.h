@@ -23,7 +23,6 @@
 #pragma once
 
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -108,8 +107,9 @@ inline bool operator>=(Real48 a, Real48 b) { return RealCompare(a, b) >= 0; }
 // lies exactly halfway between two Real48 values: every such halfway point is a double itself, so
 // none can lie strictly between the exact result and its nearest double. Halfway doubles, results
 // near or beyond the ends of the range and zero operands are left to the exact integer routines
-// (real48_exact.h), out of line. Where doubles are not IEEE doubles computed in double precision
-// (x87 code), the exact routines do everything.
+// (real48_exact.h), out of line. The same holds where the hardware rounds to a wider format first
+// (x87 code): each rounding to nearest on a finer grid that holds the halfway points can land on
+// one but never step over one. (The programs never leave the default rounding mode, to nearest.)
 namespace real48_detail {
 
 // The six bytes as one integer, byte 0 in the lowest bits. Copied as a 4-byte and a 2-byte word,
@@ -163,7 +163,7 @@ std::uint64_t MultiplyOnImages(std::uint64_t x, std::uint64_t y);
 std::uint64_t DivideOnImages(std::uint64_t x, std::uint64_t y);
 std::uint64_t RootOnImage(std::uint64_t x);
 
-constexpr bool kHardwareDoubles = FLT_EVAL_METHOD == 0 && std::numeric_limits<double>::is_iec559;
+static_assert(std::numeric_limits<double>::is_iec559, "the basic operations use IEEE doubles");
 
 // Between an image and the bits of its double: the biased exponent moved to the double's exponent
 // field and rebiased, the fraction and the sign to their places. A zero image becomes a double
@@ -211,17 +211,21 @@ inline ImageLanes LoadLanes(Real48 a, Real48 b) { return ImageLanes{Image(a), Im
 
 struct DoublePair {
   double x, y;
+  bool eitherIsZero;  // either double below 2^-128, which only the double of a zero is
 };
-// The doubles of two operands, widened side by side.
+// The doubles of two operands, widened side by side, and the test for zeros made on both at once.
 inline DoublePair Widen(Real48 a, Real48 b) {
   typedef double DoubleLanes __attribute__((vector_size(16)));
   const auto doubles = std::bit_cast<DoubleLanes>(DoubleBitsOf(LoadLanes(a, b)));
-  return DoublePair{doubles[0], doubles[1]};
+#if defined(__SSE2__)
+  const __m128d magnitudes = _mm_andnot_pd(_mm_set1_pd(-0.0), doubles);
+  const bool eitherIsZero = _mm_movemask_pd(_mm_cmplt_pd(magnitudes, _mm_set1_pd(0x1p-128))) != 0;
+#else
+  const bool eitherIsZero = std::fabs(doubles[0]) < 0x1p-128 || std::fabs(doubles[1]) < 0x1p-128;
+#endif
+  return DoublePair{doubles[0], doubles[1], eitherIsZero};
 }
 inline double Widen(Real48 a) { return std::bit_cast<double>(DoubleBitsOf(Image(a))); }
-
-// Every zero has a double below the smallest Real48, 2^-128; every other value is at least that.
-inline bool IsZeroDouble(double x) { return std::fabs(x) < 0x1p-128; }
 
 // Rounds a double result to the nearest Real48 and gives its image, or gives false where the exact
 // routine must decide: the double lies halfway between two Real48 values, or the rounded result
@@ -249,32 +253,29 @@ constexpr std::uint32_t kLowestSafeSum = 48;
 
 inline Real48 RealAdd(Real48 a, Real48 b) {
   using namespace real48_detail;
-  if constexpr (!kHardwareDoubles) return FromImage(AddOnImages(Image(a), Image(b)));
-  const auto [x, y] = Widen(a, b);
+  const DoublePair w = Widen(a, b);  // a sum needs no test for zeros (see kLowestSafeSum)
   std::uint64_t image;
-  if (!NarrowDouble<kLowestSafeSum>(x + y, image)) [[unlikely]] {
-    image = AddOnImages(ImageOfDouble(x), ImageOfDouble(y));
+  if (!NarrowDouble<kLowestSafeSum>(w.x + w.y, image)) [[unlikely]] {
+    image = AddOnImages(ImageOfDouble(w.x), ImageOfDouble(w.y));
   }
   return FromImage(image);
 }
 
 inline Real48 RealSub(Real48 a, Real48 b) {
   using namespace real48_detail;
-  if constexpr (!kHardwareDoubles) return FromImage(AddOnImages(Image(a), Negated(Image(b))));
-  const auto [x, y] = Widen(a, b);
+  const DoublePair w = Widen(a, b);
   std::uint64_t image;
-  if (!NarrowDouble<kLowestSafeSum>(x - y, image)) [[unlikely]] {
-    image = AddOnImages(ImageOfDouble(x), Negated(ImageOfDouble(y)));
+  if (!NarrowDouble<kLowestSafeSum>(w.x - w.y, image)) [[unlikely]] {
+    image = AddOnImages(ImageOfDouble(w.x), Negated(ImageOfDouble(w.y)));
   }
   return FromImage(image);
 }
 
 inline Real48 RealMul(Real48 a, Real48 b) {
   using namespace real48_detail;
-  if constexpr (!kHardwareDoubles) return FromImage(MultiplyOnImages(Image(a), Image(b)));
-  const auto [x, y] = Widen(a, b);
+  const auto [x, y, eitherIsZero] = Widen(a, b);
   std::uint64_t image;
-  if (IsZeroDouble(x) || IsZeroDouble(y) || !NarrowDouble<1>(x * y, image)) [[unlikely]] {
+  if (eitherIsZero || !NarrowDouble<1>(x * y, image)) [[unlikely]] {
     image = MultiplyOnImages(ImageOfDouble(x), ImageOfDouble(y));
   }
   return FromImage(image);
@@ -282,10 +283,9 @@ inline Real48 RealMul(Real48 a, Real48 b) {
 
 inline Real48 RealDiv(Real48 a, Real48 b) {
   using namespace real48_detail;
-  if constexpr (!kHardwareDoubles) return FromImage(DivideOnImages(Image(a), Image(b)));
-  const auto [x, y] = Widen(a, b);
+  const auto [x, y, eitherIsZero] = Widen(a, b);
   std::uint64_t image;
-  if (IsZeroDouble(x) || IsZeroDouble(y) || !NarrowDouble<1>(x / y, image)) [[unlikely]] {
+  if (eitherIsZero || !NarrowDouble<1>(x / y, image)) [[unlikely]] {
     image = DivideOnImages(ImageOfDouble(x), ImageOfDouble(y));
   }
   return FromImage(image);
@@ -293,7 +293,6 @@ inline Real48 RealDiv(Real48 a, Real48 b) {
 
 inline Real48 RealSqrt(Real48 a) {
   using namespace real48_detail;
-  if constexpr (!kHardwareDoubles) return FromImage(RootOnImage(Image(a)));
   const double x = Widen(a);
   std::uint64_t image;
   // x below 2^-128 is a zero or negative.

@@ -1,8 +1,8 @@
 // The exact routines of the basic operations: integer arithmetic on the 40-bit significands,
 // one rounding to nearest (ties to even), the range rules of numbers/real48.h. They decide every
 // case the inline hardware path of real48.h leaves (halfway doubles, zero operands, results near
-// or beyond the ends of the range), they do all the work where doubles are not IEEE doubles, and
-// the routines of wide_real.h are built from their parts. Both paths give the same bytes.
+// or beyond the ends of the range), and the routines of wide_real.h are built from their parts.
+// Both paths give the same bytes.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the release build under CTest, then the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
+# Builds everything and runs every test: the release build under CTest, the basic arithmetic
+# built for its other floating-point paths, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
 #   FUZZ_SECONDS  seconds each fuzz target runs (default 60; 0 skips the fuzz stage)
 #   FUZZ_JOBS     fuzz targets run at the same time (default: the number of cores)
 set -euo pipefail
@@ -12,6 +13,21 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 stage() { printf '\n==== %s ====\n' "$*"; }
+
+# ---- The basic arithmetic on its other floating-point paths -----------------------------------
+# The release build takes the SSE2 path of x86-64. The same comparison with MPFR runs for the
+# portable vector code (__SSE2__ undefined) and for x87 arithmetic, which rounds each result to
+# 64 bits before it becomes a double.
+if [[ $(uname -m) == x86_64 ]]; then
+  for variant in portable:-U__SSE2__ x87:-mfpmath=387; do
+    name=${variant%%:*}
+    stage "basic arithmetic, $name path (${variant#*:})"
+    cmake -S . -B "build-arith-$name" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${variant#*:}" \
+      -DQX_BENCHMARKS=OFF >/dev/null
+    cmake --build "build-arith-$name" -j "$jobs" --target numbers_arith_tests
+    "build-arith-$name/tests/numbers/numbers_arith_tests" --gtest_brief=1
+  done
+fi
 
 # ---- The whole suite again under ASan and UBSan ------------------------------------------------
 # Every sanitizer report also goes to a log file, so that a report from a program started by a

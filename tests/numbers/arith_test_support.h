@@ -41,7 +41,7 @@ inline Real48 Apply(Op op, Real48 a, Real48 b) {
 }
 
 // The same operations through the exact integer routines alone, which decide the cases the
-// hardware path leaves and do all the work where doubles are not IEEE doubles.
+// hardware path leaves.
 inline Real48 ApplyExactly(Op op, Real48 a, Real48 b) {
   using namespace real48_detail;
   const std::uint64_t x = Image(a);
