@@ -85,15 +85,6 @@ WideComplex Halve(WideComplex r) { return WideComplex{WideScale(r.re, -1), WideS
 
 bool ComplexIsZero(Complex z) { return RealIsZero(z.re) && RealIsZero(z.im); }
 
-Complex ComplexAdd(Complex a, Complex b) { return Complex{a.re + b.re, a.im + b.im}; }
-
-Complex ComplexSub(Complex a, Complex b) { return Complex{a.re - b.re, a.im - b.im}; }
-
-// re = (a.re b.re) - (a.im b.im); im = (a.re b.im) + (a.im b.re).
-Complex ComplexMul(Complex a, Complex b) {
-  return Complex{(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
-}
-
 // The steps of Div above, only re and im brought into the range.
 Complex ComplexDiv(Complex a, Complex b) { return IntoRange(Div(Widen(a), Widen(b))); }
 

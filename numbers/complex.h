@@ -31,9 +31,14 @@ constexpr Real48 PolarRightAngle = MakeReal48(0x81, 0x92, 0xA2, 0xDA, 0x0F, 0x49
 
 bool ComplexIsZero(Complex z);  // both parts zero
 
-Complex ComplexAdd(Complex a, Complex b);
-Complex ComplexSub(Complex a, Complex b);
-Complex ComplexMul(Complex a, Complex b);
+// Inline: a Complex handed over in registers is taken apart through memory in pieces that the
+// processor cannot forward to the loads of its Real48 parts, which costs more than the arithmetic.
+inline Complex ComplexAdd(Complex a, Complex b) { return Complex{a.re + b.re, a.im + b.im}; }
+inline Complex ComplexSub(Complex a, Complex b) { return Complex{a.re - b.re, a.im - b.im}; }
+// re = (a.re b.re) - (a.im b.im); im = (a.re b.im) + (a.im b.re).
+inline Complex ComplexMul(Complex a, Complex b) {
+  return Complex{(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
+}
 Complex ComplexDiv(Complex a, Complex b);  // a divisor 0+0i gives 0+0i, without a fault
 Complex ComplexRecip(Complex z);           // ComplexDiv(ComplexOne, z)
 
