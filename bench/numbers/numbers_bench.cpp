@@ -470,8 +470,16 @@ void RegisterAll() {
 
 }  // namespace
 
+// The repetitions of all benchmarks run interleaved in random order, unless the command line says
+// otherwise: on a shared machine a burst of load then spoils one repetition of several routines
+// rather than every repetition of one, and the fastest repetition of each stays a fair figure.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave);  // a later argument overrides it
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
   RegisterAll();
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
