@@ -62,36 +62,115 @@ int RealCompare(Real48 a, Real48 b) {
   return (ka > kb) - (ka < kb);
 }
 
-// The exact routines behind the inline basic operations.
+// ---- The exact routines behind the inline basic operations ------------------------------------
 
-std::uint64_t real48_detail::AddOnImages(std::uint64_t x, std::uint64_t y) {
-  return Image(AddExactly(x, y));
+namespace {
+
+using namespace real48_detail;
+
+// Rounds sig * 2^(biased - kExponentBias - 63) (sig not zero, lowest bit jammed) into an image.
+std::uint64_t RoundAndPack(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
+  const std::uint64_t kept = RoundSignificand(biased, sig);
+  return PackImage(signBit, biased, kept);
 }
-std::uint64_t real48_detail::MultiplyOnImages(std::uint64_t x, std::uint64_t y) {
-  return Image(MultiplyExactly(x, y));
+
+// Rounds sig * 2^(biased - kExponentBias - 63), sig in [2^62, 2^64) with its lowest bit jammed,
+// into an image: the rounding of multiplication, division and square root, whose significand
+// arithmetic leaves the leading bit in one of two known places. One conditional shift then takes
+// the place of a count of leading zeros, and nearest-even is one add and a mask, so the chain of
+// dependent steps stays short.
+std::uint64_t RoundAndPackNear(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
+  constexpr int kGuardBits = 62 - (kSignificandBits - 1);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
+  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
+  const std::uint64_t top = sig >> 63;  // 1 when the leading bit is bit 63
+  sig = (sig >> top) | (sig & top);     // the leading bit at 62, a bit shifted off jammed
+  biased += static_cast<std::int32_t>(top) - 1;
+  // sig + kHalf stays below 2^63; on an exact tie the last kept bit is cleared (ties to even).
+  std::uint64_t kept = (sig + kHalf) >> kGuardBits;
+  kept &= ~static_cast<std::uint64_t>((sig & kGuardMask) == kHalf);
+  const std::uint64_t carry = kept >> kSignificandBits;  // forty ones rounded up to 2^40
+  return PackImage(signBit, biased + static_cast<std::int32_t>(carry), kept);
 }
-std::uint64_t real48_detail::DivideOnImages(std::uint64_t x, std::uint64_t y) {
-  return Image(DivideExactly(x, y));
+
+// The operations with a zero operand.
+
+std::uint64_t AddWithZero(std::uint64_t x, std::uint64_t y) {
+  if (BiasedExponent(x) == 0) return BiasedExponent(y) == 0 ? 0 : y;
+  return x;
 }
-std::uint64_t real48_detail::RootOnImage(std::uint64_t x) { return Image(RootExactly(x)); }
+
+std::uint64_t DivideWithZero(std::uint64_t divisorImage) {
+  if (BiasedExponent(divisorImage) == 0) RaiseArithmeticFault();
+  return 0;
+}
+
+std::uint64_t RootOfZeroOrNegative(std::uint64_t image) {
+  if (BiasedExponent(image) != 0) RaiseArithmeticFault();  // a negative radicand
+  return 0;
+}
+
+}  // namespace
 
 std::uint64_t real48_detail::OutOfRangeImage(std::uint64_t signBit, std::int32_t biased) {
   return biased < 1 ? 0 : OverflowImage(signBit != 0);
 }
 
-Real48 real48_detail::AddWithZero(std::uint64_t x, std::uint64_t y) {
-  if (BiasedExponent(x) == 0) return FromImage(BiasedExponent(y) == 0 ? 0 : y);
-  return FromImage(x);
+std::uint64_t real48_detail::AddOnImages(std::uint64_t x, std::uint64_t y) {
+  const std::uint32_t ex = BiasedExponent(x);
+  const std::uint32_t ey = BiasedExponent(y);
+  if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
+  // The operand of the larger exponent is taken as the big one, exchanged by masks rather than a
+  // branch (GCC branches on a plain choice, and which one it is, is random). Both significands go
+  // to bit 61, the small one shifted right to the big one's exponent and subtracted when the
+  // signs differ: the signed sum then has room for its carry, and is negative only for equal
+  // exponents. The jammed bit of the shifted one loses nothing the rounding needs: a difference
+  // that cancels leading bits comes from exponents at most one apart.
+  constexpr int kPlace = 61 - (kSignificandBits - 1);
+  const std::uint64_t yIsBig = -static_cast<std::uint64_t>(ey > ex);  // all ones or zero
+  const std::uint64_t exchange = (x ^ y) & yIsBig;
+  const std::uint64_t big = x ^ exchange;
+  const std::uint64_t small = y ^ exchange;
+  const std::uint32_t e = BiasedExponent(big);
+  const std::uint32_t distance = e - BiasedExponent(small);
+  const std::uint64_t sBig = Significand(big) << kPlace;
+  const std::uint64_t sSmall = ShiftRightJam(Significand(small) << kPlace, distance);
+  const std::uint64_t differ = -((x ^ y) >> 47);  // all ones for opposite signs
+  const auto sum = static_cast<std::int64_t>(sBig + ((sSmall ^ differ) - differ));
+  if (sum == 0) return 0;  // an exact cancellation
+  const std::uint64_t negative = static_cast<std::uint64_t>(sum >> 63);  // all ones or zero
+  const std::uint64_t magnitude = (static_cast<std::uint64_t>(sum) ^ negative) - negative;
+  // sum = magnitude * 2^(e - bias - 39 - kPlace): its bit 63 stands for 2^(e - bias + 2).
+  return RoundAndPack(SignBit(big) ^ (negative & kSignBit), static_cast<std::int32_t>(e) + 2,
+                      magnitude);
 }
 
-Real48 real48_detail::DivideWithZero(std::uint64_t divisorImage) {
-  if (BiasedExponent(divisorImage) == 0) RaiseArithmeticFault();
-  return kRealZero;
+std::uint64_t real48_detail::MultiplyOnImages(std::uint64_t x, std::uint64_t y) {
+  const std::uint32_t ex = BiasedExponent(x);
+  const std::uint32_t ey = BiasedExponent(y);
+  if (ex == 0 || ey == 0) return 0;
+  // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
+  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
+                          TopProductBits(TopSignificand(x), TopSignificand(y)));
 }
 
-Real48 real48_detail::RootOfZeroOrNegative(std::uint64_t image) {
-  if (BiasedExponent(image) != 0) RaiseArithmeticFault();  // a negative radicand
-  return kRealZero;
+std::uint64_t real48_detail::DivideOnImages(std::uint64_t x, std::uint64_t y) {
+  const std::uint32_t ex = BiasedExponent(x);
+  const std::uint32_t ey = BiasedExponent(y);
+  if (ex == 0 || ey == 0) return DivideWithZero(y);
+  // quotient = q * 2^(ex - ey - 48), q in [2^47, 2^49): bit 63 of q * 2^15 stands for 2^(ex - ey).
+  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
+                          QuotientBits(Significand(x), Significand(y)) << 15);
+}
+
+std::uint64_t real48_detail::RootOnImage(std::uint64_t x) {
+  const std::uint32_t ex = BiasedExponent(x);
+  if (ex == 0 || SignBit(x) != 0) return RootOfZeroOrNegative(x);
+  // x = s * 2^e with e = ex - bias - 39 made even, s the significand doubled when it was odd:
+  // root = r * 2^(e / 2 - 22), r in [2^41, 2^43): bit 63 of r * 2^21 stands for 2^(e / 2 + 20).
+  const std::uint32_t odd = ex & 1;  // ex - bias - 39 is odd
+  const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
+  return RoundAndPackNear(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
 }
 
 long double RealToLongDouble(Real48 x) {

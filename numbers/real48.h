@@ -107,7 +107,7 @@ inline bool operator>=(Real48 a, Real48 b) { return RealCompare(a, b) >= 0; }
 // lies exactly halfway between two Real48 values: every such halfway point is a double itself, so
 // none can lie strictly between the exact result and its nearest double. Halfway doubles, results
 // near or beyond the ends of the range and zero operands are left to the exact integer routines
-// (real48_exact.h), out of line. The same holds where the hardware rounds to a wider format first
+// (real48.cpp), out of line. The same holds where the hardware rounds to a wider format first
 // (x87 code): each rounding to nearest on a finer grid that holds the halfway points can land on
 // one but never step over one. (The programs never leave the default rounding mode, to nearest.)
 namespace real48_detail {
@@ -141,16 +141,6 @@ constexpr std::uint64_t kSignBit = std::uint64_t{1} << 47;
 
 inline std::uint32_t BiasedExponent(std::uint64_t image) {
   return static_cast<std::uint32_t>(image & 0xFF);
-}
-inline std::uint64_t SignBit(std::uint64_t image) { return image & kSignBit; }
-// The 40-bit significand of a non-zero image, the leading 1 restored.
-inline std::uint64_t Significand(std::uint64_t image) {
-  return ((image >> 8) & kFractionMask) | kHiddenBit;
-}
-// The same at the top of a 64-bit word: the exponent and the sign shifted off, the leading 1 in
-// the sign's place.
-inline std::uint64_t TopSignificand(std::uint64_t image) {
-  return ((image >> 8) << (64 - kSignificandBits)) | (std::uint64_t{1} << 63);
 }
 inline std::uint64_t Negated(std::uint64_t image) {
   return BiasedExponent(image) == 0 ? 0 : image ^ kSignBit;

@@ -1,8 +1,8 @@
-// The exact routines of the basic operations: integer arithmetic on the 40-bit significands,
-// one rounding to nearest (ties to even), the range rules of numbers/real48.h. They decide every
-// case the inline hardware path of real48.h leaves (halfway doubles, zero operands, results near
-// or beyond the ends of the range), and the routines of wide_real.h are built from their parts.
-// Both paths give the same bytes.
+// The integer arithmetic on 40-bit significands behind the exact routines of the basic operations
+// (real48.cpp) and the routines of wide_real.h: exact significand products, quotients and roots,
+// one rounding to nearest (ties to even), the range rules of numbers/real48.h. The exact routines
+// decide every case the inline hardware path of real48.h leaves (halfway doubles, zero operands,
+// results near or beyond the ends of the range), and give the same bytes as that path.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,17 @@
 namespace real48_detail {
 
 __extension__ typedef unsigned __int128 Uint128;
+
+inline std::uint64_t SignBit(std::uint64_t image) { return image & kSignBit; }
+// The 40-bit significand of a non-zero image, the leading 1 restored.
+inline std::uint64_t Significand(std::uint64_t image) {
+  return ((image >> 8) & kFractionMask) | kHiddenBit;
+}
+// The same at the top of a 64-bit word: the exponent and the sign shifted off, the leading 1 in
+// the sign's place.
+inline std::uint64_t TopSignificand(std::uint64_t image) {
+  return ((image >> 8) << (64 - kSignificandBits)) | (std::uint64_t{1} << 63);
+}
 
 // Shifts a (below 2^63) right by count, jamming every bit shifted off into the lowest bit of the
 // result, without a branch.
@@ -52,31 +63,6 @@ inline std::uint64_t PackImage(std::uint64_t signBit, std::int32_t biased, std::
     return OutOfRangeImage(signBit, biased);
   }
   return static_cast<std::uint32_t>(biased) | ((kept & kFractionMask) << 8) | signBit;
-}
-
-// Rounds sig * 2^(biased - kExponentBias - 63) (sig not zero, lowest bit jammed) into a Real48.
-inline Real48 RoundAndPack(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
-  const std::uint64_t kept = RoundSignificand(biased, sig);
-  return FromImage(PackImage(signBit, biased, kept));
-}
-
-// Rounds sig * 2^(biased - kExponentBias - 63), sig in [2^62, 2^64) with its lowest bit jammed,
-// into a Real48: the rounding of multiplication, division and square root, whose significand
-// arithmetic leaves the leading bit in one of two known places. One conditional shift then takes
-// the place of a count of leading zeros, and nearest-even is one add and a mask, so the chain of
-// dependent steps stays short.
-inline Real48 RoundAndPackNear(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
-  constexpr int kGuardBits = 62 - (kSignificandBits - 1);
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
-  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
-  const std::uint64_t top = sig >> 63;  // 1 when the leading bit is bit 63
-  sig = (sig >> top) | (sig & top);     // the leading bit at 62, a bit shifted off jammed
-  biased += static_cast<std::int32_t>(top) - 1;
-  // sig + kHalf stays below 2^63; on an exact tie the last kept bit is cleared (ties to even).
-  std::uint64_t kept = (sig + kHalf) >> kGuardBits;
-  kept &= ~static_cast<std::uint64_t>((sig & kGuardMask) == kHalf);
-  const std::uint64_t carry = kept >> kSignificandBits;  // forty ones rounded up to 2^40
-  return FromImage(PackImage(signBit, biased + static_cast<std::int32_t>(carry), kept));
 }
 
 // Conversions of values below 2^63 between integers and doubles: through the signed integer
@@ -138,70 +124,6 @@ inline std::uint64_t RootBits(std::uint64_t s) {
   remainder -= tooSmall ? static_cast<std::int64_t>(2 * root + 1) : 0;
   root += tooSmall ? 1 : 0;
   return root | (remainder != 0 ? 1 : 0);
-}
-
-// The operations with a zero operand.
-Real48 AddWithZero(std::uint64_t x, std::uint64_t y);
-Real48 DivideWithZero(std::uint64_t divisorImage);
-Real48 RootOfZeroOrNegative(std::uint64_t image);
-
-// ---- The operations on images ------------------------------------------------------------------
-
-inline Real48 AddExactly(std::uint64_t x, std::uint64_t y) {
-  const std::uint32_t ex = BiasedExponent(x);
-  const std::uint32_t ey = BiasedExponent(y);
-  if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
-  // The operand of the larger exponent is taken as the big one, exchanged by masks rather than a
-  // branch (GCC branches on a plain choice, and which one it is, is random). Both significands go
-  // to bit 61, the small one shifted right to the big one's exponent and subtracted when the
-  // signs differ: the signed sum then has room for its carry, and is negative only for equal
-  // exponents. The jammed bit of the shifted one loses nothing the rounding needs: a difference
-  // that cancels leading bits comes from exponents at most one apart.
-  constexpr int kPlace = 61 - (kSignificandBits - 1);
-  const std::uint64_t yIsBig = -static_cast<std::uint64_t>(ey > ex);  // all ones or zero
-  const std::uint64_t exchange = (x ^ y) & yIsBig;
-  const std::uint64_t big = x ^ exchange;
-  const std::uint64_t small = y ^ exchange;
-  const std::uint32_t e = BiasedExponent(big);
-  const std::uint32_t distance = e - BiasedExponent(small);
-  const std::uint64_t sBig = Significand(big) << kPlace;
-  const std::uint64_t sSmall = ShiftRightJam(Significand(small) << kPlace, distance);
-  const std::uint64_t differ = -((x ^ y) >> 47);  // all ones for opposite signs
-  const auto sum = static_cast<std::int64_t>(sBig + ((sSmall ^ differ) - differ));
-  if (sum == 0) return FromImage(0);  // an exact cancellation
-  const std::uint64_t negative = static_cast<std::uint64_t>(sum >> 63);  // all ones or zero
-  const std::uint64_t magnitude = (static_cast<std::uint64_t>(sum) ^ negative) - negative;
-  // sum = magnitude * 2^(e - bias - 39 - kPlace): its bit 63 stands for 2^(e - bias + 2).
-  return RoundAndPack(SignBit(big) ^ (negative & kSignBit), static_cast<std::int32_t>(e) + 2,
-                      magnitude);
-}
-
-inline Real48 MultiplyExactly(std::uint64_t x, std::uint64_t y) {
-  const std::uint32_t ex = BiasedExponent(x);
-  const std::uint32_t ey = BiasedExponent(y);
-  if (ex == 0 || ey == 0) return FromImage(0);
-  // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
-  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
-                          TopProductBits(TopSignificand(x), TopSignificand(y)));
-}
-
-inline Real48 DivideExactly(std::uint64_t x, std::uint64_t y) {
-  const std::uint32_t ex = BiasedExponent(x);
-  const std::uint32_t ey = BiasedExponent(y);
-  if (ex == 0 || ey == 0) return DivideWithZero(y);
-  // quotient = q * 2^(ex - ey - 48), q in [2^47, 2^49): bit 63 of q * 2^15 stands for 2^(ex - ey).
-  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
-                          QuotientBits(Significand(x), Significand(y)) << 15);
-}
-
-inline Real48 RootExactly(std::uint64_t x) {
-  const std::uint32_t ex = BiasedExponent(x);
-  if (ex == 0 || SignBit(x) != 0) return RootOfZeroOrNegative(x);
-  // x = s * 2^e with e = ex - bias - 39 made even, s the significand doubled when it was odd:
-  // root = r * 2^(e / 2 - 22), r in [2^41, 2^43): bit 63 of r * 2^21 stands for 2^(e / 2 + 20).
-  const std::uint32_t odd = ex & 1;  // ex - bias - 39 is odd
-  const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
-  return RoundAndPackNear(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
 }
 
 }  // namespace real48_detail
