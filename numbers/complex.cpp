@@ -1,37 +1,23 @@
-// Complex arithmetic and functions. Each routine takes the steps listed in its comment, each one a
-// Real48 operation rounded on its own, in the order listed.
+// Complex arithmetic and functions.
 //
-// One rule keeps the intermediates from leaving the Real48 range before the final result does:
-// inside a quotient (and so a reciprocal), a logarithm, a square root, a polar form, and the
-// exponential with the four functions built on it (Cos, Sin, Cosh, Sinh), every intermediate is a
-// WideReal, rounded to 40 bits at each step like a Real48 but with an unbounded exponent, and only
-// the final components are brought into the range (flushed to zero below it, an arithmetic fault
-// above it). So:
-//   - 1 / 1E-20 is 1E20, and a divisor above 1.3E19 does not fault through its square;
-//   - LN(1E-20) is about -46.05, and SQRT(1E30 + 1E-10 i) has the imaginary part 5E-26 although
-//     its halved phase, 5E-41, lies below the range;
-//   - COSH(-88.5) is about 1.36E38 although 1/t lies beyond the range, and COSH(-100) is an
-//     arithmetic fault rather than a zero from an underflowing t: a t of 0+0i arises only from a
-//     true zero (a zero divisor still gives 0+0i);
-//   - EXP(88.3 + pi/4 i) lies in range although e^88.3 does not, and EXP(-100) is 0, no fault.
-// Wherever no intermediate leaves the range, the results are bit for bit those of plain Real48
-// steps: a Real48 operation is the WideReal one followed by the range check. The operations left
-// in Real48 (the reduction loops, the exact turn by i, RatioGuard, the phase of PolarForm, whose
-// ratio is formed only when z.re changes z.im and is below the range only where the arctangent
-// is too) cannot leave the range before the result does.
+// The quotient (and so the reciprocal) takes the steps listed in its comment, each rounded to 40
+// bits on its own but carried with an unbounded exponent (WideReal), and only its final
+// components are brought into the Real48 range: so 1 / 1E-20 is 1E20, and a divisor above 1.3E19
+// does not fault through its square.
+//
+// The functions give the exact function of the exact operand, each component rounded once to 40
+// bits (nearest, ties to even) and then brought into the range (below 2^-128 it is zero, above the
+// largest Real48 the arithmetic fault). They are evaluated with the MultiReal words of
+// numbers/multi_functions.h and settled by its rounding test. A component that is exactly zero
+// (the imaginary part of SIN(x + 0i), the real part of SQRT(-4 + 0i)) is decided from the operand
+// before any evaluation, and is six zero bytes.
 #include "numbers/complex.h"
 
-#include "numbers/complex_reduction.h"
-#include "numbers/elementary_wide.h"
+#include "numbers/elementary.h"
+#include "numbers/multi_functions.h"
 #include "numbers/wide_real.h"
 
 namespace {
-
-WideReal SumOfSquares(Real48 a, Real48 b) {
-  const WideReal wa = UnpackReal48(a);
-  const WideReal wb = UnpackReal48(b);
-  return WideAdd(WideMul(wa, wa), WideMul(wb, wb));
-}
 
 // A complex intermediate with an unbounded exponent; IntoRange makes the final result of it.
 struct WideComplex {
@@ -42,13 +28,6 @@ struct WideComplex {
 WideComplex Widen(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
 Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
 
-WideComplex Add(WideComplex a, WideComplex b) {
-  return WideComplex{WideAdd(a.re, b.re), WideAdd(a.im, b.im)};
-}
-WideComplex Sub(WideComplex a, WideComplex b) {
-  return WideComplex{WideSub(a.re, b.re), WideSub(a.im, b.im)};
-}
-
 // d = (b.re b.re) + (b.im b.im), 1 when zero; re = ((a.re b.re) + (a.im b.im)) / d;
 // im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which so gives 0+0i.
 WideComplex Div(WideComplex a, WideComplex b) {
@@ -57,29 +36,6 @@ WideComplex Div(WideComplex a, WideComplex b) {
   return WideComplex{WideDiv(WideAdd(WideMul(a.re, b.re), WideMul(a.im, b.im)), d),
                      WideDiv(WideSub(WideMul(a.im, b.re), WideMul(a.re, b.im)), d)};
 }
-
-WideComplex Recip(WideComplex z) { return Div(Widen(ComplexOne), z); }
-
-// e = Exp(z.re); re = Cos(z.im) e; im = Sin(z.im) e.
-WideComplex Exp(WideComplex z) {
-  const WideReal e = WideExp(z.re);
-  return WideComplex{WideMul(WideCos(z.im), e), WideMul(WideSin(z.im), e)};
-}
-
-// re = Ln((z.re z.re) + (z.im z.im)) / 2;
-// P = z.im, Q = z.re, RatioGuard(P, Q); im = ArcTan(P / Q); if Q < 0: im = im + RealPi.
-WideComplex Ln(Complex z) {
-  const WideReal re = WideScale(WideLn(SumOfSquares(z.re, z.im)), -1);
-  Real48 p = z.im;
-  Real48 q = z.re;
-  RatioGuard(p, q);
-  WideReal im = WideArcTan(WideDiv(UnpackReal48(p), UnpackReal48(q)));
-  if (RealIsNegative(q)) im = WideAdd(im, UnpackReal48(RealPi));
-  return WideComplex{re, im};
-}
-
-// Each component divided by two, which is exact with an unbounded exponent.
-WideComplex Halve(WideComplex r) { return WideComplex{WideScale(r.re, -1), WideScale(r.im, -1)}; }
 
 }  // namespace
 
@@ -90,95 +46,220 @@ Complex ComplexDiv(Complex a, Complex b) { return IntoRange(Div(Widen(a), Widen(
 
 Complex ComplexRecip(Complex z) { return ComplexDiv(ComplexOne, z); }
 
-// Prepares P / Q, in this order:
-//   1. |Q| > |P|: nothing changes;
-//   2. otherwise P zero (so Q zero too): P = 1, Q = 1;
-//   3. otherwise the Real48 quotient Q / P not zero: nothing changes;
-//   4. otherwise P = GuardLimit with the sign of P, Q = 1 with the sign of Q (+1 for a zero Q).
-void RatioGuard(Real48& p, Real48& q) {
-  if (RealAbs(q) > RealAbs(p)) return;
-  if (RealIsZero(p)) {
-    p = kRealOne;
-    q = kRealOne;
-    return;
-  }
-  if (!RealIsZero(q / p)) return;
-  p = RealIsNegative(p) ? RealNeg(GuardLimit) : GuardLimit;
-  q = RealIsNegative(q) ? RealNeg(kRealOne) : kRealOne;
-}
-
-// e = Exp(z.re); re = Cos(z.im) e; im = Sin(z.im) e. Only re and im are brought into the range,
-// so Exp(z.re) of 127 ln 2 or more does not fault by itself.
-Complex ComplexExp(Complex z) { return IntoRange(Exp(Widen(z))); }
-
-// The steps of Ln above: the sum of squares and the ratio P / Q carried with an unbounded
-// exponent, so that only a z of 0+0i faults. im lies from -pi/2 to below 3 pi/2.
-Complex ComplexLn(Complex z) { return IntoRange(Ln(z)); }
-
 namespace {
 
-// The common steps 2 to 4 of the cosine and sine after the reduction of the real part to x:
-// w = (x, z.im) i (exact: a product by 0 or by 1 in each term), t = Exp(w), and r = 1 / t.
-struct ExpPair {
-  WideComplex t;
-  WideComplex r;
-};
-ExpPair ExpOfTurned(Real48 x, Real48 im) {
-  const Complex w = ComplexMul(Complex{x, im}, ComplexI);
-  const WideComplex t = Exp(Widen(w));
-  return ExpPair{t, Recip(t)};
+using namespace multi;
+
+// Settles both components in one evaluation; a component known to be zero is not evaluated.
+enum class Part { kEvaluated, kZero };
+
+template <int N>
+bool SettleParts(const Approx<N>& re, Part rePart, const Approx<N>& im, Part imPart, bool force,
+                 WideComplex& out) {
+  out.re = WideZero();
+  out.im = WideZero();
+  const bool reSettled = rePart == Part::kZero || Settle(re, force, out.re);
+  const bool imSettled = imPart == Part::kZero || Settle(im, force, out.im);
+  return reSettled && imSettled;
+}
+
+template <int N>
+Approx<N> Negated(Approx<N> a) {
+  a.v = Neg(a.v);
+  return a;
+}
+
+template <int N>
+Approx<N> Halved(Approx<N> a) {
+  a.v = Scale(a.v, -1);
+  return a;
+}
+
+// The phase of z (not 0 + 0i) in (-pi, pi] when principal, else in [-pi/2, 3 pi/2): the two
+// differ only for z.re < 0 and z.im < 0, where the second is the first plus 2 pi.
+template <int N>
+Approx<N> Phase(Complex z, bool principal) {
+  const Approx<N> theta = FirstQuadrantAngle(FromReal48<N>(z.re), FromReal48<N>(z.im));
+  const bool imNegative = RealIsNegative(z.im);
+  if (!RealIsNegative(z.re)) return imNegative ? Negated(theta) : theta;
+  if (!imNegative) return PiMinus(theta);
+  return principal ? Negated(PiMinus(theta)) : PiPlus(theta);
+}
+
+// ln |z| = ln(x^2 + y^2) / 2, with a = max(|x|, |y|) and b = min(|x|, |y|). Near |z| = 1 it is
+// ln(1 + t) / 2 with t = (a - 1)(a + 1) + b^2, whose parts are exact or rounded once, so that its
+// error is a few units of its larger part: the cancellation of |z| against 1 costs nothing.
+template <int N>
+Approx<N> LnOfModulus(Complex z) {
+  MultiReal<N> a = Abs(FromReal48<N>(z.re)), b = Abs(FromReal48<N>(z.im));
+  if (CompareMagnitudes(a, b) < 0) std::swap(a, b);
+  const double estimate = Estimate(a) * Estimate(a) + Estimate(b) * Estimate(b);
+  if (estimate >= 0.76 && estimate <= 1.49) {
+    const MultiReal<N> one = One<N>();
+    const MultiReal<N> p = Mul(Sub(a, one), Add(a, one));
+    const MultiReal<N> q = Mul(b, b);
+    const MultiReal<N> t = Add(p, q);
+    const double tAbsoluteErr =
+        2 * Unit<N>() * (std::fabs(Estimate(p)) + std::fabs(Estimate(q))) +
+        Unit<N>() * std::fabs(Estimate(t));
+    return Halved(LnOnePlus(t, tAbsoluteErr));
+  }
+  return Halved(Ln(Add(Mul(a, a), Mul(b, b)), 3 * Unit<N>()));
+}
+
+bool OnUnitCircleExactly(Complex z) {
+  const Real48 one = kRealOne;
+  return (RealIsZero(z.im) && RealBitsEqual(RealAbs(z.re), one)) ||
+         (RealIsZero(z.re) && RealBitsEqual(RealAbs(z.im), one));
+}
+
+// The exact square root of x^2 + y^2 (x, y not zero), correctly rounded: settled with 1 and 2
+// words, and otherwise decided exactly with 4, where x^2 + y^2 is exact: the root lies on the
+// side of the midpoint m between its two candidates on which x^2 + y^2 lies of m^2 (equal:
+// the tie, to even).
+WideReal Modulus(Complex z) {
+  const auto attempt = [&](auto words, bool, WideReal& out) {
+    constexpr int N = decltype(words)::value;
+    const MultiReal<N> x = FromReal48<N>(z.re), y = FromReal48<N>(z.im);
+    return Settle(Approx<N>{Sqrt(Add(Mul(x, x), Mul(y, y))), 9 * Unit<N>()}, false, out);
+  };
+  WideReal out;
+  if (attempt(Words<1>{}, false, out) || attempt(Words<2>{}, false, out)) return out;
+  const MultiReal<4> x = FromReal48<4>(z.re), y = FromReal48<4>(z.im);
+  const MultiReal<4> sum = Add(Mul(x, x), Mul(y, y));
+  MultiReal<4> midpoint = Sqrt(sum);
+  constexpr int kGuardBits = 64 - kSignificandBits;
+  midpoint.w[0] = (midpoint.w[0] >> kGuardBits << kGuardBits) | (std::uint64_t{1} << (kGuardBits - 1));
+  for (int i = 1; i < 4; ++i) midpoint.w[i] = 0;
+  const int side = Compare(sum, Mul(midpoint, midpoint));
+  const std::uint64_t half = std::uint64_t{1} << (kGuardBits - 1);
+  const std::uint64_t guard = side > 0 ? half + 1 : (side < 0 ? half - 1 : half);
+  return RoundWide(false, midpoint.exponent - 1, (midpoint.w[0] & ~((half << 1) - 1)) | guard);
 }
 
 }  // namespace
 
-// x = z.re reduced by the cosine loop; t = Exp((x, z.im) i); r = t + 1/t; result r / 2.
-Complex ComplexCos(Complex z) {
-  const ExpPair e = ExpOfTurned(ReduceCosineArgument(z.re), z.im);
-  return IntoRange(Halve(Add(e.t, e.r)));
+Complex ComplexExp(Complex z) {
+  if (RealIsZero(z.im)) return Complex{PackReal48(ExpOf(z.re)), kRealZero};
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const Approx<N> e = Exp(ClampedArgument<N>(z.re));
+    const Circular<N> c = SinCos<N>(UnpackReal48(z.im));
+    return SettleParts(Product(e, c.cos), Part::kEvaluated, Product(e, c.sin), Part::kEvaluated,
+                       force, out);
+  }));
 }
 
-// x = z.re reduced by the sine loop; t = Exp((x, z.im) i); r = (t - 1/t) / i; result r / 2.
-Complex ComplexSin(Complex z) {
-  const ExpPair e = ExpOfTurned(ReduceSineArgument(z.re), z.im);
-  return IntoRange(Halve(Div(Sub(e.t, e.r), Widen(ComplexI))));
+Complex ComplexLn(Complex z) {
+  if (ComplexIsZero(z)) {
+    RaiseArithmeticFault();
+    return kComplexZero;
+  }
+  const Part rePart = OnUnitCircleExactly(z) ? Part::kZero : Part::kEvaluated;
+  const Part imPart =
+      RealIsZero(z.im) && !RealIsNegative(z.re) ? Part::kZero : Part::kEvaluated;
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const Approx<N> re = rePart == Part::kZero ? Approx<N>{} : LnOfModulus<N>(z);
+    const Approx<N> im = imPart == Part::kZero ? Approx<N>{} : Phase<N>(z, false);
+    return SettleParts(re, rePart, im, imPart, force, out);
+  }));
 }
 
-// t = Exp(z); r = t + 1/t; result r / 2.
-Complex ComplexCosh(Complex z) {
-  const WideComplex t = Exp(Widen(z));
-  return IntoRange(Halve(Add(t, Recip(t))));
-}
-
-// t = Exp(z); r = t - 1/t; result r / 2.
-Complex ComplexSinh(Complex z) {
-  const WideComplex t = Exp(Widen(z));
-  return IntoRange(Halve(Sub(t, Recip(t))));
-}
-
-// 0+0i stays 0+0i; otherwise l = Ln(z), l.re = l.re / 2, l.im = l.im / 2, result Exp(l), l
-// carried with an unbounded exponent (so a phase below the range still gives the root its
-// imaginary part). The phase of the root runs from -pi/4 to below 3 pi/4.
+// The root on the branch of ComplexLn: the principal root, negated where z.re < 0 and z.im < 0.
+// With r = |z|: the larger part sqrt((r + |x|) / 2), the smaller |y| / (2 larger).
 Complex ComplexSqrt(Complex z) {
   if (ComplexIsZero(z)) return kComplexZero;
-  return IntoRange(Exp(Halve(Ln(z))));
+  if (RealIsZero(z.im)) {
+    const Real48 root = RealSqrt(RealAbs(z.re));
+    return RealIsNegative(z.re) ? Complex{kRealZero, root} : Complex{root, kRealZero};
+  }
+  const bool reNegative = RealIsNegative(z.re), imNegative = RealIsNegative(z.im);
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const MultiReal<N> x = FromReal48<N>(z.re), y = FromReal48<N>(z.im);
+    const MultiReal<N> r = Sqrt(Add(Mul(x, x), Mul(y, y)));
+    const MultiReal<N> larger = Sqrt(Scale(Add(r, Abs(x)), -1));
+    const MultiReal<N> smaller = Div(Abs(y), Scale(larger, 1));
+    const double err = 20 * Unit<N>();
+    Approx<N> re{reNegative ? smaller : larger, err}, im{reNegative ? larger : smaller, err};
+    if (reNegative) {
+      re.v.negative = imNegative;
+    } else {
+      im.v.negative = imNegative;
+    }
+    return SettleParts(re, Part::kEvaluated, im, Part::kEvaluated, force, out);
+  }));
 }
 
-// amplitude = Sqrt((z.re z.re) + (z.im z.im)), the sum of squares a WideReal.
-// The phase, in (-pi, pi]: where z.re + z.im differs from z.im, ArcTan(z.im / z.re), plus RealPi
-// for z.re < 0 and z.im >= 0, minus RealPi for z.re < 0 and z.im < 0; otherwise (z.re zero, or too
-// small beside z.im to change it) PolarRightAngle with the sign of z.im (+ for 0+0i). The sum is
-// compared as a WideReal, so two huge components cannot fault through it.
+// sin(x + iy) = sin x cosh y + i cos x sinh y.
+Complex ComplexSin(Complex z) {
+  if (RealIsZero(z.im)) return Complex{RealSin(z.re), kRealZero};
+  if (RealIsZero(z.re)) return Complex{kRealZero, PackReal48(SinhOf(z.im))};
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const Circular<N> c = SinCos<N>(UnpackReal48(z.re));
+    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.im));
+    return SettleParts(Product(c.sin, h.cosh), Part::kEvaluated, Product(c.cos, h.sinh),
+                       Part::kEvaluated, force, out);
+  }));
+}
+
+// cos(x + iy) = cos x cosh y - i sin x sinh y.
+Complex ComplexCos(Complex z) {
+  if (RealIsZero(z.im)) return Complex{RealCos(z.re), kRealZero};
+  if (RealIsZero(z.re)) return Complex{PackReal48(CoshOf(z.im)), kRealZero};
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const Circular<N> c = SinCos<N>(UnpackReal48(z.re));
+    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.im));
+    return SettleParts(Product(c.cos, h.cosh), Part::kEvaluated, Negated(Product(c.sin, h.sinh)),
+                       Part::kEvaluated, force, out);
+  }));
+}
+
+// sinh(x + iy) = sinh x cos y + i cosh x sin y.
+Complex ComplexSinh(Complex z) {
+  if (RealIsZero(z.im)) return Complex{PackReal48(SinhOf(z.re)), kRealZero};
+  if (RealIsZero(z.re)) return Complex{kRealZero, RealSin(z.im)};
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.re));
+    const Circular<N> c = SinCos<N>(UnpackReal48(z.im));
+    return SettleParts(Product(h.sinh, c.cos), Part::kEvaluated, Product(h.cosh, c.sin),
+                       Part::kEvaluated, force, out);
+  }));
+}
+
+// cosh(x + iy) = cosh x cos y + i sinh x sin y.
+Complex ComplexCosh(Complex z) {
+  if (RealIsZero(z.im)) return Complex{PackReal48(CoshOf(z.re)), kRealZero};
+  if (RealIsZero(z.re)) return Complex{RealCos(z.im), kRealZero};
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.re));
+    const Circular<N> c = SinCos<N>(UnpackReal48(z.im));
+    return SettleParts(Product(h.cosh, c.cos), Part::kEvaluated, Product(h.sinh, c.sin),
+                       Part::kEvaluated, force, out);
+  }));
+}
+
+// amplitude |z|, phase in (-pi, pi]; 0 + 0i gives 0 and 0.
 Polar PolarForm(Complex z) {
+  if (ComplexIsZero(z)) return Polar{kRealZero, kRealZero};
   Polar polar;
-  polar.amplitude = PackReal48(WideSqrt(SumOfSquares(z.re, z.im)));
-  const WideReal im = UnpackReal48(z.im);
-  if (WideCompare(WideAdd(UnpackReal48(z.re), im), im) != 0) {
-    polar.phase = RealArcTan(z.im / z.re);
-    if (RealIsNegative(z.re)) {
-      polar.phase = RealIsNegative(z.im) ? polar.phase - RealPi : polar.phase + RealPi;
-    }
+  if (RealIsZero(z.im) || RealIsZero(z.re)) {
+    polar.amplitude = RealAbs(RealIsZero(z.im) ? z.re : z.im);
   } else {
-    polar.phase = RealIsNegative(z.im) ? RealNeg(PolarRightAngle) : PolarRightAngle;
+    polar.amplitude = PackReal48(Modulus(z));
   }
+  if (RealIsZero(z.im) && !RealIsNegative(z.re)) {
+    polar.phase = kRealZero;
+    return polar;
+  }
+  polar.phase = PackReal48(SettleWithMoreWords<WideReal>([&](auto words, bool force, WideReal& out) {
+    constexpr int N = decltype(words)::value;
+    return Settle(Phase<N>(z, true), force, out);
+  }));
   return polar;
 }

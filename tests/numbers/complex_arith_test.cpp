@@ -1,5 +1,5 @@
 // Complex arithmetic: the listed cases, the quotients that keep their true value where the
-// divisor's squares leave the Real48 range, RatioGuard, and a comparison over random operands with
+// divisor's squares leave the Real48 range, and a comparison over random operands with
 // a plain transcription of the listed steps, which every case inside the range must match bit for
 // bit.
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@ TEST(ComplexArithmetic, ConstantsHaveTheirByteImages) {
   const Real48 one = MakeReal48(0x81, 0, 0, 0, 0, 0);
   EXPECT_TRUE(BitsEqual(ComplexOne, Complex{one, kRealZero}));
   EXPECT_TRUE(BitsEqual(ComplexI, Complex{kRealZero, one}));
-  EXPECT_TRUE(About(GuardLimit, 1.00000000000011766e34L));
 }
 
 TEST(ComplexArithmetic, ListedCases) {
@@ -99,35 +98,6 @@ TEST(ComplexArithmetic, QuotientsBeyondOrBelowTheRange) {
   const Complex tiny = ComplexDiv(Complex{R(1e-30L), R(1e-30L)}, Complex{R(1e20L), kRealZero});
   EXPECT_FALSE(ArithmeticFaultRaised());
   EXPECT_TRUE(BitsEqual(tiny, kComplexZero)) << Hex(tiny);
-}
-
-TEST(RatioGuard, ListedCases) {
-  const Real48 stray = MakeReal48(0, 9, 9, 9, 9, 0x89);
-  const struct {
-    const char* name;
-    Real48 p, q, pAfter, qAfter;
-  } cases[] = {
-      {"(0, 0)", kRealZero, kRealZero, kRealOne, kRealOne},
-      {"(0, stray zero)", kRealZero, stray, kRealOne, kRealOne},
-      {"(5, 0)", R(5), kRealZero, GuardLimit, kRealOne},
-      {"(-5, 0)", R(-5), kRealZero, RealNeg(GuardLimit), kRealOne},
-      {"(-5, -1E-38)", R(-5), R(-1e-38L), RealNeg(GuardLimit), RealNeg(kRealOne)},
-      {"(1E30, -1E-10)", R(1e30L), R(-1e-10L), GuardLimit, RealNeg(kRealOne)},
-      {"(1, 3)", R(1), R(3), R(1), R(3)},
-      {"(3, 1)", R(3), R(1), R(3), R(1)},
-      {"(0, -2)", kRealZero, R(-2), kRealZero, R(-2)},
-      {"(-4, -4)", R(-4), R(-4), R(-4), R(-4)},
-      {"(1E20, 1E-18)", R(1e20L), R(1e-18L), R(1e20L), R(1e-18L)},  // Q / P = 1E-38, not zero
-  };
-  for (const auto& c : cases) {
-    Real48 p = c.p;
-    Real48 q = c.q;
-    ClearArithmeticFault();
-    RatioGuard(p, q);
-    EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
-    EXPECT_TRUE(RealBitsEqual(p, c.pAfter) && RealBitsEqual(q, c.qAfter))
-        << c.name << " leaves " << Hex(p) << ", " << Hex(q);
-  }
 }
 
 // Random operands against the plain transcription of the listed steps: bit for bit, faults

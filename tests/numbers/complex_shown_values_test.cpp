@@ -50,8 +50,19 @@ TEST(ComplexShownValues, AsTheCalculatorShowsThem) {
       {"EXP", ComplexExp, "1", "0", " 2.7182818285E+00", " 0.0000000000E+00"},
       {"POL", polar, "3", "4", " 5.0000000000E+00", " 9.2729521800E-01"},
       {"POL", polar, "-3", "-4", " 5.0000000000E+00", "-2.2142974356E+00"},
-      {"POL", polar, "0", "-5", " 5.0000000000E+00", "-1.5707963270E+00"},
+      {"POL", polar, "0", "-5", " 5.0000000000E+00", "-1.5707963268E+00"},
       {"POL", polar, "-2", "0", " 2.0000000000E+00", " 3.1415926536E+00"},
+      // Each component the true value rounded once: no stray parts, no lost digits.
+      {"COS", ComplexCos, "1", "0", " 5.4030230587E-01", " 0.0000000000E+00"},
+      {"SIN", ComplexSin, "3", "0", " 1.4112000806E-01", " 0.0000000000E+00"},
+      {"SQRT", ComplexSqrt, "-4", "0", " 0.0000000000E+00", " 2.0000000000E+00"},
+      {"SIN", ComplexSin, "-1E-30", "0", "-1.0000000000E-30", " 0.0000000000E+00"},
+      {"SINH", ComplexSinh, "1E-30", "0", " 1.0000000000E-30", " 0.0000000000E+00"},
+      {"SIN", ComplexSin, "0", "1E-30", " 0.0000000000E+00", " 1.0000000000E-30"},
+      {"SINH", ComplexSinh, "1E-5", "0", " 1.0000000000E-05", " 0.0000000000E+00"},
+      {"COS", ComplexCos, "1E10", "0", " 8.7311962268E-01", " 0.0000000000E+00"},
+      {"COS", ComplexCos, "1E15", "0", "-5.1319373779E-01", " 0.0000000000E+00"},
+      {"LN", ComplexLn, "0.99999999", "0", "-9.9998942960E-09", " 0.0000000000E+00"},
   };
   for (const ShownCase& c : cases) {
     ClearArithmeticFault();
@@ -61,6 +72,15 @@ TEST(ComplexShownValues, AsTheCalculatorShowsThem) {
         << c.operation << " " << c.re << " " << c.im;
     EXPECT_EQ(std::string(FormatReal(r.im).view()), c.shownIm)
         << c.operation << " " << c.re << " " << c.im;
+    // A component shown as zero is six zero bytes.
+    const Real48 shownZero[] = {r.re, r.im};
+    const char* shown[] = {c.shownRe, c.shownIm};
+    for (int i = 0; i < 2; ++i) {
+      if (std::string(shown[i]) == " 0.0000000000E+00") {
+        EXPECT_TRUE(RealBitsEqual(shownZero[i], kRealZero))
+            << c.operation << " " << c.re << " " << c.im << " component " << i;
+      }
+    }
   }
 }
 

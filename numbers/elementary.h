@@ -1,0 +1,13 @@
+// The real functions of the complex routines (internal), each correctly rounded to 40 bits with
+// an unbounded exponent: PackReal48 of each is the Real48 result. Arguments beyond |x| = 10000
+// are clamped for e^x, cosh and sinh, whose results then lie beyond the Real48 range as the true
+// values do.
+#pragma once
+
+#include "numbers/wide_real.h"
+
+WideReal ExpOf(Real48 x);
+WideReal CoshOf(Real48 x);
+WideReal SinhOf(Real48 x);
+WideReal SinOf(Real48 x);
+WideReal CosOf(Real48 x);

@@ -1,0 +1,391 @@
+// MultiReal<N>: a binary floating-point number with a significand of N 64-bit words and an
+// unbounded exponent, for the elementary functions of numbers/ (internal). Integer arithmetic
+// only: no result depends on the host's floating-point formats, its libm or its byte order.
+//
+// Value: (-1)^negative * 0.w[0] w[1] ... w[N-1] (binary) * 2^exponent, w[0] the most significant
+// word. A normalized non-zero value has the top bit of w[0] set, so its significand lies in
+// [1/2, 1); zero has every word 0 (sign and exponent then mean nothing).
+//
+// Every operation truncates its exact result (rounds toward zero) to N words. The error of each
+// is stated against the unit u = 2^(1 - 64N), a bound on the relative size of the last bit:
+//   Mul, MulSmall, DivSmall, Add, Sub: at most u relative to the exact result of the operands;
+//   Div, Sqrt: at most 6u (Newton's iteration from a double-precision seed).
+// A double serves only as the seed of Div and Sqrt, whose iterations remove its error whatever
+// the hardware did in its last bits.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace multi {
+
+static_assert(std::numeric_limits<double>::is_iec559, "seeds and estimates are IEEE doubles");
+
+struct Words2 {
+  std::uint64_t high, low;
+};
+
+// The full product of two words.
+inline Words2 MulWords(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+  __extension__ typedef unsigned __int128 Uint128;
+  const Uint128 p = static_cast<Uint128>(a) * b;
+  return Words2{static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  return Words2{p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                (middle << 32) | (p00 & 0xFFFFFFFFu)};
+#endif
+}
+
+template <int N>
+struct MultiReal {
+  bool negative = false;
+  std::int32_t exponent = 0;
+  std::uint64_t w[N] = {};
+};
+
+// u = 2^(1 - 64N) as a double (see above).
+template <int N>
+constexpr double Unit() {
+  double u = 2.0;
+  for (int i = 0; i < 64 * N; ++i) u /= 2;
+  return u;
+}
+
+template <int N>
+inline bool IsZero(const MultiReal<N>& x) {
+  return x.w[0] == 0;
+}
+
+// ---- Words ------------------------------------------------------------------------------------
+
+// Builds a normalized MultiReal from M >= 1 words whose value is 0.w * 2^exponent, truncating
+// to N words.
+template <int N, int M>
+inline MultiReal<N> Normalized(bool negative, std::int32_t exponent, const std::uint64_t (&w)[M]) {
+  int first = 0;
+  while (first < M && w[first] == 0) ++first;
+  MultiReal<N> r;
+  if (first == M) return r;
+  const int bits = std::countl_zero(w[first]);
+  r.negative = negative;
+  r.exponent = exponent - 64 * first - bits;
+  for (int i = 0; i < N; ++i) {
+    const int from = first + i;
+    const std::uint64_t high = from < M ? w[from] : 0;
+    const std::uint64_t low = from + 1 < M ? w[from + 1] : 0;
+    r.w[i] = bits == 0 ? high : (high << bits) | (low >> (64 - bits));
+  }
+  return r;
+}
+
+// ---- Construction -----------------------------------------------------------------------------
+
+// significand * 2^(exponent - 64), significand not zero.
+template <int N>
+inline MultiReal<N> FromWord(bool negative, std::int32_t exponent, std::uint64_t significand) {
+  std::uint64_t w[1] = {significand};
+  return Normalized<N>(negative, exponent, w);
+}
+
+template <int N>
+inline MultiReal<N> FromInteger(std::int64_t v) {
+  if (v == 0) return MultiReal<N>{};
+  const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : v;
+  return FromWord<N>(v < 0, 64, magnitude);
+}
+
+// A stored constant of kConstantWords words, truncated to N (N <= kConstantWords).
+constexpr int kConstantWords = 10;
+struct Constant {
+  std::int32_t exponent;
+  std::uint64_t w[kConstantWords];
+};
+template <int N>
+inline MultiReal<N> FromConstant(const Constant& c, bool negative = false) {
+  static_assert(N <= kConstantWords);
+  MultiReal<N> r;
+  if (c.w[0] == 0) return r;
+  r.negative = negative;
+  r.exponent = c.exponent;
+  for (int i = 0; i < N; ++i) r.w[i] = c.w[i];
+  return r;
+}
+
+template <int M, int N>
+inline MultiReal<M> Resized(const MultiReal<N>& x) {
+  MultiReal<M> r;
+  r.negative = x.negative;
+  r.exponent = x.exponent;
+  for (int i = 0; i < M; ++i) r.w[i] = i < N ? x.w[i] : 0;
+  return r;
+}
+
+template <int N>
+inline MultiReal<N> Neg(MultiReal<N> x) {
+  x.negative = !x.negative;
+  return x;
+}
+template <int N>
+inline MultiReal<N> Abs(MultiReal<N> x) {
+  x.negative = false;
+  return x;
+}
+// x * 2^k, exact.
+template <int N>
+inline MultiReal<N> Scale(MultiReal<N> x, std::int32_t k) {
+  if (!IsZero(x)) x.exponent += k;
+  return x;
+}
+
+// A double near x (its top 53 bits), for seeds and estimates only; 0 when x is zero. Built from
+// the bits of an IEEE double, without a library call; exponents beyond the double range give 0
+// or the largest double, which no caller needs.
+template <int N>
+inline double Estimate(const MultiReal<N>& x) {
+  if (IsZero(x)) return 0;
+  const std::int32_t biased = x.exponent - 1 + 1023;  // 0.1f * 2^e = 1.f * 2^(e - 1)
+  if (biased <= 0) return 0;
+  const std::uint64_t field = biased >= 2047 ? 2046 : static_cast<std::uint64_t>(biased);
+  const std::uint64_t fraction = (x.w[0] << 1) >> 12;
+  return std::bit_cast<double>((x.negative ? std::uint64_t{1} << 63 : 0) | (field << 52) |
+                               fraction);
+}
+
+// The exponent e of a positive normal double v, 2^(e-1) <= v < 2^e.
+inline int BinaryExponent(double v) {
+  return static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF) - 1022;
+}
+
+// ---- Comparison -------------------------------------------------------------------------------
+
+template <int N>
+inline int CompareMagnitudes(const MultiReal<N>& a, const MultiReal<N>& b) {
+  if (IsZero(a) || IsZero(b)) return IsZero(a) ? (IsZero(b) ? 0 : -1) : 1;
+  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
+  for (int i = 0; i < N; ++i) {
+    if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
+  }
+  return 0;
+}
+
+template <int N>
+inline int Compare(const MultiReal<N>& a, const MultiReal<N>& b) {
+  const bool aNegative = !IsZero(a) && a.negative, bNegative = !IsZero(b) && b.negative;
+  if (aNegative != bNegative) return aNegative ? -1 : 1;
+  const int m = CompareMagnitudes(a, b);
+  return aNegative ? -m : m;
+}
+
+// ---- Arithmetic -------------------------------------------------------------------------------
+
+// The sum of one-word values, big the larger in magnitude, small aligned by shift (at most 128)
+// in a second, guard word: the words of Add below, written out for the hot case of one word.
+inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& small, int shift) {
+  const std::uint64_t s = small.w[0];
+  const std::uint64_t yHigh = shift == 0 ? s : (shift < 64 ? s >> shift : 0);
+  const std::uint64_t yLow = shift == 0 ? 0 : (shift < 64 ? s << (64 - shift) : s >> (shift - 64));
+  MultiReal<1> r;
+  r.negative = big.negative;
+  r.exponent = big.exponent;
+  if (big.negative == small.negative) {
+    const std::uint64_t high = big.w[0] + yHigh;
+    if (high < yHigh) {  // a carry out of the word
+      r.w[0] = (high >> 1) | (std::uint64_t{1} << 63);
+      r.exponent += 1;
+    } else {
+      r.w[0] = high;
+    }
+    return r;
+  }
+  const std::uint64_t low = 0 - yLow;
+  const std::uint64_t high = big.w[0] - yHigh - (yLow != 0 ? 1 : 0);
+  if (high != 0) {
+    const int zeros = std::countl_zero(high);
+    r.w[0] = zeros == 0 ? high : (high << zeros) | (low >> (64 - zeros));
+    r.exponent -= zeros;
+  } else if (low != 0) {
+    const int zeros = std::countl_zero(low);
+    r.w[0] = low << zeros;
+    r.exponent -= 64 + zeros;
+  } else {
+    r = MultiReal<1>{};
+  }
+  return r;
+}
+
+// a + b. The smaller operand is aligned in N + 1 words: with one guard word a difference loses
+// nothing it needs (an alignment of two bits or more leaves at least half the larger operand).
+template <int N>
+inline MultiReal<N> Add(const MultiReal<N>& a, const MultiReal<N>& b) {
+  if (IsZero(b)) return a;
+  if (IsZero(a)) return b;
+  const bool aLarger = CompareMagnitudes(a, b) >= 0;
+  const MultiReal<N>& big = aLarger ? a : b;
+  const MultiReal<N>& small = aLarger ? b : a;
+  const std::int64_t shift = static_cast<std::int64_t>(big.exponent) - small.exponent;
+  if (shift > 64 * (N + 1)) return big;  // small lies below the guard word
+  if constexpr (N == 1) return AddOneWord(big, small, static_cast<int>(shift));
+  const int words = static_cast<int>(shift >> 6), bits = static_cast<int>(shift & 63);
+  std::uint64_t x[N + 2];  // a carry word, N words, a guard word
+  std::uint64_t y[N + 1];  // small aligned: N words and the guard word
+  x[0] = 0;
+  for (int i = 0; i < N; ++i) x[i + 1] = big.w[i];
+  x[N + 1] = 0;
+  for (int i = 0; i <= N; ++i) {
+    const int from = i - words;
+    const std::uint64_t high = from >= 0 && from < N ? small.w[from] : 0;
+    const std::uint64_t low = from >= 1 && from - 1 < N ? small.w[from - 1] : 0;
+    y[i] = bits == 0 ? high : (high >> bits) | (low << (64 - bits));
+  }
+  if (big.negative == small.negative) {
+    std::uint64_t carry = 0;
+    for (int i = N; i >= 0; --i) {
+      const std::uint64_t s = x[i + 1] + y[i];
+      const std::uint64_t c1 = s < y[i];
+      x[i + 1] = s + carry;
+      carry = c1 | (x[i + 1] < s);
+    }
+    x[0] = carry;
+  } else {
+    std::uint64_t borrow = 0;
+    for (int i = N; i >= 0; --i) {
+      const std::uint64_t d = x[i + 1] - y[i];
+      const std::uint64_t b1 = x[i + 1] < y[i];
+      x[i + 1] = d - borrow;
+      borrow = b1 | (d < borrow);
+    }
+  }
+  return Normalized<N>(big.negative, big.exponent + 64, x);
+}
+
+template <int N>
+inline MultiReal<N> Sub(const MultiReal<N>& a, const MultiReal<N>& b) {
+  return Add(a, Neg(b));
+}
+
+template <int N>
+inline MultiReal<N> Mul(const MultiReal<N>& a, const MultiReal<N>& b) {
+  if (IsZero(a) || IsZero(b)) return MultiReal<N>{};
+  if constexpr (N == 1) {  // the hot case: the product of two words in [2^63, 2^64) has 127 or 128 bits
+    const Words2 m = MulWords(a.w[0], b.w[0]);
+    const bool full = (m.high >> 63) != 0;
+    MultiReal<1> r;
+    r.negative = a.negative != b.negative;
+    r.exponent = a.exponent + b.exponent - (full ? 0 : 1);
+    r.w[0] = full ? m.high : (m.high << 1) | (m.low >> 63);
+    return r;
+  }
+  std::uint64_t p[2 * N] = {};
+  for (int i = N - 1; i >= 0; --i) {
+    std::uint64_t carry = 0;
+    for (int j = N - 1; j >= 0; --j) {
+      const Words2 m = MulWords(a.w[i], b.w[j]);
+      // p[i + j + 1] += m.low + carry, the carry-out into m.high.
+      std::uint64_t s = p[i + j + 1] + m.low;
+      std::uint64_t high = m.high + (s < m.low);
+      const std::uint64_t t = s + carry;
+      high += t < s;
+      p[i + j + 1] = t;
+      carry = high;
+    }
+    p[i] += carry;
+  }
+  return Normalized<N>(a.negative != b.negative, a.exponent + b.exponent, p);
+}
+
+// a * m for a small positive integer m.
+template <int N>
+inline MultiReal<N> MulSmall(const MultiReal<N>& a, std::uint32_t m) {
+  if (IsZero(a) || m == 0) return MultiReal<N>{};
+  std::uint64_t p[N + 1] = {};
+  std::uint64_t carry = 0;
+  for (int i = N - 1; i >= 0; --i) {
+    const Words2 t = MulWords(a.w[i], m);
+    p[i + 1] = t.low + carry;
+    carry = t.high + (p[i + 1] < t.low);
+  }
+  p[0] = carry;
+  return Normalized<N>(a.negative, a.exponent + 64, p);
+}
+
+// a / m for a positive integer m below 2^32: one more word of quotient than kept, so that the
+// normalization shift (at most 32 bits) brings in true quotient bits.
+template <int N>
+inline MultiReal<N> DivSmall(const MultiReal<N>& a, std::uint32_t m) {
+  if (IsZero(a)) return a;
+  std::uint64_t q[N + 1] = {};
+  std::uint64_t remainder = 0;
+  for (int i = 0; i <= N; ++i) {
+    const std::uint64_t word = i < N ? a.w[i] : 0;
+    const std::uint64_t high = (remainder << 32) | (word >> 32);
+    const std::uint64_t qHigh = high / m;
+    remainder = high % m;
+    const std::uint64_t low = (remainder << 32) | (word & 0xFFFFFFFFu);
+    const std::uint64_t qLow = low / m;
+    remainder = low % m;
+    q[i] = (qHigh << 32) | qLow;
+  }
+  return Normalized<N>(a.negative, a.exponent, q);
+}
+
+// The MultiReal of a normal double (exact: 53 bits fit in one word), from its IEEE bits.
+template <int N>
+inline MultiReal<N> FromDouble(double v) {
+  if (v == 0) return MultiReal<N>{};
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  return FromWord<N>((bits >> 63) != 0, biased - 1022, (fraction | (std::uint64_t{1} << 52)) << 11);
+}
+
+// The number of Newton steps that take a seed good to 50 bits below 2^-(64N).
+template <int N>
+constexpr int NewtonSteps() {
+  int steps = 0;
+  for (int bits = 50; bits < 64 * N + 4; bits *= 2) ++steps;
+  return steps;
+}
+
+// 1 / b, b not zero: y <- y + y (1 - b y).
+template <int N>
+inline MultiReal<N> Reciprocal(const MultiReal<N>& b) {
+  MultiReal<N> unscaled = b;  // b * 2^-e in [1/2, 1)
+  unscaled.exponent = 0;
+  unscaled.negative = false;
+  const MultiReal<N> one = FromInteger<N>(1);
+  MultiReal<N> y = FromDouble<N>(1.0 / Estimate(unscaled));
+  for (int i = 0; i < NewtonSteps<N>(); ++i) {
+    y = Add(y, Mul(y, Sub(one, Mul(unscaled, y))));
+  }
+  y.negative = b.negative;
+  return Scale(y, -b.exponent);
+}
+
+template <int N>
+inline MultiReal<N> Div(const MultiReal<N>& a, const MultiReal<N>& b) {
+  return Mul(a, Reciprocal(b));
+}
+
+// sqrt(a), a >= 0: y approaches 1/sqrt(a) by y <- y + y (1 - a y^2) / 2; the root is a y.
+template <int N>
+inline MultiReal<N> Sqrt(const MultiReal<N>& a) {
+  if (IsZero(a)) return a;
+  MultiReal<N> unscaled = a;  // a * 2^-e with e even, in [1/4, 1)
+  const std::int32_t even = a.exponent & ~std::int32_t{1};
+  unscaled.exponent = a.exponent - even;
+  const MultiReal<N> one = FromInteger<N>(1);
+  MultiReal<N> y = FromDouble<N>(1.0 / std::sqrt(Estimate(unscaled)));
+  for (int i = 0; i < NewtonSteps<N>(); ++i) {
+    const MultiReal<N> e = Sub(one, Mul(unscaled, Mul(y, y)));
+    y = Add(y, Scale(Mul(y, e), -1));
+  }
+  return Scale(Mul(unscaled, y), even / 2);
+}
+
+}  // namespace multi
