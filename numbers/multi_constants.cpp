@@ -1,6 +1,6 @@
-// The constants of the elementary functions, to 640 bits (truncated). Written by the MPFR
-// program of tests/numbers/multi_constants_test.cpp (run it with --print), which also checks
-// every word of them.
+// The constants of the elementary functions, to 640 bits (truncated), as GNU MPFR computes them:
+// tests/numbers/function_constants_test.cpp checks every word, and prints the right text of any
+// entry that differs.
 #include "numbers/multi_constants.h"
 
 namespace multi {

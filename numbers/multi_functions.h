@@ -460,14 +460,6 @@ using Words = std::integral_constant<int, N>;
 template <typename Result, typename Attempt>
 inline Result SettleWithMoreWords(Attempt attempt) {
   Result r{};
-#ifdef QX_COUNT_ATTEMPTS
-  extern long attemptsAt[9];
-  ++attemptsAt[1];
-  if (attempt(Words<1>{}, false, r)) return r;
-  ++attemptsAt[2];
-  if (attempt(Words<2>{}, false, r)) return r;
-  ++attemptsAt[4];
-#endif
   if (attempt(Words<1>{}, false, r)) return r;
   if (attempt(Words<2>{}, false, r)) return r;
   if (attempt(Words<4>{}, false, r)) return r;

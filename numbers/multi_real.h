@@ -27,6 +27,16 @@ struct Words2 {
   std::uint64_t high, low;
 };
 
+// The full product of two words from four products of half words: the product where the
+// compiler has no 128-bit integer (32-bit hosts), and the check of that path everywhere.
+inline Words2 MulWordsByHalves(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  return Words2{p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                (middle << 32) | (p00 & 0xFFFFFFFFu)};
+}
+
 // The full product of two words.
 inline Words2 MulWords(std::uint64_t a, std::uint64_t b) {
 #if defined(__SIZEOF_INT128__)
@@ -34,11 +44,7 @@ inline Words2 MulWords(std::uint64_t a, std::uint64_t b) {
   const Uint128 p = static_cast<Uint128>(a) * b;
   return Words2{static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 #else
-  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-  return Words2{p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
-                (middle << 32) | (p00 & 0xFFFFFFFFu)};
+  return MulWordsByHalves(a, b);
 #endif
 }
 

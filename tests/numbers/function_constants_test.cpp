@@ -1,0 +1,141 @@
+// The constants and the word arithmetic behind the elementary functions: every word of every
+// stored constant against GNU MPFR, and the product of words by halves (the path of hosts without
+// a 128-bit integer) against the wide product.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "numbers/multi_constants.h"
+#include "tests/numbers/mpfr_oracle.h"
+
+namespace {
+
+using multi::Constant;
+using multi::kConstantWords;
+
+constexpr mpfr_prec_t kPrecision = 64 * (kConstantWords + 4);
+
+// The constant that value (computed by f at a generous precision) must be stored as: its
+// magnitude m 2^e with m in [1/2, 1), m truncated to kConstantWords words.
+Constant Expected(const std::function<void(mpfr_t)>& f) {
+  mpfr_t v;
+  mpfr_init2(v, kPrecision);
+  f(v);
+  Constant c{0, {}};
+  if (!mpfr_zero_p(v)) {
+    mpfr_abs(v, v, MPFR_RNDN);
+    c.exponent = static_cast<std::int32_t>(mpfr_get_exp(v));
+    mpfr_mul_2si(v, v, -c.exponent, MPFR_RNDN);
+    for (int i = 0; i < kConstantWords; ++i) {
+      mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
+      const unsigned long high = mpfr_get_ui(v, MPFR_RNDZ);
+      mpfr_sub_ui(v, v, high, MPFR_RNDN);
+      mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
+      const unsigned long low = mpfr_get_ui(v, MPFR_RNDZ);
+      mpfr_sub_ui(v, v, low, MPFR_RNDN);
+      c.w[i] = (std::uint64_t{high} << 32) | low;
+    }
+  }
+  mpfr_clear(v);
+  return c;
+}
+
+std::string Text(const Constant& c) {
+  std::string text = "{" + std::to_string(c.exponent) + ", {";
+  char word[24];
+  for (int i = 0; i < kConstantWords; ++i) {
+    std::snprintf(word, sizeof word, "%s0x%016llxu", i ? ", " : "",
+                  static_cast<unsigned long long>(c.w[i]));
+    text += word;
+  }
+  return text + "}}";
+}
+
+void ExpectStored(const Constant& stored, const std::function<void(mpfr_t)>& f,
+                  const std::string& name) {
+  const Constant expected = Expected(f);
+  bool same = stored.exponent == expected.exponent || expected.w[0] == 0;
+  for (int i = 0; i < kConstantWords; ++i) same = same && stored.w[i] == expected.w[i];
+  EXPECT_TRUE(same) << name << " is stored as\n  " << Text(stored) << "\nand must be\n  "
+                    << Text(expected);
+}
+
+// j / 2^k as an exact mpfr value.
+void SetDyadic(mpfr_t v, long j, int k) {
+  mpfr_set_si(v, j, MPFR_RNDN);
+  mpfr_div_2ui(v, v, k, MPFR_RNDN);
+}
+
+TEST(FunctionConstants, MatchMpfrWordForWord) {
+  ExpectStored(multi::kLn2, [](mpfr_t v) { mpfr_const_log2(v, MPFR_RNDN); }, "ln 2");
+  ExpectStored(multi::kPi, [](mpfr_t v) { mpfr_const_pi(v, MPFR_RNDN); }, "pi");
+  for (int j = multi::kExpTableLow; j <= -multi::kExpTableLow; ++j) {
+    ExpectStored(multi::kExpTable[j - multi::kExpTableLow],
+                 [&](mpfr_t v) {
+                   SetDyadic(v, j, multi::kExpTableStepBits);
+                   mpfr_exp(v, v, MPFR_RNDN);
+                 },
+                 "e^(" + std::to_string(j) + "/128)");
+  }
+  for (int j = 0; j < 52; ++j) {
+    const auto angle = [&](mpfr_t v) { SetDyadic(v, j, multi::kSinCosTableStepBits); };
+    ExpectStored(multi::kSinTable[j], [&](mpfr_t v) { angle(v); mpfr_sin(v, v, MPFR_RNDN); },
+                 "sin(" + std::to_string(j) + "/64)");
+    ExpectStored(multi::kCosTable[j], [&](mpfr_t v) { angle(v); mpfr_cos(v, v, MPFR_RNDN); },
+                 "cos(" + std::to_string(j) + "/64)");
+  }
+  for (int j = 0; j <= 64; ++j) {
+    ExpectStored(multi::kArcTanTable[j],
+                 [&](mpfr_t v) {
+                   SetDyadic(v, j, multi::kArcTanTableStepBits);
+                   mpfr_atan(v, v, MPFR_RNDN);
+                 },
+                 "atan(" + std::to_string(j) + "/64)");
+  }
+  for (int j = multi::kLnTableLow; j <= 32; ++j) {
+    ExpectStored(multi::kLnTable[j - multi::kLnTableLow],
+                 [&](mpfr_t v) {
+                   SetDyadic(v, j, multi::kLnTableStepBits);
+                   mpfr_log1p(v, v, MPFR_RNDN);
+                 },
+                 "ln(1 + " + std::to_string(j) + "/64)");
+  }
+}
+
+TEST(FunctionConstants, TwoOverPiBitsMatchMpfr) {
+  mpfr_t v;
+  mpfr_init2(v, 64 * (multi::kTwoOverPiWords + 2));
+  mpfr_const_pi(v, MPFR_RNDN);
+  mpfr_ui_div(v, 2, v, MPFR_RNDN);
+  for (int i = 0; i < multi::kTwoOverPiWords; ++i) {
+    mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
+    const unsigned long high = mpfr_get_ui(v, MPFR_RNDZ);
+    mpfr_sub_ui(v, v, high, MPFR_RNDN);
+    mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
+    const unsigned long low = mpfr_get_ui(v, MPFR_RNDZ);
+    mpfr_sub_ui(v, v, low, MPFR_RNDN);
+    EXPECT_EQ(multi::kTwoOverPiBits[i], (std::uint64_t{high} << 32) | low) << "word " << i;
+  }
+  mpfr_clear(v);
+}
+
+TEST(FunctionConstants, ProductOfWordsByHalvesIsTheWideProduct) {
+  std::mt19937_64 random(42);
+  const std::uint64_t edges[] = {0, 1, 0xFFFFFFFFu, 0x100000000u, ~std::uint64_t{0},
+                                 std::uint64_t{1} << 63};
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t a = i < 36 ? edges[i % 6] : random();
+    const std::uint64_t b = i < 36 ? edges[i / 6] : random();
+    const multi::Words2 halves = multi::MulWordsByHalves(a, b);
+    __extension__ typedef unsigned __int128 Uint128;
+    const Uint128 wide = static_cast<Uint128>(a) * b;
+    ASSERT_EQ(halves.high, static_cast<std::uint64_t>(wide >> 64)) << a << " " << b;
+    ASSERT_EQ(halves.low, static_cast<std::uint64_t>(wide)) << a << " " << b;
+  }
+}
+
+}  // namespace
