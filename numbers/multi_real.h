@@ -190,12 +190,13 @@ inline int Compare(const MultiReal<N>& a, const MultiReal<N>& b) {
 
 // ---- Arithmetic -------------------------------------------------------------------------------
 
-// The sum of one-word values, big the larger in magnitude, small aligned by shift (at most 128)
+// The sum of one-word values, big the larger in magnitude, small aligned by shift (0 to 128)
 // in a second, guard word: the words of Add below, written out for the hot case of one word.
 inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& small, int shift) {
   const std::uint64_t s = small.w[0];
   const std::uint64_t yHigh = shift == 0 ? s : (shift < 64 ? s >> shift : 0);
-  const std::uint64_t yLow = shift == 0 ? 0 : (shift < 64 ? s << (64 - shift) : s >> (shift - 64));
+  const std::uint64_t yLow =
+      shift == 0 ? 0 : (shift < 64 ? s << (64 - shift) : (shift < 128 ? s >> (shift - 64) : 0));
   MultiReal<1> r;
   r.negative = big.negative;
   r.exponent = big.exponent;
