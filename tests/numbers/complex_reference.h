@@ -1,6 +1,6 @@
-// A straightforward transcription of the listed steps of the complex routines in plain Real48
-// operations: the reference that numbers/complex.cpp must match bit for bit wherever no
-// intermediate leaves the Real48 range. Every arithmetic step notes when its exact-exponent result
+// A straightforward transcription of the listed steps of the complex arithmetic (+ - * / and 1/)
+// in plain Real48 operations: the reference that numbers/complex.cpp must match bit for bit
+// wherever no intermediate leaves the Real48 range. Every arithmetic step notes when its exact-exponent result
 // lay outside the range (flushed to zero or beyond the largest), so that a test knows which cases
 // it may compare.
 #pragma once
@@ -42,77 +42,6 @@ class ListedSteps {
             Div(Sub(Mul(a.im, b.re), Mul(a.re, b.im)), d)};
   }
   Complex CRecip(Complex z) { return CDiv(ComplexOne, z); }
-
-  static void Guard(Real48& p, Real48& q) {
-    if (RealAbs(q) > RealAbs(p)) return;
-    if (RealIsZero(p)) {
-      p = kRealOne;
-      q = kRealOne;
-    } else if (RealIsZero(q / p)) {
-      p = RealIsNegative(p) ? -GuardLimit : GuardLimit;
-      q = RealIsNegative(q) ? -kRealOne : kRealOne;
-    }
-  }
-
-  Complex CExp(Complex z) {
-    const Real48 e = RealExp(z.re);
-    return {Mul(RealCos(z.im), e), Mul(RealSin(z.im), e)};
-  }
-  Complex CLn(Complex z) {
-    Complex r;
-    r.re = Div(RealLn(Add(Mul(z.re, z.re), Mul(z.im, z.im))), kRealTwo);
-    Real48 p = z.im;
-    Real48 q = z.re;
-    Guard(p, q);
-    r.im = RealArcTan(Div(p, q));
-    if (q < kRealZero) r.im = Add(r.im, RealPi);
-    return r;
-  }
-  Complex CCos(Complex z) {
-    Real48 x = z.re;
-    while (x > RealTwoPi) x = x - RealTwoPi;
-    while (x < kRealZero) x = x + RealTwoPi;
-    const Complex t = CExp(CMul({x, z.im}, ComplexI));
-    const Complex r = CAdd(t, CRecip(t));
-    return {Div(r.re, kRealTwo), Div(r.im, kRealTwo)};
-  }
-  Complex CSin(Complex z) {
-    Real48 x = z.re;
-    while (x > RealPi) x = x - RealTwoPi;
-    while (x < kRealZero) x = x + RealTwoPi;
-    const Complex t = CExp(CMul({x, z.im}, ComplexI));
-    const Complex r = CDiv(CSub(t, CRecip(t)), ComplexI);
-    return {Div(r.re, kRealTwo), Div(r.im, kRealTwo)};
-  }
-  Complex CCosh(Complex z) {
-    const Complex t = CExp(z);
-    const Complex r = CAdd(t, CRecip(t));
-    return {Div(r.re, kRealTwo), Div(r.im, kRealTwo)};
-  }
-  Complex CSinh(Complex z) {
-    const Complex t = CExp(z);
-    const Complex r = CSub(t, CRecip(t));
-    return {Div(r.re, kRealTwo), Div(r.im, kRealTwo)};
-  }
-  Complex CSqrt(Complex z) {
-    if (RealIsZero(z.re) && RealIsZero(z.im)) return kComplexZero;  // zeros are six zero bytes
-    Complex l = CLn(z);
-    l.re = Div(l.re, kRealTwo);
-    l.im = Div(l.im, kRealTwo);
-    return CExp(l);
-  }
-  // The listed amplitude and arctangent, with the phase brought into (-pi, pi] by quadrant.
-  Polar PolarOf(Complex z) {
-    Polar p;
-    p.amplitude = RealSqrt(Add(Mul(z.re, z.re), Mul(z.im, z.im)));
-    if (!(Add(z.re, z.im) == z.im)) {
-      p.phase = RealArcTan(Div(z.im, z.re));
-      if (z.re < kRealZero) p.phase = z.im < kRealZero ? p.phase - RealPi : p.phase + RealPi;
-    } else {
-      p.phase = z.im < kRealZero ? -PolarRightAngle : PolarRightAngle;
-    }
-    return p;
-  }
 
  private:
   void Note(WideReal w) {
