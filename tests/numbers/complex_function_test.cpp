@@ -52,7 +52,8 @@ TEST(ComplexFunctions, Faults) {
       {"SINH(89+1i)", ComplexSinh, {R(89), R(1)}},
       {"COS(0-89i)", ComplexCos, {kRealZero, R(-89)}},
       {"SIN(3-89i)", ComplexSin, {R(3), R(-89)}},
-      {"EXP(88+0i) x (2+0i)", [](Complex z) { return ComplexMul(ComplexExp(z), {R(2), kRealZero}); },
+      {"EXP(88+0i) x (2+0i)",
+       [](Complex z) { return ComplexMul(ComplexExp(z), {R(2), kRealZero}); },
        {R(88), kRealZero}},
   };
   for (const auto& c : cases) {

@@ -203,12 +203,16 @@ Real48 NearOne(ArgumentSource& s) {
 }
 Real48 AroundOne(ArgumentSource& s) { return s.UniformReal(0.5, 2); }
 // Zero and negative arguments: faults.
-Real48 NotPositive(ArgumentSource& s) { return s.Uniform(0, 9) == 0 ? kRealZero : RealNeg(s.Positive(-128, 126)); }
+Real48 NotPositive(ArgumentSource& s) {
+  return s.Uniform(0, 9) == 0 ? kRealZero : RealNeg(s.Positive(-128, 126));
+}
 Real48 FewTurns(ArgumentSource& s) { return s.UniformReal(-10, 10); }
 // Exponents where the last bits of the argument still decide the result.
 Real48 ManyTurns(ArgumentSource& s) { return s.Signed(-20, 45); }
 Real48 NearHalfPi(ArgumentSource& s) { return s.NearMultipleOfHalfPi(6); }
-Real48 NearFarMultipleOfHalfPi(ArgumentSource& s) { return s.NearMultipleOfHalfPi(s.Uniform(10, 60)); }
+Real48 NearFarMultipleOfHalfPi(ArgumentSource& s) {
+  return s.NearMultipleOfHalfPi(s.Uniform(10, 60));
+}
 Real48 ArcTanArgument(ArgumentSource& s) { return s.UniformReal(-4, 4); }
 
 const std::vector<ArgumentKind> kAngleKinds = {

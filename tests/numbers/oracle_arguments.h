@@ -28,7 +28,8 @@ class ArgumentSource {
     return std::uniform_real_distribution<double>(low, high)(rng_);
   }
 
-  // A random 40-bit significand with a binary exponent in [low, high] (value in [2^low, 2^(high+1))).
+  // A random 40-bit significand with a binary exponent in [low, high]: a value from 2^low up to
+  // below 2^(high+1).
   Real48 Positive(int low, int high) {
     return FromParts(false, 129 + Uniform(low, high), rng_() & ((std::uint64_t{1} << 39) - 1));
   }
