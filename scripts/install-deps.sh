@@ -8,6 +8,8 @@ packages=(g++ cmake make libncurses-dev)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libbenchmark-dev tmux
              clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc hyperfine)
+  # GNU MPC: the oracle of the complex functions in the numbers tests and benchmark.
+  packages+=(libmpc-dev)
 fi
 
 missing=()

@@ -1,11 +1,15 @@
-// Nanoseconds per call of the Real48 routines beside hardware double, GNU MPFR at 40 bits, strtod
-// and snprintf, on the same operands, followed by a table of the speed goals:
+// Nanoseconds per call of the Real48 routines beside hardware double, GNU MPFR and GNU MPC at 40
+// bits, strtod and snprintf, on the same operands, followed by a table of the speed goals:
 //   basic operation    at most 8 x double, at least 3 x faster than MPFR
 //   elementary         at least 10 x faster than MPFR
+//   complex function   at most 400 ns, at least 5 x faster than MPC (moderate arguments; the
+//                      whole range is reported beside them)
 //   ParseReal          no slower than strtod
 //   FormatReal         at least 2 x as fast as snprintf("%.10E")
 // Every loop walks through 1024 prepared operands so that nothing folds into a constant.
+// --goals_only prints the table of goals alone, with the ratios, and none of the runs.
 #include <benchmark/benchmark.h>
+#include <mpc.h>
 #include <mpfr.h>
 
 #include <algorithm>
@@ -13,9 +17,11 @@
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numbers/complex.h"
@@ -48,11 +54,27 @@ void Fill(Operands& set, std::uint64_t seed, double low, double high, bool logSc
   }
 }
 
+// Complex operands for MPC, made from two operand sets.
+struct ComplexOperands {
+  mpc_t multi[kCount];
+};
+
+void Fill(ComplexOperands& set, const Operands& re, const Operands& im) {
+  for (std::size_t i = 0; i < kCount; ++i) {
+    mpc_init2(set.multi[i], 40);
+    mpc_set_fr_fr(set.multi[i], re.multi[i], im.multi[i], MPC_RNDNN);
+  }
+}
+
 struct AllOperands {
   Operands a, b;      // |x| from about 1E-9 to 1E9, either sign
   Operands positive;  // for roots and logarithms
   Operands exponent;  // -80 .. 80
   Operands angle;     // -10 .. 10
+  // The complex functions' arguments: moderate components (|x| from about 0.05 to 10, either
+  // sign), and components over the whole range (2^-125 to 2^124).
+  Operands moderateRe, moderateIm, wholeRe, wholeIm;
+  ComplexOperands moderate, whole;
   AllOperands() {
     Fill(a, 1, -20, 20, true);
     Fill(b, 2, -20, 20, true);
@@ -64,6 +86,12 @@ struct AllOperands {
     }
     Fill(exponent, 4, -80, 80, false);
     Fill(angle, 5, -10, 10, false);
+    Fill(moderateRe, 6, -3, 2.3, true);
+    Fill(moderateIm, 7, -3, 2.3, true);
+    Fill(wholeRe, 8, -87, 86, true);
+    Fill(wholeIm, 9, -87, 86, true);
+    Fill(moderate, moderateRe, moderateIm);
+    Fill(whole, wholeRe, wholeIm);
   }
 };
 
@@ -255,12 +283,47 @@ void Real48ComplexBinary(benchmark::State& state) {
   });
 }
 
-template <Complex (*kFunction)(Complex)>
-void Real48ComplexUnary(benchmark::State& state) {
+enum class ComplexArguments { kModerate, kWholeRange };
+
+struct ComplexSet {
+  const Operands& re;
+  const Operands& im;
+  const ComplexOperands& multi;
+};
+ComplexSet ComplexArgumentsOf(ComplexArguments which) {
   const AllOperands& d = Data();
+  if (which == ComplexArguments::kModerate) return {d.moderateRe, d.moderateIm, d.moderate};
+  return {d.wholeRe, d.wholeIm, d.whole};
+}
+
+// Complex functions are out of line: a call through a pointer costs them nothing more.
+void Real48ComplexUnary(benchmark::State& state, Complex (*function)(Complex),
+                        ComplexArguments which) {
+  const ComplexSet z = ComplexArgumentsOf(which);
   EachOperand(state, [&](std::size_t i) {
-    complexOut[i] = kFunction(ComplexOperand<Complex>(d.exponent, d.angle, i));
+    complexOut[i] = function(ComplexOperand<Complex>(z.re, z.im, i));
   });
+}
+
+Complex PolarAsComplex(Complex z) {
+  const Polar p = PolarForm(z);
+  return Complex{p.amplitude, p.phase};
+}
+
+using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+
+// GNU MPC at 40 bits, each component rounded to nearest.
+void MpcUnary(benchmark::State& state, MpcFunction function, ComplexArguments which) {
+  const ComplexSet z = ComplexArgumentsOf(which);
+  mpc_t r;
+  mpc_init2(r, 40);
+  EachOperand(state, [&](std::size_t i) { function(r, z.multi.multi[i], MPC_RNDNN); });
+  mpc_clear(r);
+}
+
+// The polar form in MPC's terms: the amplitude and the argument.
+int MpcPolar(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
+  return mpc_abs(mpc_realref(r), z, MPFR_RNDN) | mpc_arg(mpc_imagref(r), z, MPFR_RNDN);
 }
 
 template <typename Op>
@@ -277,9 +340,9 @@ HardwareComplex HardwareComplexLog(HardwareComplex z) { return std::log(z); }
 
 template <HardwareComplex (*kFunction)(HardwareComplex)>
 void DoubleComplexUnary(benchmark::State& state) {
-  const AllOperands& d = Data();
+  const ComplexSet z = ComplexArgumentsOf(ComplexArguments::kModerate);
   EachOperand(state, [&](std::size_t i) {
-    hardwareComplexOut[i] = kFunction(ComplexOperand<HardwareComplex>(d.exponent, d.angle, i));
+    hardwareComplexOut[i] = kFunction(ComplexOperand<HardwareComplex>(z.re, z.im, i));
   });
 }
 
@@ -344,8 +407,8 @@ void MpfrComplex(benchmark::State& state) {
       case ComplexRoutine::kDiv:
         scratch.Div(d.a.multi[i], d.b.multi[i], d.b.multi[j], d.a.multi[j]);
         break;
-      case ComplexRoutine::kExp: scratch.Exp(d.exponent.multi[i], d.angle.multi[i]); break;
-      case ComplexRoutine::kLog: scratch.Log(d.exponent.multi[i], d.angle.multi[i]); break;
+      case ComplexRoutine::kExp: scratch.Exp(d.moderateRe.multi[i], d.moderateIm.multi[i]); break;
+      case ComplexRoutine::kLog: scratch.Log(d.moderateRe.multi[i], d.moderateIm.multi[i]); break;
     }
   });
 }
@@ -354,10 +417,13 @@ void MpfrComplex(benchmark::State& state) {
 
 struct Goal {
   const char* routine;  // benchmark names are routine/kind
-  const char* kind;     // the kind compared with Real48
-  double factor;        // Real48 time <= factor * other time
+  const char* kind;     // the kind compared with Real48, or kNanoseconds
+  double factor;        // Real48 time <= factor * other time, or <= factor ns
   const char* wording;
 };
+
+constexpr const char* kNanoseconds = "ns";
+constexpr double kReportedOnly = 0;  // a factor of 0: the ratio is shown, with no goal
 
 const Goal kGoals[] = {
     {"add", "double", 8, "at most 8 x double"},       {"add", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
@@ -369,11 +435,40 @@ const Goal kGoals[] = {
     {"parse_typed", "strtod", 1, "no slower than strtod"},
     {"parse_shown", "strtod", 1, "no slower than strtod"},
     {"format", "snprintf", 0.5, "2 x as fast as snprintf"},
+    {"complex_exp", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_exp", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_ln", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_ln", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_sqrt", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_sqrt", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_sin", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_sin", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_cos", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_cos", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_sinh", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_sinh", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_cosh", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_cosh", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_polar", kNanoseconds, 400, "at most 400 ns"},
+    {"complex_polar", "MPC40", 0.2, "5 x faster than MPC"},
+    {"whole_exp", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_ln", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_sqrt", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_sin", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_cos", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_sinh", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_cosh", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_polar", "MPC40", kReportedOnly, "whole range, reported"},
 };
 
-// Records the time per iteration of every run beside the usual console output.
+// Records the time per iteration of every run beside the usual console output (or, quiet,
+// instead of it).
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RecordingReporter(bool quiet) : quiet_(quiet) {}
+  bool ReportContext(const Context& context) override {
+    return quiet_ || ConsoleReporter::ReportContext(context);
+  }
   // The goals are judged on the fastest repetition: on a shared machine the others measure the
   // neighbours as much as the routine.
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -381,24 +476,33 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
         nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
-    ConsoleReporter::ReportRuns(runs);
+    if (!quiet_) ConsoleReporter::ReportRuns(runs);
   }
   void PrintGoals() const {
     std::printf("\nGoals, on the fastest of the repetitions:\n");
-    std::printf("%-12s %-9s %10s %10s %8s  %s\n", "routine", "versus", "Real48 ns", "other ns",
+    std::printf("%-13s %-9s %10s %10s %8s  %s\n", "routine", "versus", "Real48 ns", "other ns",
                 "ratio", "goal");
     for (const Goal& goal : kGoals) {
       const auto mine = nanoseconds_.find(std::string(goal.routine) + "/Real48");
+      if (mine == nanoseconds_.end()) continue;
+      if (goal.kind == kNanoseconds) {
+        std::printf("%-13s %-9s %10.2f %10s %8s  %-24s %s\n", goal.routine, "", mine->second, "",
+                    "", goal.wording, mine->second <= goal.factor ? "met" : "MISSED");
+        continue;
+      }
       const auto other = nanoseconds_.find(std::string(goal.routine) + "/" + goal.kind);
-      if (mine == nanoseconds_.end() || other == nanoseconds_.end()) continue;
+      if (other == nanoseconds_.end()) continue;
       const double ratio = mine->second / other->second;
-      std::printf("%-12s %-9s %10.2f %10.2f %8.3f  %-24s %s\n", goal.routine, goal.kind,
-                  mine->second, other->second, ratio, goal.wording,
-                  ratio <= goal.factor ? "met" : "MISSED");
+      const char* verdict = goal.factor == kReportedOnly ? ""
+                            : ratio <= goal.factor       ? "met"
+                                                         : "MISSED";
+      std::printf("%-13s %-9s %10.2f %10.2f %8.3f  %-24s %s\n", goal.routine, goal.kind,
+                  mine->second, other->second, ratio, goal.wording, verdict);
     }
   }
 
  private:
+  bool quiet_;
   std::map<std::string, double> nanoseconds_;
 };
 
@@ -416,13 +520,38 @@ double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
 
-void Register(const char* name, void (*run)(benchmark::State&)) {
+template <typename Run>
+void Register(const char* name, Run run) {
   benchmark::RegisterBenchmark(name, run)
       ->Unit(benchmark::kNanosecond)
       ->MinTime(0.05)
       ->Repetitions(7)
       ->ReportAggregatesOnly(true)
       ->ComputeStatistics("min", Fastest);
+}
+
+// Each complex function on the moderate arguments (complex_*) and over the whole range (whole_*),
+// beside MPC on the same arguments.
+void RegisterComplexFunctions() {
+  const struct {
+    const char* name;
+    Complex (*ours)(Complex);
+    MpcFunction mpc;
+  } functions[] = {{"exp", ComplexExp, mpc_exp},    {"ln", ComplexLn, mpc_log},
+                   {"sqrt", ComplexSqrt, mpc_sqrt}, {"sin", ComplexSin, mpc_sin},
+                   {"cos", ComplexCos, mpc_cos},    {"sinh", ComplexSinh, mpc_sinh},
+                   {"cosh", ComplexCosh, mpc_cosh}, {"polar", PolarAsComplex, MpcPolar}};
+  const std::pair<const char*, ComplexArguments> sets[] = {
+      {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};
+  for (const auto& [prefix, which] : sets) {
+    for (const auto& f : functions) {
+      const std::string name = std::string(prefix) + f.name;
+      Register((name + "/Real48").c_str(),
+               [ours = f.ours, which](benchmark::State& s) { Real48ComplexUnary(s, ours, which); });
+      Register((name + "/MPC40").c_str(),
+               [mpc = f.mpc, which](benchmark::State& s) { MpcUnary(s, mpc, which); });
+    }
+  }
 }
 
 void RegisterAll() {
@@ -456,8 +585,7 @@ void RegisterAll() {
   Register("format/snprintf", Snprintf);
   Register("complex_mul/Real48", Real48ComplexBinary<ComplexMul>);
   Register("complex_div/Real48", Real48ComplexBinary<ComplexDiv>);
-  Register("complex_exp/Real48", Real48ComplexUnary<ComplexExp>);
-  Register("complex_ln/Real48", Real48ComplexUnary<ComplexLn>);
+  RegisterComplexFunctions();
   Register("complex_mul/double", DoubleComplexBinary<ComplexTimes>);
   Register("complex_mul/MPFR40", MpfrComplex<ComplexRoutine::kMul>);
   Register("complex_div/double", DoubleComplexBinary<ComplexOver>);
@@ -475,13 +603,17 @@ void RegisterAll() {
 // rather than every repetition of one, and the fastest repetition of each stays a fair figure.
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
+  bool goalsOnly = false;
+  std::erase_if(arguments, [&goalsOnly](const char* a) {
+    return std::strcmp(a, "--goals_only") == 0 && (goalsOnly = true);
+  });
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   arguments.insert(arguments.begin() + 1, interleave);  // a later argument overrides it
   int count = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
   benchmark::Initialize(&count, arguments.data());
   RegisterAll();
-  RecordingReporter reporter;
+  RecordingReporter reporter(goalsOnly);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintGoals();
   benchmark::Shutdown();

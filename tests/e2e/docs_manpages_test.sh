@@ -47,6 +47,23 @@ bash -c "$script"
 grep -q -x -- ' 0.0000000000E+00 2.0000000000E+00' frames.txt
 grep -q -x -- ' 9.0000000000E+00 0.0000000000E+00' frames.txt
 
+# The accuracy examples: each entry and command gives the X1 that the page shows beside them (the
+# last two words of the line), and 0 -5 in a POL store shows the phase the page gives.
+last_frame() { awk 'BEGIN { RS = "\f\n" } { frame = $0 } END { print frame }'; }
+accuracy=$(example "${pages[0]}" "1        COS")
+[[ $(grep -c '' <<<"$accuracy") -ge 5 ]] ||
+  { echo "the accuracy examples are missing from quirnel3(1)"; exit 1; }
+while read -r -a words; do
+  n=${#words[@]}
+  entry=${words[*]:0:n-3} command=${words[n-3]} promised="${words[n-2]} ${words[n-1]}"
+  shown=$(printf '\n%s\n%s\nFIN\n' "$entry" "$command" | quirnel3 | last_frame | sed -n '3s/^ *//p')
+  [[ $shown == "$promised" ]] ||
+    { echo "quirnel3(1) promises $promised for $entry $command; the calculator shows $shown"; exit 1; }
+done <<<"$accuracy"
+phase=$(grep -o 'the phase -\?[0-9]\.[0-9]*E[-+][0-9]*' <<<"$page_lines" | cut -d' ' -f3)
+printf '\n0 -5\nSTO POLAR\nFIN\n' | quirnel3 | last_frame | grep -q -- " 5.0000000000E+00$phase *POLAR" ||
+  { echo "the POLAR store of quirnel3(1) does not show the phase $phase"; exit 1; }
+
 # The editor: step 2 of a program made by the calculator becomes SWAP in the file.
 printf '\nMEM\n1 2\nDUP\n+\n!\nSAV PROG\nFIN\n' | quirnel3 > /dev/null
 editing=$(example "${pages[1]}" "\$ printf 'PROG")

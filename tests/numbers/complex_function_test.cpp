@@ -1,78 +1,21 @@
-// Complex functions: the listed cases and those whose intermediates the routines carry beyond the
-// Real48 range, the polar phase in (-pi, pi], and a comparison over random operands with a plain
-// transcription of the listed steps, which every case inside the range must match bit for bit.
+// Complex functions: exact results on the branches (LN's phase in [-pi/2, 3pi/2), the polar phase
+// in (-pi, pi]), the faults, and the edges of the range checked against GNU MPC one by one.
+// The million-argument comparison with MPC is complex_mpc_test.cpp.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
 
 #include "numbers/complex.h"
 #include "tests/numbers/complex_test_support.h"
+#include "tests/numbers/mpc_oracle.h"
 
 namespace {
 
+// The Real48 values nearest pi and pi/2 (both lie below the true values).
+const Real48 kNearestPi = MakeReal48(0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49);
 const Real48 kNearestHalfPi = MakeReal48(0x81, 0x21, 0xA2, 0xDA, 0x0F, 0x49);
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 using ComplexFunction = Complex (*)(Complex);
-
-TEST(ComplexFunctions, PiHasItsByteImage) {
-  EXPECT_TRUE(About(RealPi, 3.14159265358830L));
-  EXPECT_TRUE(RealBitsEqual(RealFromLongDouble(kPi / 2), kNearestHalfPi));
-}
-
-// Values the user sees: "about" means within a few units of the last bit of the true value.
-struct AboutCase {
-  const char* name;
-  ComplexFunction f;
-  Complex z;
-  long double re, im;
-};
-
-TEST(ComplexFunctions, ValuesInsideTheRange) {
-  const AboutCase cases[] = {
-      {"EXP(0+0i)", ComplexExp, kComplexZero, 1, 0},
-      {"EXP(1+pi/2 i)", ComplexExp, {kRealOne, kNearestHalfPi},
-       std::cos(RealToLongDouble(kNearestHalfPi)) * std::exp(1.0L), std::exp(1.0L)},
-      {"LN(-1-1i)", ComplexLn, {R(-1), R(-1)}, std::log(2.0L) / 2, 5 * kPi / 4},
-      {"LN(3+4i)", ComplexLn, {R(3), R(4)}, std::log(5.0L), std::atan(4.0L / 3)},
-      {"LN(1E-20+0i)", ComplexLn, {R(1e-20L), kRealZero}, std::log(1e-20L), 0},
-      {"LN(1E20+0i)", ComplexLn, {R(1e20L), kRealZero}, std::log(1e20L), 0},
-      {"LN(0-1E-30i)", ComplexLn, {kRealZero, R(-1e-30L)}, std::log(1e-30L), -kPi / 2},
-      {"LN(1E38+1E38i)", ComplexLn, {R(1e38L), R(1e38L)}, std::log(std::sqrt(2.0L) * 1e38L),
-       kPi / 4},
-      {"SQRT(4+0i)", ComplexSqrt, {R(4), kRealZero}, 2, 0},
-      {"SQRT(-3-4i)", ComplexSqrt, {R(-3), R(-4)}, -1, 2},  // the negative of the principal root
-      {"SQRT(0+2i)", ComplexSqrt, {kRealZero, R(2)}, 1, 1},
-      {"SQRT(1E-30+0i)", ComplexSqrt, {R(1e-30L), kRealZero}, 1e-15L, 0},
-      {"SQRT(1E38+0i)", ComplexSqrt, {R(1e38L), kRealZero}, 1e19L, 0},
-      {"SQRT(-1E38-1E38i)", ComplexSqrt, {R(-1e38L), R(-1e38L)},
-       -std::sqrt(std::sqrt(2.0L) * 1e38L) * std::cos(3 * kPi / 8),
-       std::sqrt(std::sqrt(2.0L) * 1e38L) * std::sin(3 * kPi / 8)},
-      {"COS(0+50i)", ComplexCos, {kRealZero, R(50)}, std::cosh(50.0L), 0},
-      {"COS(0-50i)", ComplexCos, {kRealZero, R(-50)}, std::cosh(50.0L), 0},
-      {"COS(1+1i)", ComplexCos, {R(1), R(1)}, std::cos(1.0L) * std::cosh(1.0L),
-       -std::sin(1.0L) * std::sinh(1.0L)},
-      {"SIN(1+1i)", ComplexSin, {R(1), R(1)}, std::sin(1.0L) * std::cosh(1.0L),
-       std::cos(1.0L) * std::sinh(1.0L)},
-      {"SIN(0+50i)", ComplexSin, {kRealZero, R(50)}, 0, std::sinh(50.0L)},
-      {"COSH(-50+0i)", ComplexCosh, {R(-50), kRealZero}, std::cosh(50.0L), 0},
-      {"COSH(50+0i)", ComplexCosh, {R(50), kRealZero}, std::cosh(50.0L), 0},
-      {"SINH(-50+0i)", ComplexSinh, {R(-50), kRealZero}, -std::sinh(50.0L), 0},
-      {"SINH(1+0i)", ComplexSinh, {kRealOne, kRealZero}, std::sinh(1.0L), 0},
-  };
-  for (const AboutCase& c : cases) {
-    ClearArithmeticFault();
-    const Complex r = c.f(c.z);
-    EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
-    EXPECT_TRUE(About(r.re, c.re)) << c.name << ": re " << RealToLongDouble(r.re);
-    // An imaginary part meant to be 0 may hold the rounding error of a real part near 1.
-    if (c.im == 0) {
-      EXPECT_LE(std::fabs(RealToLongDouble(r.im)), 1e-11L * std::fabs(c.re)) << c.name;
-    } else {
-      EXPECT_TRUE(About(r.im, c.im)) << c.name << ": im " << RealToLongDouble(r.im);
-    }
-  }
-}
 
 TEST(ComplexFunctions, ExactLogarithmPhases) {
   const struct {
@@ -80,16 +23,20 @@ TEST(ComplexFunctions, ExactLogarithmPhases) {
     Complex z;
     Real48 im;
   } cases[] = {
-      {"LN(-1+0i)", {R(-1), kRealZero}, RealPi},
+      {"LN(-1+0i)", {R(-1), kRealZero}, kNearestPi},
+      {"LN(-1E30+0i)", {R(-1e30L), kRealZero}, kNearestPi},
       {"LN(0+1i)", ComplexI, kNearestHalfPi},
-      {"LN(0-1i)", {kRealZero, R(-1)}, RealNeg(kNearestHalfPi)},
+      {"LN(0-1i)", {kRealZero, R(-1)}, RealNeg(kNearestHalfPi)},  // the lower end of the branch
+      {"LN(0-1E-30i)", {kRealZero, R(-1e-30L)}, RealNeg(kNearestHalfPi)},
       {"LN(1+0i)", ComplexOne, kRealZero},
   };
   for (const auto& c : cases) {
+    ClearArithmeticFault();
     const Complex r = ComplexLn(c.z);
-    EXPECT_TRUE(RealBitsEqual(r.im, c.im)) << c.name << ": " << Hex(r.im);
+    EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
+    EXPECT_EQ(Hex(r.im), Hex(c.im)) << c.name;
   }
-  EXPECT_TRUE(RealIsZero(ComplexLn(ComplexOne).re));
+  EXPECT_EQ(Hex(ComplexLn(ComplexOne).re), Hex(kRealZero));
 }
 
 TEST(ComplexFunctions, Faults) {
@@ -99,12 +46,14 @@ TEST(ComplexFunctions, Faults) {
     Complex z;
   } cases[] = {
       {"LN(0+0i)", ComplexLn, kComplexZero},
+      {"LN(stray zero)", ComplexLn, {MakeReal48(0, 7, 7, 7, 7, 0x87), kRealZero}},
       {"EXP(89+0i)", ComplexExp, {R(89), kRealZero}},
       {"COSH(89+0i)", ComplexCosh, {R(89), kRealZero}},
-      {"SINH(89+0i)", ComplexSinh, {R(89), R(1)}},
+      {"SINH(89+1i)", ComplexSinh, {R(89), R(1)}},
       {"COS(0-89i)", ComplexCos, {kRealZero, R(-89)}},
       {"SIN(3-89i)", ComplexSin, {R(3), R(-89)}},
-      {"EXP(88+0i) x (2+0i)", [](Complex z) { return ComplexMul(ComplexExp(z), {R(2), kRealZero}); },
+      {"EXP(88+0i) x (2+0i)",
+       [](Complex z) { return ComplexMul(ComplexExp(z), {R(2), kRealZero}); },
        {R(88), kRealZero}},
   };
   for (const auto& c : cases) {
@@ -122,64 +71,83 @@ TEST(ComplexFunctions, SquareRootOfZeroIsZeroWithoutFault) {
   EXPECT_FALSE(ArithmeticFaultRaised());
 }
 
-// ---- PolarForm ---------------------------------------------------------------------------------
-
-TEST(PolarForm, PhaseLiesInTheQuadrantOfZ) {
+// Arguments where e^x, 1/e^x or a sum of squares leaves the range although the result need not,
+// and the other way round: each against the oracle, result and fault.
+TEST(ComplexFunctions, EdgesOfTheRangeAsTheOracleSays) {
+  const Real48 quarterPi = R(0.785398163397448309616L);
   const struct {
     const char* name;
+    ComplexFunctionId id;
+    ComplexFunction f;
     Complex z;
-    long double amplitude, phase;
   } cases[] = {
-      {"3+4i", {R(3), R(4)}, 5, 0.9272952180016122L},
-      {"-3-4i", {R(-3), R(-4)}, 5, 0.9272952180016122L - 3.14159265358830L},
-      {"-3+4i", {R(-3), R(4)}, 5, 3.14159265358830L - 0.9272952180016122L},
-      {"3-4i", {R(3), R(-4)}, 5, -0.9272952180016122L},
-      {"1E38+1E38i", {R(1e38L), R(1e38L)}, std::sqrt(2.0L) * 1e38L, kPi / 4},
-      {"1E-25-1E-25i", {R(1e-25L), R(-1e-25L)}, std::sqrt(2.0L) * 1e-25L, -kPi / 4},
+      {"COSH(-88.5+0i)", ComplexFunctionId::kCosh, ComplexCosh, {R(-88.5L), kRealZero}},
+      {"SINH(88.5+0i)", ComplexFunctionId::kSinh, ComplexSinh, {R(88.5L), kRealZero}},
+      {"COSH(-88.6+1.5i)", ComplexFunctionId::kCosh, ComplexCosh, {R(-88.6L), R(1.5L)}},
+      {"COS(0-88.5i)", ComplexFunctionId::kCos, ComplexCos, {kRealZero, R(-88.5L)}},
+      {"SIN(1+88.5i)", ComplexFunctionId::kSin, ComplexSin, {kRealOne, R(88.5L)}},
+      {"EXP(88.3+pi/4 i)", ComplexFunctionId::kExp, ComplexExp, {R(88.3L), quarterPi}},
+      {"EXP(88.5+pi/4 i)", ComplexFunctionId::kExp, ComplexExp, {R(88.5L), quarterPi}},
+      {"EXP(-100+0i)", ComplexFunctionId::kExp, ComplexExp, {R(-100), kRealZero}},
+      {"EXP(-1E30+3i)", ComplexFunctionId::kExp, ComplexExp, {R(-1e30L), R(3)}},
+      {"COSH(-100+0i)", ComplexFunctionId::kCosh, ComplexCosh, {R(-100), kRealZero}},
+      {"SINH(1E30+3i)", ComplexFunctionId::kSinh, ComplexSinh, {R(1e30L), R(3)}},
+      {"SIN(0-8192i)", ComplexFunctionId::kSin, ComplexSin, {kRealZero, R(-8192)}},
+      {"SQRT(1E38-0.1i)", ComplexFunctionId::kSqrt, ComplexSqrt, {R(1e38L), R(-0.1L)}},
+      {"SQRT(largest+largest i)", ComplexFunctionId::kSqrt, ComplexSqrt,
+       {kRealLargest, kRealLargest}},
+      {"LN(largest-largest i)", ComplexFunctionId::kLn, ComplexLn,
+       {kRealLargest, RealNeg(kRealLargest)}},
+      {"LN(smallest+smallest i)", ComplexFunctionId::kLn, ComplexLn,
+       {kRealSmallest, kRealSmallest}},
+      {"POLAR(1.1E38+1.1E38i)", ComplexFunctionId::kPolar,
+       [](Complex z) { const Polar p = PolarForm(z); return Complex{p.amplitude, p.phase}; },
+       {R(1.1e38L), R(1.1e38L)}},
+      {"POLAR(1E38-1.5E38i)", ComplexFunctionId::kPolar,
+       [](Complex z) { const Polar p = PolarForm(z); return Complex{p.amplitude, p.phase}; },
+       {R(1e38L), R(-1.5e38L)}},
   };
+  MpcOracle oracle;
   for (const auto& c : cases) {
+    const ExpectedComplex expected = oracle.Of(c.id, c.z);
     ClearArithmeticFault();
-    const Polar p = PolarForm(c.z);
-    EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
-    EXPECT_TRUE(About(p.amplitude, c.amplitude)) << c.name << ": " << RealToLongDouble(p.amplitude);
-    EXPECT_TRUE(About(p.phase, c.phase)) << c.name << ": " << RealToLongDouble(p.phase);
+    const Complex r = c.f(c.z);
+    ASSERT_EQ(ArithmeticFaultRaised(), expected.fault) << c.name;
+    if (!expected.fault) {
+      EXPECT_EQ(Hex(r), Hex(expected.value)) << c.name;
+    }
   }
 }
 
-TEST(PolarForm, ExactPhases) {
+// ---- PolarForm ---------------------------------------------------------------------------------
+
+TEST(PolarForm, ExactAmplitudesAndPhases) {
   const struct {
     const char* name;
     Complex z;
     Real48 amplitude, phase;
   } cases[] = {
-      {"-2+0i", {R(-2), kRealZero}, R(2), RealPi},
+      {"-2+0i", {R(-2), kRealZero}, R(2), kNearestPi},
       {"2+0i", {R(2), kRealZero}, R(2), kRealZero},
       {"0-5i", {kRealZero, R(-5)}, R(5), RealNeg(kNearestHalfPi)},
       {"0+5i", {kRealZero, R(5)}, R(5), kNearestHalfPi},
-      {"-1E-30+5i (too small to change 5)", {R(-1e-30L), R(5)}, R(5), kNearestHalfPi},
+      {"-1E-30+5i", {R(-1e-30L), R(5)}, R(5), kNearestHalfPi},
       {"-1E-30-5i", {R(-1e-30L), R(-5)}, R(5), RealNeg(kNearestHalfPi)},
+      {"3+4i", {R(3), R(4)}, R(5), MakeReal48(0x80, 0x0E, 0x2B, 0x38, 0x63, 0x6D)},
       {"0+0i", kComplexZero, kRealZero, kRealZero},
   };
+  MpcOracle oracle;
   for (const auto& c : cases) {
     ClearArithmeticFault();
     const Polar p = PolarForm(c.z);
     EXPECT_FALSE(ArithmeticFaultRaised()) << c.name;
-    EXPECT_TRUE(RealBitsEqual(p.amplitude, c.amplitude)) << c.name << ": " << Hex(p.amplitude);
-    EXPECT_TRUE(RealBitsEqual(p.phase, c.phase)) << c.name << ": " << Hex(p.phase);
+    EXPECT_EQ(Hex(p.amplitude), Hex(c.amplitude)) << c.name;
+    EXPECT_EQ(Hex(p.phase), Hex(c.phase)) << c.name;
+    // The table itself agrees with the oracle.
+    EXPECT_EQ(Hex(oracle.Of(ComplexFunctionId::kPolar, c.z).value),
+              Hex(Complex{c.amplitude, c.phase}))
+        << c.name;
   }
-  // -3-4i as the display shows it: -2.2142974356.
-  EXPECT_NEAR(static_cast<double>(RealToLongDouble(PolarForm({R(-3), R(-4)}).phase)),
-              -2.2142974356, 5e-11);
-}
-
-TEST(PolarForm, FaultsOnlyThroughAnAmplitudeBeyondTheRange) {
-  ClearArithmeticFault();
-  PolarForm({R(1e38L), R(-1.5e38L)});  // the components sum in range, the amplitude does not
-  EXPECT_TRUE(ArithmeticFaultRaised());
-  ClearArithmeticFault();
-  const Polar p = PolarForm({R(1.1e38L), R(1.1e38L)});  // z.re + z.im is beyond the range
-  EXPECT_FALSE(ArithmeticFaultRaised());
-  EXPECT_TRUE(About(p.phase, kPi / 4));
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
-// Exp, Ln, Sin, Cos and ArcTan: the boundary cases of each, then GNU MPFR as the oracle over
-// seeded random arguments: every result within one unit of the last bit, and the share of
-// correctly rounded results reported and held to at least 99.9%.
+// Exp, Ln, Sin, Cos and ArcTan: the boundary cases of each, then GNU MPFR as the oracle over a
+// million seeded arguments per function, in shards that run side by side: every result the
+// correctly rounded one, byte for byte, and the fault flag as the oracle says.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <random>
 #include <string>
-#include <utility>
+#include <tuple>
+#include <vector>
 
 #include "numbers/real48.h"
 #include "tests/numbers/complex_test_support.h"
+#include "numbers/text_forms.h"
 #include "tests/numbers/mpfr_oracle.h"
+#include "tests/numbers/oracle_arguments.h"
+#include "tests/numbers/oracle_misses.h"
 
 namespace {
 
@@ -28,15 +31,15 @@ Real48 NextUp(Real48 x) {
 using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 using RealFunction = Real48 (*)(Real48);
 
-// The oracle's view of f(x): the correctly rounded Real48, and the error of a candidate in units
-// of the last bit of the exact value's binade.
+// The oracle's view of f(x): the correctly rounded Real48, computed by MPFR at 40 bits (one
+// rounding, in MPFR's own wide exponent range) and brought into the Real48 range.
 class Oracle {
  public:
   explicit Oracle(MpfrFunction f) : f_(f) {
-    mpfr_inits2(100, x_, exact_, diff_, static_cast<mpfr_ptr>(nullptr));
+    mpfr_init2(x_, kReal48Precision);
     mpfr_init2(rounded_, kReal48Precision);
   }
-  ~Oracle() { mpfr_clears(x_, exact_, diff_, rounded_, static_cast<mpfr_ptr>(nullptr)); }
+  ~Oracle() { mpfr_clears(x_, rounded_, static_cast<mpfr_ptr>(nullptr)); }
   Oracle(const Oracle&) = delete;
   Oracle& operator=(const Oracle&) = delete;
 
@@ -46,21 +49,9 @@ class Oracle {
     return MpfrToReal48(rounded_, fault);
   }
 
-  double UlpError(Real48 x, Real48 candidate) {
-    Real48ToMpfr(x, x_);
-    f_(exact_, x_, MPFR_RNDN);
-    if (mpfr_zero_p(exact_)) return RealIsZero(candidate) ? 0.0 : 1e9;
-    Real48ToMpfr(candidate, diff_);
-    mpfr_sub(diff_, diff_, exact_, MPFR_RNDN);
-    mpfr_abs(diff_, diff_, MPFR_RNDN);
-    // exact = m 2^e with m in [0.5, 1): its Real48 binade has the unit 2^(e - 40).
-    mpfr_mul_2si(diff_, diff_, 40 - mpfr_get_exp(exact_), MPFR_RNDN);
-    return mpfr_get_d(diff_, MPFR_RNDN);
-  }
-
  private:
   MpfrFunction f_;
-  mpfr_t x_, exact_, diff_, rounded_;
+  mpfr_t x_, rounded_;
 };
 
 // ---- Boundary cases ----------------------------------------------------------------------------
@@ -156,33 +147,17 @@ TEST(ElementaryFunctions, ExpFaultThresholdIsDecidedByTheArgument) {
   EXPECT_TRUE(ArithmeticFaultRaised());
 }
 
-// At and below -127 ln 2 the result is the nearest Real48 as long as that is 2^-128 or more, and
-// zero below: compared with the oracle over a fine sweep of that stretch, without any fault.
-TEST(ElementaryFunctions, ExpAtTheFootOfTheRange) {
-  Oracle oracle(mpfr_exp);
-  const long double from = -88.0296919311L;
-  const long double to = -88.7228391117L - 0.01L;
-  int zeros = 0;
-  int nonZeros = 0;
-  for (int i = 0; i <= 20000; ++i) {
-    const Real48 x = RealFromLongDouble(from + (to - from) * i / 20000);
-    ClearArithmeticFault();
-    const Real48 result = RealExp(x);
-    ASSERT_FALSE(ArithmeticFaultRaised()) << Hex(x);
-    const Real48 expected = oracle.CorrectlyRounded(x, nullptr);
-    if (!RealBitsEqual(result, expected)) {
-      ASSERT_LE(oracle.UlpError(x, result), 1.0) << Hex(x);
-    }
-    (RealIsZero(result) ? zeros : nonZeros)++;
-  }
-  EXPECT_GT(zeros, 0);
-  EXPECT_GT(nonZeros, 0);
-}
-
-TEST(ElementaryFunctions, SineAndCosineAcceptEveryArgument) {
-  const Real48 arguments[] = {kRealLargest, RealNeg(kRealLargest), RealFromLongDouble(1e30L),
-                              RealFromLongDouble(8.8e12L), RealFromLongDouble(-1e20L),
-                              FromParts(false, 129 + 100, 0x123456789AULL), kRealSmallest};
+// Arguments where an old reduction lost the most bits, and the far ends of the range.
+TEST(ElementaryFunctions, SineAndCosineOfLargeAndCloseArguments) {
+  const Real48 arguments[] = {kRealLargest,
+                              RealNeg(kRealLargest),
+                              RealFromLongDouble(1e30L),
+                              RealFromLongDouble(8.8e12L),
+                              RealFromLongDouble(-1e20L),
+                              FromParts(false, 129 + 100, 0x123456789AULL),
+                              kRealSmallest,
+                              // the Real48 nearest 413303 pi/2, whose cosine is about 1.9E-13
+                              RealFromLongDouble(413303 * 1.57079632679489661923132169163975144L)};
   Oracle sine(mpfr_sin);
   Oracle cosine(mpfr_cos);
   for (const Real48 x : arguments) {
@@ -190,128 +165,114 @@ TEST(ElementaryFunctions, SineAndCosineAcceptEveryArgument) {
     const Real48 s = RealSin(x);
     const Real48 c = RealCos(x);
     EXPECT_FALSE(ArithmeticFaultRaised()) << Hex(x);
-    EXPECT_LE(sine.UlpError(x, s), 1.0) << Hex(x);
-    EXPECT_LE(cosine.UlpError(x, c), 1.0) << Hex(x);
+    EXPECT_EQ(Hex(s), Hex(sine.CorrectlyRounded(x, nullptr))) << "Sin " << Hex(x);
+    EXPECT_EQ(Hex(c), Hex(cosine.CorrectlyRounded(x, nullptr))) << "Cos " << Hex(x);
   }
-}
-
-// The Real48 values nearest to k pi/2 for |k pi/2| up to 2^20, where the sine or the cosine is
-// smallest and the reduction loses the most bits (the closest, k = 413303, gives 1.9E-13): a
-// sample of every 61st k, and the closest one.
-TEST(ElementaryFunctions, SineAndCosineNextToMultiplesOfHalfPi) {
-  Oracle sine(mpfr_sin);
-  Oracle cosine(mpfr_cos);
-  int cases = 0;
-  int correctlyRounded = 0;
-  const auto check = [&](long k) {
-    const Real48 x = RealFromLongDouble(k * 1.57079632679489661923132169163975144L);
-    for (const auto& [f, oracle] : {std::pair{&RealSin, &sine}, std::pair{&RealCos, &cosine}}) {
-      const Real48 ours = f(x);
-      ++cases;
-      if (RealBitsEqual(ours, oracle->CorrectlyRounded(x, nullptr))) ++correctlyRounded;
-      EXPECT_LT(oracle->UlpError(x, ours), 1.0) << Hex(x);
-    }
-  };
-  check(413303);
-  for (long k = 1; k < 667000; k += 61) {
-    check(k);
-    check(-k);
-  }
-  std::printf("Sin and Cos next to multiples of pi/2: %d arguments, %d correctly rounded\n", cases,
-              correctlyRounded);
-  EXPECT_GE(correctlyRounded, cases * 999 / 1000);
 }
 
 // ---- MPFR differential -------------------------------------------------------------------------
 
-constexpr int kRandomArguments = 100000;
+constexpr int kArgumentsPerFunction = 1000000;
+constexpr int kShards = 5;
 
-// Arguments with a plain random significand, without the zeros and small numbers of the
-// OperandSource of the complex tests.
-class ArgumentSource {
- public:
-  explicit ArgumentSource(std::uint64_t seed) : rng_(seed) {}
-  bool Coin() { return (rng_() & 1) != 0; }
-  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-  long double Between(long double low, long double high) {
-    return low + (high - low) * std::uniform_real_distribution<long double>(0, 1)(rng_);
-  }
-  // A random significand with a binary exponent in [low, high] (Real48 exponents, 2^E).
-  Real48 WithExponent(int low, int high, bool negative) {
-    return FromParts(negative, 129 + Uniform(low, high), rng_() & ((std::uint64_t{1} << 39) - 1));
-  }
-
- private:
-  std::mt19937_64 rng_;
+struct ArgumentKind {
+  const char* name;
+  Real48 (*make)(ArgumentSource&);
 };
 
-struct DifferentialResult {
-  int correctlyRounded = 0;
-  double maxUlp = 0;
+struct FunctionUnderTest {
+  const char* name;
+  RealFunction ours;
+  MpfrFunction oracle;
+  std::vector<ArgumentKind> kinds;
 };
 
-template <typename Generate>
-DifferentialResult CompareWithOracle(const char* name, RealFunction f, MpfrFunction oracleFunction,
-                                     Generate generate) {
-  Oracle oracle(oracleFunction);
-  ArgumentSource source(0x5EED0000 + static_cast<std::uint64_t>(name[0]) * 131 + name[1]);
-  DifferentialResult result;
-  for (int i = 0; i < kRandomArguments; ++i) {
-    const Real48 x = generate(source);
+Real48 WholeRange(ArgumentSource& s) { return s.Signed(-128, 126); }
+Real48 Tiny(ArgumentSource& s) { return s.Signed(-128, -20); }
+Real48 Moderate(ArgumentSource& s) { return s.Signed(-6, 6); }
+Real48 SmallWholeNumber(ArgumentSource& s) { return RealFromInteger(s.Uniform(-40, 40)); }
+
+Real48 ExpArgument(ArgumentSource& s) { return s.UniformReal(-88.8, 88.1); }
+// Where e^x leaves the range at the top (fault) and at the foot (zero below 2^-128).
+Real48 ExpNearTheEnds(ArgumentSource& s) {
+  return s.Coin() ? s.UniformReal(87.9, 88.2) : s.UniformReal(-88.9, -87.9);
+}
+Real48 LnArgument(ArgumentSource& s) { return s.Positive(-128, 126); }
+Real48 NearOne(ArgumentSource& s) {
+  return s.NearOne();
+}
+Real48 AroundOne(ArgumentSource& s) { return s.UniformReal(0.5, 2); }
+// Zero and negative arguments: faults.
+Real48 NotPositive(ArgumentSource& s) {
+  return s.Uniform(0, 9) == 0 ? kRealZero : RealNeg(s.Positive(-128, 126));
+}
+Real48 FewTurns(ArgumentSource& s) { return s.UniformReal(-10, 10); }
+// Exponents where the last bits of the argument still decide the result.
+Real48 ManyTurns(ArgumentSource& s) { return s.Signed(-20, 45); }
+Real48 NearHalfPi(ArgumentSource& s) { return s.NearMultipleOfHalfPi(6); }
+Real48 NearFarMultipleOfHalfPi(ArgumentSource& s) {
+  return s.NearMultipleOfHalfPi(s.Uniform(10, 60));
+}
+Real48 ArcTanArgument(ArgumentSource& s) { return s.UniformReal(-4, 4); }
+
+const std::vector<ArgumentKind> kAngleKinds = {
+    {"whole range", WholeRange}, {"tiny", Tiny},          {"few turns", FewTurns},
+    {"few turns", FewTurns},     {"many turns", ManyTurns}, {"near pi/2", NearHalfPi},
+    {"near k pi/2", NearFarMultipleOfHalfPi},
+};
+
+const std::vector<FunctionUnderTest>& Functions() {
+  static const std::vector<FunctionUnderTest> functions = {
+      {"Exp", RealExp, mpfr_exp,
+       {{"ordinary", ExpArgument}, {"ordinary", ExpArgument}, {"near the ends", ExpNearTheEnds},
+        {"whole range", WholeRange}, {"tiny", Tiny}, {"moderate", Moderate},
+        {"whole numbers", SmallWholeNumber}}},
+      {"Ln", RealLn, mpfr_log,
+       {{"whole range", LnArgument}, {"whole range", LnArgument}, {"near 1", NearOne},
+        {"around 1", AroundOne}, {"zero or negative", NotPositive}}},
+      {"Sin", RealSin, mpfr_sin, kAngleKinds},
+      {"Cos", RealCos, mpfr_cos, kAngleKinds},
+      {"ArcTan", RealArcTan, mpfr_atan,
+       {{"whole range", WholeRange}, {"ordinary", ArcTanArgument}, {"tiny", Tiny},
+        {"moderate", Moderate}}},
+  };
+  return functions;
+}
+
+std::string Shown(Real48 x) { return std::string(FormatReal(x).view()) + " [" + Hex(x) + "]"; }
+
+class ElementaryFunctionsAgainstMpfr : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(ElementaryFunctionsAgainstMpfr, EveryResultCorrectlyRounded) {
+  const auto [which, shard] = GetParam();
+  const FunctionUnderTest& f = Functions()[which];
+  ArgumentSource source(0x5EED0000u + 1000u * which + shard);
+  Oracle oracle(f.oracle);
+  MissTally tally;
+  const int count = kArgumentsPerFunction / kShards;
+  for (int i = 0; i < count; ++i) {
+    const ArgumentKind& kind = f.kinds[i % f.kinds.size()];
+    const Real48 x = kind.make(source);
+    bool expectedFault = false;
+    const Real48 expected = oracle.CorrectlyRounded(x, &expectedFault);
     ClearArithmeticFault();
-    const Real48 ours = f(x);
-    bool oracleFault = false;
-    const Real48 expected = oracle.CorrectlyRounded(x, &oracleFault);
-    EXPECT_EQ(ArithmeticFaultRaised(), oracleFault) << name << "(" << Hex(x) << ")";
-    if (RealBitsEqual(ours, expected)) ++result.correctlyRounded;
-    // A result flushed to zero, as the correctly rounded one, lies under the range: no unit there.
-    const double ulp = RealIsZero(ours) && RealIsZero(expected) ? 0 : oracle.UlpError(x, ours);
-    if (ulp > result.maxUlp) result.maxUlp = ulp;
-    EXPECT_LT(ulp, 1.0) << name << "(" << Hex(x) << ") = " << Hex(ours) << ", correctly rounded "
-                        << Hex(expected);
+    const Real48 ours = f.ours(x);
+    const bool fault = ArithmeticFaultRaised();
+    if (fault == expectedFault && (fault || RealBitsEqual(ours, expected))) continue;
+    tally.Miss(kind.name, [&] {
+      return std::string("  ") + f.name + "(" + Shown(x) + ") [" + kind.name + "]\n    gives " +
+             (fault ? "a fault" : Shown(ours)) + "\n    correct " +
+             (expectedFault ? "a fault" : Shown(expected)) + "\n";
+    });
   }
-  const double share = 100.0 * result.correctlyRounded / kRandomArguments;
-  std::printf("%s: %d random arguments, %.4f%% correctly rounded, largest error %.3f ulp\n", name,
-              kRandomArguments, share, result.maxUlp);
-  EXPECT_GE(result.correctlyRounded, kRandomArguments * 999 / 1000) << name;
-  return result;
+  std::printf("%s, shard %d: %d arguments, %d misrounded\n", f.name, shard, count, tally.misses());
+  EXPECT_EQ(tally.misses(), 0) << tally.Report(f.name, count);
 }
 
-TEST(ElementaryFunctionsAgainstMpfr, Exp) {
-  const Real48 faultFrom = MakeReal48(0x87, 0xE3, 0xC7, 0x33, 0x0F, 0x30);
-  CompareWithOracle("Exp", RealExp, mpfr_exp, [&](ArgumentSource& s) {
-    for (;;) {
-      const Real48 x = s.Coin() ? RealFromLongDouble(s.Between(-88.72L, 88.03L))
-                                : s.WithExponent(-45, 6, s.Coin());
-      if (x < faultFrom) return x;
-    }
-  });
-}
-
-TEST(ElementaryFunctionsAgainstMpfr, Ln) {
-  CompareWithOracle("Ln", RealLn, mpfr_log, [](ArgumentSource& s) {
-    return s.Coin() ? s.WithExponent(-128, 126, false) : RealFromLongDouble(s.Between(0.5L, 2.0L));
-  });
-}
-
-// Half of them within a few turns, the rest over every exponent and over the exponents where the
-// last bits of the argument still matter.
-Real48 AngleArgument(ArgumentSource& s) {
-  switch (s.Uniform(0, 3)) {
-    case 0: return s.WithExponent(-128, 126, s.Coin());
-    case 1: return s.WithExponent(-20, 45, s.Coin());
-    default: return RealFromLongDouble(s.Between(-10.0L, 10.0L));
-  }
-}
-
-TEST(ElementaryFunctionsAgainstMpfr, Sin) { CompareWithOracle("Sin", RealSin, mpfr_sin, AngleArgument); }
-
-TEST(ElementaryFunctionsAgainstMpfr, Cos) { CompareWithOracle("Cos", RealCos, mpfr_cos, AngleArgument); }
-
-TEST(ElementaryFunctionsAgainstMpfr, ArcTan) {
-  CompareWithOracle("ArcTan", RealArcTan, mpfr_atan, [](ArgumentSource& s) {
-    return s.Coin() ? s.WithExponent(-128, 126, s.Coin()) : RealFromLongDouble(s.Between(-4, 4));
-  });
-}
+INSTANTIATE_TEST_SUITE_P(
+    Shards, ElementaryFunctionsAgainstMpfr,
+    testing::Combine(testing::Range(0, static_cast<int>(Functions().size())),
+                     testing::Range(0, kShards)),
+    ShardName<Functions>);
 
 }  // namespace

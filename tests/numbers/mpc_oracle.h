@@ -1,0 +1,120 @@
+// GNU MPC as the oracle of the complex functions: the exact function of the exact operand,
+// computed at a precision far above 40 bits and then rounded once per component to the Real48 it
+// must become (nearest, ties to even; below 2^-128 zero; above the largest Real48 a fault), on the
+// branches the calculator uses:
+//   LN    imaginary part in [-pi/2, 3pi/2): MPC's principal value plus 2pi where re < 0 and im < 0;
+//         LN(0+0i) is a fault.
+//   SQRT  exp(LN(z)/2) on that branch: the principal root, negated where re < 0 and im < 0.
+//   POLAR amplitude |z|, phase atan2(im, re) in (-pi, pi]; 0+0i gives 0 and 0.
+// The one rounding to 40 bits can only go wrong where the high-precision value lies exactly
+// halfway between two Real48 values although the true value does not: that case is recomputed at
+// twice the precision until it is decided.
+#pragma once
+
+#include <mpc.h>
+#include <mpfr.h>
+
+#include "numbers/complex.h"
+#include "numbers/real48.h"
+#include "tests/numbers/mpfr_oracle.h"
+
+enum class ComplexFunctionId { kExp, kLn, kSqrt, kSin, kCos, kSinh, kCosh, kPolar };
+
+struct ExpectedComplex {
+  Complex value;  // re and im; for POLAR the amplitude and the phase
+  bool fault;     // a component beyond the range (or LN(0+0i)); value is then meaningless
+};
+
+class MpcOracle {
+ public:
+  // The widest exponent range MPFR allows while the oracle lives, so that no intermediate of the
+  // high-precision value overflows or underflows where the true value does not.
+  MpcOracle() : oldEmin_(mpfr_get_emin()), oldEmax_(mpfr_get_emax()) {
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+    mpc_init2(z_, kReal48Precision);
+    mpc_init2(w_, kStartPrecision);
+    mpfr_init2(t_, kStartPrecision);
+  }
+  ~MpcOracle() {
+    mpc_clear(z_);
+    mpc_clear(w_);
+    mpfr_clear(t_);
+    mpfr_set_emin(oldEmin_);
+    mpfr_set_emax(oldEmax_);
+  }
+  MpcOracle(const MpcOracle&) = delete;
+  MpcOracle& operator=(const MpcOracle&) = delete;
+
+  ExpectedComplex Of(ComplexFunctionId f, Complex z) {
+    Real48ToMpfr(z.re, mpc_realref(z_));
+    Real48ToMpfr(z.im, mpc_imagref(z_));
+    for (mpfr_prec_t precision = kStartPrecision;; precision *= 2) {
+      const Exactness exact = Compute(f, z, precision);
+      if (Decided(mpc_realref(w_), exact.re) && Decided(mpc_imagref(w_), exact.im)) break;
+    }
+    bool reFault = false;
+    bool imFault = false;
+    ExpectedComplex expected;
+    expected.value.re = MpfrToReal48(mpc_realref(w_), &reFault);
+    expected.value.im = MpfrToReal48(mpc_imagref(w_), &imFault);
+    expected.fault = reFault || imFault;
+    return expected;
+  }
+
+ private:
+  static constexpr mpfr_prec_t kStartPrecision = 200;
+
+  struct Exactness {
+    bool re, im;
+  };
+
+  // A value that is exact, or not exactly halfway between two Real48 values, rounds as the true
+  // value does.
+  static bool Decided(mpfr_srcptr v, bool exact) {
+    return exact || !mpfr_regular_p(v) || mpfr_min_prec(v) != kReal48Precision + 1;
+  }
+
+  Exactness Compute(ComplexFunctionId f, Complex z, mpfr_prec_t precision) {
+    mpc_set_prec(w_, precision);
+    int inexact = 0;
+    switch (f) {
+      case ComplexFunctionId::kExp: inexact = mpc_exp(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kSin: inexact = mpc_sin(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kCos: inexact = mpc_cos(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kSinh: inexact = mpc_sinh(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kCosh: inexact = mpc_cosh(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kLn:
+        inexact = mpc_log(w_, z_, MPC_RNDNN);
+        if (InThirdQuadrant(z)) return Exactness{MPC_INEX_RE(inexact) == 0, AddTwoPi(precision)};
+        break;
+      case ComplexFunctionId::kSqrt:
+        inexact = mpc_sqrt(w_, z_, MPC_RNDNN);
+        if (InThirdQuadrant(z)) mpc_neg(w_, w_, MPC_RNDNN);  // exact
+        break;
+      case ComplexFunctionId::kPolar: {
+        const int re = mpfr_hypot(mpc_realref(w_), mpc_realref(z_), mpc_imagref(z_), MPFR_RNDN);
+        const int im = mpfr_atan2(mpc_imagref(w_), mpc_imagref(z_), mpc_realref(z_), MPFR_RNDN);
+        return Exactness{re == 0, im == 0};
+      }
+    }
+    return Exactness{MPC_INEX_RE(inexact) == 0, MPC_INEX_IM(inexact) == 0};
+  }
+
+  static bool InThirdQuadrant(Complex z) { return RealIsNegative(z.re) && RealIsNegative(z.im); }
+
+  // im += 2 pi, with pi carried beyond the precision of im; whether the sum is exact is not
+  // known (it never is), so it counts as inexact.
+  bool AddTwoPi(mpfr_prec_t precision) {
+    mpfr_set_prec(t_, precision + 64);
+    mpfr_const_pi(t_, MPFR_RNDN);
+    mpfr_mul_2ui(t_, t_, 1, MPFR_RNDN);
+    mpfr_add(mpc_imagref(w_), mpc_imagref(w_), t_, MPFR_RNDN);
+    return false;
+  }
+
+  mpc_t z_;  // the operand, exactly
+  mpc_t w_;  // the high-precision result
+  mpfr_t t_;
+  mpfr_exp_t oldEmin_, oldEmax_;
+};
