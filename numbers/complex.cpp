@@ -13,6 +13,9 @@
 // before any evaluation, and is six zero bytes.
 #include "numbers/complex.h"
 
+#include <bit>
+#include <cmath>
+
 #include "numbers/elementary.h"
 #include "numbers/multi_functions.h"
 #include "numbers/wide_real.h"
@@ -113,8 +116,50 @@ bool OnUnitCircleExactly(Complex z) {
          (RealIsZero(z.re) && RealBitsEqual(RealAbs(z.im), one));
 }
 
-// The exact square root of x^2 + y^2 (x, y not zero), correctly rounded: settled with 1 and 2
-// words, and otherwise decided exactly with 4, where x^2 + y^2 is exact: the root lies on the
+// ---- Square roots in double precision -------------------------------------------------------
+// The roots of SQRT and of the polar amplitude are algebraic, and double precision suffices for
+// almost all of them: every Real48, its square and the sums and roots below are doubles within
+// the double range, and each IEEE operation errs by at most 2^-53 relative (x87 code, which may
+// round twice, by at most 2^-53 (1 + 2^-11)). A result within 2^-51 of the exact value is rounded
+// to 40 bits only where no midpoint between two Real48 values lies within 4 units of its last
+// bit; the rest (about one in a thousand) go to the exact routines.
+
+// The exact double of a Real48.
+double DoubleOf(Real48 x) {
+  return RealIsZero(x) ? 0.0 : real48_detail::Widen(x);
+}
+
+// The 40-bit rounding of a positive or negative normal double v that errs by at most 2^-51
+// relative, where that settles it.
+bool SettleDouble(double v, WideReal& out) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  constexpr int kFractionBits = 52, kDropped = kFractionBits - (kSignificandBits - 1);  // 13
+  const std::uint64_t dropped = bits & ((std::uint64_t{1} << kDropped) - 1);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+  constexpr std::uint64_t kMargin = 8;  // 2^-51 relative is at most 4 units of the last bit
+  if ((dropped > kHalf ? dropped - kHalf : kHalf - dropped) <= kMargin) return false;
+  const auto biased = static_cast<std::int32_t>((bits >> kFractionBits) & 0x7FF);
+  const std::uint64_t significand =
+      ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits))
+      << (63 - kFractionBits);
+  out = RoundWide((bits >> 63) != 0, biased - 1023, significand);
+  return true;
+}
+
+// The components of the root on the branch of ComplexLn (see ComplexSqrt), x and y not zero.
+bool RootByDouble(Complex z, WideComplex& out) {
+  const double x = DoubleOf(z.re), y = DoubleOf(z.im);
+  const double r = std::sqrt(x * x + y * y);                // 2 x 2^-53
+  const double larger = std::sqrt((r + std::fabs(x)) / 2);  // 2.5 x 2^-53
+  const double smaller = std::fabs(y) / (2 * larger);       // 3.5 x 2^-53
+  const bool reNegative = x < 0, imNegative = y < 0;
+  const double re = reNegative ? (imNegative ? -smaller : smaller) : larger;
+  const double im = reNegative ? larger : (imNegative ? -smaller : smaller);
+  return SettleDouble(re, out.re) && SettleDouble(im, out.im);
+}
+
+// The exact square root of x^2 + y^2 (x, y not zero), correctly rounded: settled in double
+// precision or with 1 and 2 words, and otherwise decided exactly with 4, where x^2 + y^2 is exact: the root lies on the
 // side of the midpoint m between its two candidates on which x^2 + y^2 lies of m^2 (equal:
 // the tie, to even).
 WideReal Modulus(Complex z) {
@@ -124,6 +169,8 @@ WideReal Modulus(Complex z) {
     return Settle(Approx<N>{Sqrt(Add(Mul(x, x), Mul(y, y))), 9 * Unit<N>()}, false, out);
   };
   WideReal out;
+  const double dx = DoubleOf(z.re), dy = DoubleOf(z.im);
+  if (SettleDouble(std::sqrt(dx * dx + dy * dy), out)) return out;  // 2 x 2^-53
   if (attempt(Words<1>{}, false, out) || attempt(Words<2>{}, false, out)) return out;
   const MultiReal<4> x = FromReal48<4>(z.re), y = FromReal48<4>(z.im);
   const MultiReal<4> sum = Add(Mul(x, x), Mul(y, y));
@@ -174,6 +221,8 @@ Complex ComplexSqrt(Complex z) {
     const Real48 root = RealSqrt(RealAbs(z.re));
     return RealIsNegative(z.re) ? Complex{kRealZero, root} : Complex{root, kRealZero};
   }
+  WideComplex root;
+  if (RootByDouble(z, root)) return IntoRange(root);
   const bool reNegative = RealIsNegative(z.re), imNegative = RealIsNegative(z.im);
   return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
     constexpr int N = decltype(words)::value;

@@ -1,5 +1,5 @@
 // The real functions of the complex routines (internal), each correctly rounded to 40 bits with
-// an unbounded exponent: PackReal48 of each is the Real48 result. Arguments beyond |x| = 10000
+// an unbounded exponent: PackReal48 of each is the Real48 result. Arguments from |x| = 2^14 on
 // are clamped for e^x, cosh and sinh, whose results then lie beyond the Real48 range as the true
 // values do.
 #pragma once

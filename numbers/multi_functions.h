@@ -67,19 +67,45 @@ inline Approx<N> Product(const Approx<N>& a, const Approx<N>& b) {
   return Approx<N>{Mul(a.v, b.v), a.err + b.err + a.err * b.err + Unit<N>()};
 }
 
-// 1/i and 1/i! for i = 0 .. 127 (1/0 is left zero), the coefficients of the series below, made
-// once per precision on first use (in static storage).
+// Fixed point with 62 bits after the point in a signed word (|value| < 2), for the series of
+// one-word evaluations.
+inline std::int64_t ToFixed(const MultiReal<1>& x) {
+  const int shift = 2 - x.exponent;  // 0.w 2^e = w 2^(e - 64) = (w >> (2 - e)) 2^-62
+  const std::uint64_t magnitude = IsZero(x) || shift >= 64 ? 0 : x.w[0] >> shift;
+  return x.negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+inline MultiReal<1> FromFixed(std::int64_t v) {
+  if (v == 0) return MultiReal<1>{};
+  return FromWord<1>(v < 0, 2, v < 0 ? 0 - static_cast<std::uint64_t>(v) : v);
+}
+// a b in fixed point, truncated.
+inline std::int64_t MulFixed(std::int64_t a, std::int64_t b) {
+  const std::uint64_t ma = a < 0 ? 0 - static_cast<std::uint64_t>(a) : a;
+  const std::uint64_t mb = b < 0 ? 0 - static_cast<std::uint64_t>(b) : b;
+  const Words2 p = MulWords(ma, mb);
+  const auto m = static_cast<std::int64_t>((p.high << 2) | (p.low >> 62));
+  return (a < 0) != (b < 0) ? -m : m;
+}
+
+// The coefficients of the series below, 1/i and 1/i! for i = 0 .. 127 (1/0 is left zero), made
+// once per precision on first use (in static storage), in fixed point too for one word.
 constexpr int kCoefficients = 128;
+enum class Series { kInverse, kInverseFactorial };
 template <int N>
 struct SeriesCoefficients {
-  MultiReal<N> inverse[kCoefficients];
-  MultiReal<N> inverseFactorial[kCoefficients];
+  MultiReal<N> values[2][kCoefficients];
+  std::int64_t fixed[2][kCoefficients];
   SeriesCoefficients() {
+    MultiReal<N>* inverse = values[static_cast<int>(Series::kInverse)];
+    MultiReal<N>* inverseFactorial = values[static_cast<int>(Series::kInverseFactorial)];
     const MultiReal<N> one = FromInteger<N>(1);
     inverseFactorial[0] = one;
     for (int i = 1; i < kCoefficients; ++i) {
       inverse[i] = DivSmall(one, static_cast<std::uint32_t>(i));
       inverseFactorial[i] = DivSmall(inverseFactorial[i - 1], static_cast<std::uint32_t>(i));
+    }
+    for (int t = 0; t < 2; ++t) {
+      for (int i = 0; i < kCoefficients; ++i) fixed[t][i] = ToFixed(Resized<1>(values[t][i]));
     }
   }
 };
@@ -89,18 +115,32 @@ inline const SeriesCoefficients<N>& Coefficients() {
   return coefficients;
 }
 
-// sum over k = 0 .. d of (-1)^k c(k) q^k when alternating, else of c(k) q^k, by Horner's rule.
-// With |q c(k+1) / c(k)| small, each step adds about 2u to the relative error.
-template <int N, typename Coefficient>
-inline MultiReal<N> Horner(const MultiReal<N>& q, int d, bool alternating, Coefficient c) {
-  const auto signed_ = [&](int k) {
-    MultiReal<N> v = c(k);
-    if (alternating && (k & 1) != 0) v.negative = !v.negative;
-    return v;
-  };
-  MultiReal<N> p = signed_(d);
-  for (int k = d - 1; k >= 0; --k) p = Add(signed_(k), Mul(q, p));
-  return p;
+// The sum over k = 0 .. d of (-1)^k c(k) q^k when alternating, else of c(k) q^k, with c(k) the
+// coefficient stride k + offset of the series, by Horner's rule; for |q| < 1 and partial sums
+// between 1/2 and 3/2 in magnitude, as every series here has. Each step's error is damped by the
+// later products with q, so that the whole adds about 3u to the relative error; with one word
+// the steps are made in fixed point, which adds kFixedSeriesErr units more.
+template <int N>
+constexpr double kFixedSeriesErr = N == 1 ? 8.0 : 0.0;
+
+template <int N>
+inline MultiReal<N> Horner(const MultiReal<N>& q, int d, bool alternating, Series series,
+                           int stride, int offset) {
+  const SeriesCoefficients<N>& coefficients = Coefficients<N>();
+  const int table = static_cast<int>(series);
+  if constexpr (N == 1) {
+    const std::int64_t* c = coefficients.fixed[table];
+    const std::int64_t fq = alternating ? -ToFixed(q) : ToFixed(q);
+    std::int64_t p = c[stride * d + offset];
+    for (int k = d - 1; k >= 0; --k) p = c[stride * k + offset] + MulFixed(fq, p);
+    return FromFixed(p);
+  } else {
+    const MultiReal<N>* c = coefficients.values[table];
+    const MultiReal<N> signedQ = alternating ? Neg(q) : q;
+    MultiReal<N> p = c[stride * d + offset];
+    for (int k = d - 1; k >= 0; --k) p = Add(c[stride * k + offset], Mul(signedQ, p));
+    return p;
+  }
 }
 
 constexpr double PowerOfTwo(int k) {
@@ -128,18 +168,39 @@ constexpr int TermsBelowUnit(double q, int firstLeftOut, int step, bool factoria
   }
 }
 
-// Beyond |x| = 10000, e^x (beyond 2^14426 or below 2^-14426) stays beyond the Real48 range after
+// From |x| = 2^14 on, e^x (beyond 2^23637 or below 2^-23637) stays beyond the Real48 range after
 // any product with a sine, cosine or hyperbolic function of a Real48 (none lies below 2^-200
-// unless it is zero), so the argument of e^x, cosh and sinh is clamped there, which keeps the
-// exponents small.
+// unless it is zero), so the argument of e^x, cosh and sinh is clamped to 2^14 in magnitude,
+// which keeps the exponents small.
 template <int N>
 inline MultiReal<N> ClampedArgument(Real48 x) {
-  const MultiReal<N> v = FromReal48<N>(x);
-  const MultiReal<N> limit = FromInteger<N>(RealIsNegative(x) ? -10000 : 10000);
-  return CompareMagnitudes(v, limit) > 0 ? limit : v;
+  constexpr std::int32_t kClampExponent = 14;
+  MultiReal<N> v = FromReal48<N>(x);
+  if (!IsZero(v) && v.exponent > kClampExponent) v = FromWord<N>(v.negative, kClampExponent + 1, std::uint64_t{1} << 63);
+  return v;
 }
 
 // ---- e^x --------------------------------------------------------------------------------------
+
+// x - k ln 2 for an exact x of at most 40 bits and |k| < 2^15, within far less than u of the
+// exact value. With one word, ln 2 = L1 + L2 with L1 its first 48 bits, so that k L1 and
+// x - k L1 are exact (Cody and Waite); with more, the difference is formed with one more word.
+template <int N>
+inline MultiReal<N> ReducedByLn2(const MultiReal<N>& x, std::int32_t k) {
+  const bool negative = k < 0;
+  const auto magnitude = static_cast<std::uint32_t>(negative ? -k : k);
+  if constexpr (N == 1) {
+    constexpr std::uint64_t kLowBits = 0xFFFF;  // the 16 bits of the first word beyond L1
+    static const MultiReal<1> high = FromWord<1>(false, kLn2.exponent, kLn2.w[0] & ~kLowBits);
+    static const MultiReal<1> low =
+        FromWord<1>(false, kLn2.exponent - 48, (kLn2.w[0] & kLowBits) << 48 | kLn2.w[1] >> 16);
+    const MultiReal<1> kHigh = MulSmall(high, magnitude), kLow = MulSmall(low, magnitude);
+    return negative ? Add(Add(x, kHigh), kLow) : Sub(Sub(x, kHigh), kLow);
+  } else {
+    const MultiReal<N + 1> kLn2Words = MulSmall(FromConstant<N + 1>(kLn2, negative), magnitude);
+    return Resized<N>(Sub(Resized<N + 1>(x), kLn2Words));
+  }
+}
 
 // e^x for an exact x of at most 64 bits with |x| <= 2^14.
 //   x = k ln 2 + r, |r| <= ln 2 / 2, formed with N + 1 words (ln 2 to 64 (N + 1) bits), so that
@@ -150,17 +211,13 @@ inline MultiReal<N> ClampedArgument(Real48 x) {
 template <int N>
 inline Approx<N> Exp(const MultiReal<N>& x) {
   const std::int32_t k = NearestInteger(Estimate(x) * 1.4426950408889634);
-  const MultiReal<N + 1> kLn2Words =
-      MulSmall(FromConstant<N + 1>(kLn2, k < 0), static_cast<std::uint32_t>(k < 0 ? -k : k));
-  const MultiReal<N> r = Resized<N>(Sub(Resized<N + 1>(x), kLn2Words));
+  const MultiReal<N> r = ReducedByLn2(x, k);
   const std::int32_t j = NearestInteger(Estimate(r) * (1 << kExpTableStepBits));
   const MultiReal<N> s = Sub(r, Dyadic<N>(j, kExpTableStepBits));
   constexpr int kTerms = TermsBelowUnit<N>(1.0 / 256 + 1e-12, 1, 1, true);
-  const SeriesCoefficients<N>& c = Coefficients<N>();
-  const MultiReal<N> t =
-      Horner(s, kTerms, false, [&](int k) -> const MultiReal<N>& { return c.inverseFactorial[k]; });
+  const MultiReal<N> t = Horner(s, kTerms, false, Series::kInverseFactorial, 1, 0);
   const MultiReal<N> e = Mul(FromConstant<N>(kExpTable[j - kExpTableLow]), t);
-  return Approx<N>{Scale(e, k), 9 * Unit<N>()};
+  return Approx<N>{Scale(e, k), (9 + kFixedSeriesErr<N>)*Unit<N>()};
 }
 
 // cosh x and sinh x of an exact x as above.
@@ -185,11 +242,8 @@ inline Hyperbolic<N> CoshSinh(const MultiReal<N>& x) {
     return h;
   }
   constexpr int kTerms = TermsBelowUnit<N>(1.0, 3, 2, true);
-  const SeriesCoefficients<N>& c = Coefficients<N>();
-  const MultiReal<N> t = Horner(Mul(x, x), kTerms, false, [&](int k) -> const MultiReal<N>& {
-    return c.inverseFactorial[2 * k + 1];
-  });
-  h.sinh = Approx<N>{Mul(x, t), 7 * Unit<N>()};
+  const MultiReal<N> t = Horner(Mul(x, x), kTerms, false, Series::kInverseFactorial, 2, 1);
+  h.sinh = Approx<N>{Mul(x, t), (7 + kFixedSeriesErr<N>)*Unit<N>()};
   return h;
 }
 
@@ -272,18 +326,14 @@ inline Circular<N> SinCosNear(const MultiReal<N>& r, double rErr) {
   const MultiReal<N> s = Sub(ar, Dyadic<N>(j, kSinCosTableStepBits));
   const MultiReal<N> square = Mul(s, s);
   constexpr int kTerms = TermsBelowUnit<N>(1.0 / 128 + 1e-12, 2, 2, true);
-  const SeriesCoefficients<N>& k = Coefficients<N>();
-  const MultiReal<N> sinS = Mul(s, Horner(square, kTerms, true, [&](int i) -> const MultiReal<N>& {
-                                  return k.inverseFactorial[2 * i + 1];
-                                }));
-  const MultiReal<N> cosS = Horner(square, kTerms, true, [&](int i) -> const MultiReal<N>& {
-    return k.inverseFactorial[2 * i];
-  });
+  const MultiReal<N> sinS = Mul(s, Horner(square, kTerms, true, Series::kInverseFactorial, 2, 1));
+  const MultiReal<N> cosS = Horner(square, kTerms, true, Series::kInverseFactorial, 2, 0);
   const MultiReal<N> sinC = FromConstant<N>(kSinTable[j]);
   const MultiReal<N> cosC = FromConstant<N>(kCosTable[j]);
   Circular<N> c;
-  c.sin = Approx<N>{Add(Mul(sinC, cosS), Mul(cosC, sinS)), 24 * Unit<N>() + 1.25 * rErr};
-  c.cos = Approx<N>{Sub(Mul(cosC, cosS), Mul(sinC, sinS)), 24 * Unit<N>() + 1.25 * rErr};
+  const double err = (24 + 3 * kFixedSeriesErr<N>)*Unit<N>() + 1.25 * rErr;
+  c.sin = Approx<N>{Add(Mul(sinC, cosS), Mul(cosC, sinS)), err};
+  c.cos = Approx<N>{Sub(Mul(cosC, cosS), Mul(sinC, sinS)), err};
   c.sin.v.negative = r.negative != c.sin.v.negative;
   return c;
 }
@@ -329,13 +379,10 @@ inline Approx<N> ArcTan(const MultiReal<N>& t, double tErr) {
   const MultiReal<N> c = Dyadic<N>(j, kArcTanTableStepBits);
   const MultiReal<N> s = Div(Sub(a, c), Add(One<N>(), Mul(a, c)));
   constexpr int kTerms = TermsBelowUnit<N>(1.0 / 128 + 1e-12, 2, 2, false);
-  const SeriesCoefficients<N>& k = Coefficients<N>();
-  const MultiReal<N> p = Horner(Mul(s, s), kTerms, true, [&](int i) -> const MultiReal<N>& {
-    return k.inverse[2 * i + 1];
-  });
+  const MultiReal<N> p = Horner(Mul(s, s), kTerms, true, Series::kInverse, 2, 1);
   MultiReal<N> theta = Add(FromConstant<N>(kArcTanTable[j]), Mul(s, p));
   if (inverted) theta = Sub(Scale(FromConstant<N>(kPi), -1), theta);
-  return Approx<N>{theta, 60 * Unit<N>() + tErr};
+  return Approx<N>{theta, (60 + 3 * kFixedSeriesErr<N>)*Unit<N>() + tErr};
 }
 
 // The angle of (x, y), x and y exact and not both zero, with |angle| <= pi/2 measured from the
@@ -376,14 +423,11 @@ inline Approx<N> LnOnePlus(const MultiReal<N>& t, double tAbsErr) {
   const MultiReal<N> w = j == 0 ? t : Div(Sub(t, c), Add(one, c));
   const MultiReal<N> v = Div(w, Add(FromInteger<N>(2), w));
   constexpr int kTerms = TermsBelowUnit<N>(1.0 / 190, 2, 2, false);
-  const SeriesCoefficients<N>& k = Coefficients<N>();
-  const MultiReal<N> p = Horner(Mul(v, v), kTerms, false, [&](int i) -> const MultiReal<N>& {
-    return k.inverse[2 * i + 1];
-  });
+  const MultiReal<N> p = Horner(Mul(v, v), kTerms, false, Series::kInverse, 2, 1);
   const MultiReal<N> lnW = Scale(Mul(v, p), 1);
   const MultiReal<N> result = j == 0 ? lnW : Add(FromConstant<N>(kLnTable[j - kLnTableLow], j < 0), lnW);
   const double tRelErr = IsZero(t) ? 0 : tAbsErr / std::fabs(Estimate(t));
-  return Approx<N>{result, 64 * Unit<N>() + 2 * tRelErr};
+  return Approx<N>{result, (64 + 3 * kFixedSeriesErr<N>)*Unit<N>() + 2 * tRelErr};
 }
 
 // ln s for s > 0 with the relative error sErr: s = m 2^e with 0.75 <= m < 1.5, ln s =
