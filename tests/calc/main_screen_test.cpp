@@ -90,7 +90,7 @@ TEST_F(Screen, ShowsPolLabelsInPolarFormWhenTheyFit) {
   EXPECT_EQ(rows[19], " 5.0000000000E+00 9.2729521800E-01     POLAR");
   EXPECT_EQ(rows[20], Pair("3", "4") + "     PO");
   EXPECT_EQ(rows[21], Pair("3", "4") + "     pol");
-  EXPECT_EQ(rows[22], " 5.0000000000E+00-1.5707963270E+00     POL");
+  EXPECT_EQ(rows[22], " 5.0000000000E+00-1.5707963268E+00     POL");
   EXPECT_EQ(rows[23], Pair("1.7E38", "1.7E38") + "     POLBIG");
   // Showing changes nothing.
   EXPECT_EQ(Shown(StoreValue(0)), Pair("3", "4"));
