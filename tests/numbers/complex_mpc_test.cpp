@@ -69,6 +69,17 @@ Complex SmallWholeNumbers(ArgumentSource& s) {
   };
   return {small(), small()};
 }
+// Zero components, some with stray bytes after the zero exponent, which count as zero all the same.
+Complex Zeros(ArgumentSource& s) {
+  const auto component = [&s] {
+    switch (s.Uniform(0, 2)) {
+      case 0: return kRealZero;
+      case 1: return FromParts(s.Coin(), 0, static_cast<std::uint64_t>(s.Uniform(1, 1 << 30)));
+      default: return s.Signed(-128, 126);
+    }
+  };
+  return {component(), component()};
+}
 // A component next to the largest Real48, or next to the smallest.
 Complex EdgesOfTheRange(ArgumentSource& s) {
   const Real48 edge = s.Coin() ? s.Signed(124, 126) : s.Signed(-128, -126);
@@ -138,6 +149,7 @@ const std::vector<ArgumentKind> kCommonKinds = {
     {"near an axis", NearAnAxis},
     {"near the branch cut", NearTheBranchCut},
     {"small whole numbers", SmallWholeNumbers},
+    {"zeros", Zeros},
     {"edges of the range", EdgesOfTheRange},
 };
 

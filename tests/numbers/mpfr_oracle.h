@@ -26,9 +26,10 @@ inline void Real48ToMpfr(Real48 x, mpfr_t out) {
   std::uint64_t significand = 0;
   for (int i = 5; i >= 1; --i) significand = (significand << 8) | x.bytes[i];
   significand = (significand & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
-  // value = significand * 2^(e - 129 - 39)
-  mpfr_set_ui_2exp(out, static_cast<unsigned long>(significand),
-                   static_cast<long>(x.bytes[0]) - 129 - 39, MPFR_RNDN);
+  // value = significand * 2^(e - 129 - 39); the 40-bit significand passes exactly through a double
+  // (an unsigned long may have 32 bits)
+  mpfr_set_d(out, static_cast<double>(significand), MPFR_RNDN);
+  mpfr_mul_2si(out, out, static_cast<long>(x.bytes[0]) - 129 - 39, MPFR_RNDN);
   if ((x.bytes[5] & 0x80) != 0) mpfr_neg(out, out, MPFR_RNDN);
 }
 
@@ -59,7 +60,8 @@ inline Real48 MpfrToReal48(const mpfr_t v, bool* fault) {
     result = negative ? RealNeg(kRealLargest) : kRealLargest;
   } else if (exponent >= -128) {
     mpfr_mul_2si(rounded, rounded, 39 - exponent, MPFR_RNDN);  // exact: now in [2^39, 2^40)
-    std::uint64_t fraction = mpfr_get_ui(rounded, MPFR_RNDN) & ((std::uint64_t{1} << 39) - 1);
+    std::uint64_t fraction =
+        static_cast<std::uint64_t>(mpfr_get_d(rounded, MPFR_RNDN)) & ((std::uint64_t{1} << 39) - 1);
     result.bytes[0] = static_cast<std::uint8_t>(exponent + 129);
     for (int i = 1; i <= 5; ++i) {
       result.bytes[i] = static_cast<std::uint8_t>(fraction);

@@ -43,12 +43,13 @@ class ArgumentSource {
   }
   Real48 UniformReal(double low, double high) { return Nearest(Between(low, high)); }
 
-  // The Real48 nearest to k pi/2 for a random k with |k| below 2^bits, moved by up to a few units.
+  // The Real48 nearest to k pi/2 for a random whole k with |k| below 2^bits, moved by up to a few
+  // units. (k goes through a double, which keeps it whole, so that a 32-bit long cannot cut it.)
   Real48 NearMultipleOfHalfPi(int bits) {
-    const auto k = static_cast<long>(rng_() >> (64 - bits)) * (Coin() ? 1 : -1);
+    const double k = static_cast<double>(rng_() >> (64 - bits)) * (Coin() ? 1 : -1);
     mpfr_set_prec(t_, 128 + bits);
     mpfr_const_pi(t_, MPFR_RNDN);
-    mpfr_mul_si(t_, t_, k, MPFR_RNDN);
+    mpfr_mul_d(t_, t_, k, MPFR_RNDN);
     mpfr_div_2ui(t_, t_, 1, MPFR_RNDN);
     return Nudged(t_, Uniform(-3, 3));
   }
@@ -59,7 +60,7 @@ class ArgumentSource {
     const std::uint64_t k = (rng_() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1));
     const bool below = Coin();
     mpfr_set_prec(t_, 128);
-    mpfr_set_ui(t_, static_cast<unsigned long>(k), MPFR_RNDN);
+    mpfr_set_d(t_, static_cast<double>(k), MPFR_RNDN);  // exact: k has at most 32 bits
     mpfr_mul_2si(t_, t_, below ? -40 : -39, MPFR_RNDN);  // the unit below 1 is 2^-40
     if (below) {
       mpfr_ui_sub(t_, 1, t_, MPFR_RNDN);
