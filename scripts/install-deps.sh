@@ -8,6 +8,9 @@ packages=(g++ cmake make libncurses-dev)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libbenchmark-dev tmux
              clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc hyperfine)
+  # The cross builds of the golden comparisons, run under user-mode emulation: arm64, armhf
+  # (32-bit) and s390x (big-endian).
+  packages+=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user)
 fi
 
 missing=()
