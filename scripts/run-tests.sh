@@ -43,13 +43,16 @@ cross_architectures() {
   local started=$SECONDS golden=tests/golden status=0 triple
   local reference=$PWD/build-cross/reference
   mkdir -p build-cross
-  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt
+  # (set -e does not act inside a function called with ||: each step is checked.)
+  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt || return 1
   bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
     build-cross/table.txt || return 1
   for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
     cmake -S . -B "build-cross/$triple" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$triple.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF >/dev/null
-    cmake --build "build-cross/$triple" -j "$jobs" --target quirnel3 numbers_golden >/dev/null
+      -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF \
+      >/dev/null || return 1
+    cmake --build "build-cross/$triple" -j "$jobs" --target quirnel3 numbers_golden >/dev/null ||
+      return 1
   done
   # Each emulated run is single-threaded: the three run side by side.
   for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
