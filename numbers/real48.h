@@ -112,24 +112,42 @@ inline bool operator>=(Real48 a, Real48 b) { return RealCompare(a, b) >= 0; }
 // one but never step over one. (The programs never leave the default rounding mode, to nearest.)
 namespace real48_detail {
 
-// The six bytes as one integer, byte 0 in the lowest bits. Copied as a 4-byte and a 2-byte word,
-// the image stays in a register: other ways of writing it (one 6-byte copy, a packed struct, byte
-// by byte) make GCC build it through memory, which costs more than the operation itself.
-static_assert(std::endian::native == std::endian::little, "images are read as little-endian words");
+// The six bytes as one integer, byte 0 in the lowest bits, on a host of either byte order. On a
+// little-endian host they are copied as a 4-byte and a 2-byte word, and the image stays in a
+// register: other ways of writing it (one 6-byte copy, a packed struct, byte by byte) make GCC
+// build it through memory, which costs more than the operation itself. A big-endian host
+// assembles it from the bytes.
+static_assert(std::endian::native == std::endian::little ||
+                  std::endian::native == std::endian::big,
+              "images are read on hosts of one byte order");
+constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 
 inline std::uint64_t Image(Real48 x) {
-  std::uint32_t low;   // bytes 0 to 3
-  std::uint16_t high;  // bytes 4 and 5
-  std::memcpy(&low, x.bytes, sizeof low);
-  std::memcpy(&high, x.bytes + sizeof low, sizeof high);
-  return low | (static_cast<std::uint64_t>(high) << 32);
+  if constexpr (kLittleEndianHost) {
+    std::uint32_t low;   // bytes 0 to 3
+    std::uint16_t high;  // bytes 4 and 5
+    std::memcpy(&low, x.bytes, sizeof low);
+    std::memcpy(&high, x.bytes + sizeof low, sizeof high);
+    return low | (static_cast<std::uint64_t>(high) << 32);
+  } else {
+    std::uint64_t image = 0;
+    for (int i = 5; i >= 0; --i) image = image << 8 | x.bytes[i];
+    return image;
+  }
 }
 inline Real48 FromImage(std::uint64_t image) {
-  const auto low = static_cast<std::uint32_t>(image);
-  const auto high = static_cast<std::uint16_t>(image >> 32);
   Real48 x;
-  std::memcpy(x.bytes, &low, sizeof low);
-  std::memcpy(x.bytes + sizeof low, &high, sizeof high);
+  if constexpr (kLittleEndianHost) {
+    const auto low = static_cast<std::uint32_t>(image);
+    const auto high = static_cast<std::uint16_t>(image >> 32);
+    std::memcpy(x.bytes, &low, sizeof low);
+    std::memcpy(x.bytes + sizeof low, &high, sizeof high);
+  } else {
+    for (std::uint8_t& byte : x.bytes) {
+      byte = static_cast<std::uint8_t>(image);
+      image >>= 8;
+    }
+  }
   return x;
 }
 

@@ -8,10 +8,9 @@
 #include <cstdint>
 
 #include "numbers/real48.h"
+#include "numbers/uint128.h"
 
 namespace real48_detail {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 inline std::uint64_t SignBit(std::uint64_t image) { return image & kSignBit; }
 // The 40-bit significand of a non-zero image, the leading 1 restored.

@@ -10,6 +10,9 @@ if [[ "${1:-}" == "--test" ]]; then
              clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc hyperfine)
   # GNU MPC: the oracle of the complex functions in the numbers tests and benchmark.
   packages+=(libmpc-dev)
+  # The cross builds of the golden comparisons, run under user-mode emulation: arm64, armhf
+  # (32-bit) and s390x (big-endian).
+  packages+=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user)
 fi
 
 missing=()

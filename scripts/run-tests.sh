@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the release build under CTest, the basic arithmetic
-# built for its other floating-point paths, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
+# built for its other floating-point paths, the same bits on other architectures, the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
+# A difference on another architecture fails the run at its end, after the other stages.
 #   FUZZ_SECONDS  seconds each fuzz target runs (default 60; 0 skips the fuzz stage)
 #   FUZZ_JOBS     fuzz targets run at the same time (default: the number of cores)
 set -euo pipefail
@@ -28,6 +29,56 @@ if [[ $(uname -m) == x86_64 ]]; then
     "build-arith-$name/tests/numbers/numbers_arith_tests" --gtest_brief=1
   done
 fi
+
+# ---- The same bits on other architectures ------------------------------------------------------
+# The calculator (stream mode only, without curses) and numbers_golden are cross-built for arm64,
+# armhf (32-bit, long double = double) and s390x (big-endian) and run under qemu-user; a seeded
+# session of 3,500 calculations and a table of operations on images must give the frames, save
+# files and results of this machine byte for byte.
+cross_architectures() {
+  if [[ $(uname -m) != x86_64 ]]; then
+    echo "Not on x86-64 ($(uname -m)): the comparison with other architectures is skipped."
+    return 0
+  fi
+  local started=$SECONDS golden=tests/golden status=0 triple
+  local reference=$PWD/build-cross/reference
+  mkdir -p build-cross
+  # (set -e does not act inside a function called with ||: each step is checked.)
+  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt || return 1
+  bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
+    build-cross/table.txt || return 1
+  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
+    cmake -S . -B "build-cross/$triple" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$triple.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF \
+      >/dev/null || return 1
+    cmake --build "build-cross/$triple" -j "$jobs" --target quirnel3 numbers_golden >/dev/null ||
+      return 1
+  done
+  # Each emulated run is single-threaded: the three run side by side.
+  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
+    local emulator=qemu-${triple%%-*}
+    [[ $triple == arm-* ]] && emulator=qemu-arm
+    bash "$golden/compare_builds.sh" "$reference" "build-cross/$triple" "$triple" \
+      "$emulator" -L "/usr/$triple" >"build-cross/$triple.log" 2>&1 &
+  done
+  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
+    wait -n || status=1
+  done
+  cat build-cross/*.log
+  echo "The comparison with other architectures took $((SECONDS - started)) s."
+  return "$status"
+}
+stage "the same bits on arm64, armhf and s390x (cross builds under qemu-user)"
+cross_status=0
+cross_architectures || cross_status=1
+# finish: the end of a run whose later stages passed.
+finish() {
+  if [[ $cross_status -ne 0 ]]; then
+    echo "The builds for other architectures differ from this one (see the stage above)."
+    exit 1
+  fi
+  exit 0
+}
 
 # ---- The whole suite again under ASan and UBSan ------------------------------------------------
 # Every sanitizer report also goes to a log file, so that a report from a program started by a
@@ -61,7 +112,7 @@ echo "No sanitizer reports."
 fuzz_seconds=${FUZZ_SECONDS:-60}
 if [[ $fuzz_seconds -le 0 ]]; then
   echo "FUZZ_SECONDS=$fuzz_seconds: fuzz stage skipped."
-  exit 0
+  finish
 fi
 stage "fuzz build (libFuzzer, clang)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON \
@@ -107,3 +158,4 @@ if [[ $fuzz_status -ne 0 ]]; then
   exit 1
 fi
 echo "All fuzz targets ran without a crash."
+finish

@@ -40,8 +40,14 @@ for file in ./usr/bin/quirnel3 ./usr/bin/plovan3 ./usr/share/man/man1/quirnel3.1
 done
 [[ $(dpkg-deb -f "$deb" Package) == quirnel3 && $(dpkg-deb -f "$deb" Version) == "$version" ]]
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -q 'libncurses' <<<"$depends" || grep -q 'libtinfo' <<<"$depends" ||
-  { echo "the package does not depend on ncurses: $depends"; exit 1; }
+# A build without the terminal console (QX_CURSES off) links no ncurses.
+if grep -q "^QX_CURSES:BOOL=OFF$" "$build/CMakeCache.txt"; then
+  grep -q 'libncurses\|libtinfo' <<<"$depends" &&
+    { echo "a build without curses depends on ncurses: $depends"; exit 1; }
+else
+  grep -q 'libncurses' <<<"$depends" || grep -q 'libtinfo' <<<"$depends" ||
+    { echo "the package does not depend on ncurses: $depends"; exit 1; }
+fi
 
 if [[ $(id -u) != 0 ]]; then
   echo "not root: the package is built and checked but not installed"
