@@ -90,8 +90,7 @@ bool Dialog::ReadEntry(Str35& entry) {
     if (SessionEnds(status)) return false;
     if (status == ReadStatus::kOk) break;
   }
-  entry.length = static_cast<std::uint8_t>(line.length);
-  std::memcpy(entry.chars, line.chars, entry.length);
+  entry.Assign(line.view());
   return true;
 }
 
@@ -194,10 +193,7 @@ bool Dialog::EditComplexValue(Complex& value) {
 
 Str12 UpperCaseText(std::string_view text) {
   Str12 result = MakeStr12(text);
-  for (int i = 0; i < result.length; ++i) {
-    char& c = result.chars[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  result.UpperCase();
   return result;
 }
 

@@ -23,10 +23,52 @@
 //             text is never cut.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "numbers/real48.h"
+
+// A text of at most N characters held in place: a length byte, then N character bytes, of which
+// those past the length have no meaning and are left alone by every change (a save file relies on
+// this). The one text type of the programs' fixed-size state: labels and steps, entry lines,
+// calculator lines, file names.
+template <int N>
+struct FixedText {
+  static_assert(N > 0 && N <= 255, "the length must fit its byte");
+  static constexpr int kCapacity = N;
+  std::uint8_t length;
+  char chars[N];
+
+  std::string_view view() const { return std::string_view(chars, length); }
+  bool empty() const { return length == 0; }
+  bool operator==(std::string_view text) const { return view() == text; }
+  // Replaces the text by its first N characters; the bytes past the new length keep what they held.
+  void Assign(std::string_view text) {
+    const std::size_t kept = std::min<std::size_t>(text.size(), N);
+    length = static_cast<std::uint8_t>(kept);
+    std::memmove(chars, text.data(), kept);
+  }
+  // Appends one character while there is room.
+  void Append(char c) {
+    if (length < N) chars[length++] = c;
+  }
+  // Turns a..z into A..Z; every other character, letters beyond a..z included, stays.
+  void UpperCase() {
+    for (int i = 0; i < length; ++i) {
+      if (chars[i] >= 'a' && chars[i] <= 'z') chars[i] = static_cast<char>(chars[i] - 'a' + 'A');
+    }
+  }
+};
+
+// A FixedText holding text cut to N characters, every other byte zero.
+template <int N>
+FixedText<N> MakeText(std::string_view text) {
+  FixedText<N> result{};
+  result.Assign(text);
+  return result;
+}
 
 struct RealParse {
   Real48 value;
