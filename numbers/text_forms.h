@@ -14,7 +14,8 @@
 // Both give the value 0 and the 1-based position of the first character that breaks the syntax
 // (length + 1 when the text ends too early) for an invalid text, and position 0 for a valid one.
 // A text whose syntax holds but which breaks a limit gives the length + 1; a syntax error found
-// anywhere is reported in preference to a broken limit. Neither faults.
+// anywhere is reported in preference to a broken limit. ParseInteger also tells which of the two
+// it was. Neither faults.
 //
 // FormatReal  17 characters: sign place ("-" or blank), d.dddddddddd, "E", exponent sign, two
 //             exponent digits. The eleven digits are the first eleven significant digits of the
@@ -75,9 +76,13 @@ struct RealParse {
   int errorPosition;  // 0: valid
 };
 
+// What broke an integer text: its syntax, or (with the syntax sound) the limit of its magnitude.
+enum class IntegerFault : std::uint8_t { kNone, kSyntax, kLimit };
+
 struct IntegerParse {
   std::int32_t value;
   int errorPosition;  // 0: valid
+  IntegerFault fault;  // kNone exactly when errorPosition is 0
 };
 
 RealParse ParseReal(std::string_view text);
