@@ -6,8 +6,16 @@ set -euo pipefail
 
 packages=(g++ cmake make libncurses-dev)
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libbenchmark-dev tmux
-             clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc hyperfine)
+  packages+=(
+    libgtest-dev libgmock-dev      # the unit tests
+    libmpfr-dev libgmp-dev         # the numbers tests' oracle
+    tmux                           # the tests in a real terminal
+    libbenchmark-dev bc time       # the benchmarks (bc and time for run_calc_bench.sh)
+    clang libclang-rt-dev          # the fuzzers; clang's runtime follows the default clang
+    mandoc groff-base man-db       # the manual pages' tests
+    dpkg-dev file lintian          # the Debian package and its checks
+    apcalc
+  )
 fi
 
 missing=()

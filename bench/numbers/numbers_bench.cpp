@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numbers/complex.h"
@@ -416,11 +417,19 @@ double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
 
+// How long and how often each routine is measured: the figures, or (--smoke) one short run of
+// each, which shows only that every benchmark still builds and runs.
+struct Measuring {
+  double minSeconds = 0.05;
+  int repetitions = 7;
+};
+Measuring measuring;
+
 void Register(const char* name, void (*run)(benchmark::State&)) {
   benchmark::RegisterBenchmark(name, run)
       ->Unit(benchmark::kNanosecond)
-      ->MinTime(0.05)
-      ->Repetitions(7)
+      ->MinTime(measuring.minSeconds)
+      ->Repetitions(measuring.repetitions)
       ->ReportAggregatesOnly(true)
       ->ComputeStatistics("min", Fastest);
 }
@@ -475,6 +484,12 @@ void RegisterAll() {
 // rather than every repetition of one, and the fastest repetition of each stays a fair figure.
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
+  const auto smoke = std::find_if(arguments.begin() + 1, arguments.end(),
+                                  [](const char* a) { return std::string_view(a) == "--smoke"; });
+  if (smoke != arguments.end()) {
+    arguments.erase(smoke);
+    measuring = Measuring{0.0001, 2};  // two, so that the table of goals is made too
+  }
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   arguments.insert(arguments.begin() + 1, interleave);  // a later argument overrides it
   int count = static_cast<int>(arguments.size());
