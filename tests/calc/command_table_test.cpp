@@ -94,7 +94,7 @@ TEST_F(LabelFallback, SrecAndSsavAreRefusedEvenWhenALabelMatches) {
   Labeled(2, "QS", Value("9"));
   Type({"SREC", "SSAV", "QS"});
   EXPECT_EQ(Stack(), std::vector<std::string>{Pair("9")});
-  EXPECT_EQ(console.waits(), (std::vector<int>{500, 500}));
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid}));
 }
 
 TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
@@ -107,7 +107,7 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
   Type({"1 0", " swap", "-x", "- 5", "abcdefghijklmnop", "helpx"});
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("5"), Pair("4"), Pair("2"), Pair("1"), Pair("1")}));
   // "- 5" is split at its blank: its word "-" is looked up, found nowhere, and is no label.
-  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  EXPECT_EQ(Refusals(), Messages{kInvalid});
 }
 
 TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {
