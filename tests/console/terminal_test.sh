@@ -70,20 +70,9 @@ expect_cursor() {  # expect_cursor X,Y CASE (counted from 0)
 
 # The probe runs under sh under the pane's shell.
 probe_pid() { pgrep -n -P "$(pgrep -n -P "$(tm display -p -t t '#{pane_pid}')")"; }
-# expect_busy CASE: within 5 s the probe is seen computing (state R) twice in a row.
-expect_busy() {
-  local i seen=0
-  for ((i = 0; i < 100; i++)); do
-    if [[ $(ps -o stat= -p "$(probe_pid)" 2>/dev/null) == R* ]]; then
-      seen=$((seen + 1))
-      ((seen >= 2)) && return 0
-    else
-      seen=0
-    fi
-    sleep 0.05
-  done
-  fail "$1: the probe is not computing"
-}
+source "$(dirname "$0")/../shell/process_state.sh"
+# expect_busy CASE: the probe is seen computing.
+expect_busy() { process_state_seen R probe_pid || fail "$1: the probe is not computing"; }
 # expect_settled FILE CASE: within 5 s the file stops growing (the same size at three looks).
 expect_settled() {
   local i size last=-1 same=0

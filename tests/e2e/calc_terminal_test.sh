@@ -51,25 +51,11 @@ expect_screen() {  # expect_screen TEXT WHAT: within 10 s, the whole pane reads 
   done
   fail "$2"
 }
-# The state of the calculator's process: R while it computes, S while it waits for a key.
-calc_state() {
-  local pid
-  pid=$(pgrep -P "$(tm display -p -t t '#{pane_pid}')" -x quirnel3 | head -n 1)
-  [[ -n $pid ]] && ps -o stat= -p "$pid" | cut -c1
-}
-# expect_state R|S WHAT: within 10 s, the calculator is seen in that state twice in a row.
+source "$(dirname "$0")/../shell/process_state.sh"
+calc_pid() { pgrep -P "$(tm display -p -t t '#{pane_pid}')" -x quirnel3 | head -n 1; }
+# expect_state R|S WHAT: the calculator is seen computing (R) or waiting (S).
 expect_state() {
-  local i seen=0
-  for ((i = 0; i < 200; i++)); do
-    if [[ $(calc_state) == "$1" ]]; then
-      seen=$((seen + 1))
-      ((seen >= 2)) && return 0
-    else
-      seen=0
-    fi
-    sleep 0.05
-  done
-  fail "$2: the calculator's process is not in state $1"
+  process_state_seen "$1" calc_pid || fail "$2: the calculator's process is not in state $1"
 }
 
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
