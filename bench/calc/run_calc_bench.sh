@@ -143,10 +143,12 @@ log="$work/terminal.log"
 : >"$log"
 tmux new-session -d -s "$session" -x 80 -y 25 "$program"
 tmux pipe-pane -t "$session" -o "cat >>'$log'"
-settle() {  # waits until the terminal output has stopped growing
-  local size=-1
+settle() {  # waits until the terminal output has stopped growing, for at most 30 s
+  local size=-1 looks=0
   while [ "$(stat -c %s "$log")" != "$size" ]; do
     size=$(stat -c %s "$log")
+    looks=$((looks + 1))
+    [ "$looks" -le 300 ] || { echo "the terminal output keeps growing" >&2; exit 1; }
     sleep 0.1
   done
 }
