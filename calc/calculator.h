@@ -60,6 +60,8 @@ class Calculator {
   enum class Failure { kInvalidCommand, kStackFull, kStoreFull, kArithmetic, kFileNotFound, kFileError };
 
  private:
+  friend struct CommandHandlers;  // the rows of the command table (dispatch.cpp)
+
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();
   bool ReplayHook();  // true when the cycle ends with the replayed step

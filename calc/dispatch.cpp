@@ -1,5 +1,9 @@
 // The road of one line: the lone minus, the number test of the first word, number entry, and the
 // dispatch of a command word by its position in the command table. Also the failure paths.
+#include <array>
+#include <cstdint>
+#include <span>
+
 #include "calc/calculator.h"
 #include "calc/command_table.h"
 #include "numbers/text_forms.h"
@@ -30,6 +34,85 @@ FailureShown ShownFor(Calculator::Failure failure) {
 
 }  // namespace
 
+// The rows of the command table. The handlers reach into the calculator, whose friend this is.
+struct CommandHandlers {
+  using C = Calculator;
+  using V = std::string_view;
+  using enum CommandListing;
+  static constexpr Command kRows[] = {
+      {"+", kHelpPage, [](C& c, V) { c.ApplyBinary(ComplexAdd); }},
+      {"*", kHelpPage, [](C& c, V) { c.ApplyBinary(ComplexMul); }},
+      {"/", kHelpPage, [](C& c, V) { c.ApplyBinary(ComplexDiv); }},
+      {"DUP", kHelpPage, [](C& c, V) { c.Duplicate(); }},
+      {"SWAP", kHelpPage, [](C& c, V) { c.Swap(); }},
+      {"HELP", kManualPage, [](C& c, V) { c.ShowHelp(); }},
+      {"STO", kHelpPage, [](C& c, V second) { c.Store(second); }},
+      {"SREC", kUndescribed, [](C& c, V) { c.Fail(Calculator::Failure::kInvalidCommand); }},
+      {"REC", kHelpPage, [](C& c, V second) { c.Recall(second); }},
+      {"EXP", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexExp); }},
+      {"LN", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexLn); }},
+      {"PI", kHelpPage, [](C& c, V) { c.Push(Complex{RealPi, kRealZero}); }},
+      {"I", kHelpPage, [](C& c, V) { c.Push(ComplexI); }},
+      {"ACLR", kHelpPage, [](C& c, V) { c.state_.stack.depth = 0; }},
+      {"CLR", kHelpPage, [](C& c, V) { c.Drop(); }},
+      {"HCOS", kManualPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},
+      {"COS", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCos); }},
+      {"xSIN", kUndescribed, [](C& c, V) { c.ApplyUnary(ComplexSinh); }},
+      {"SIN", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSin); }},
+      {"1/", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexRecip); }},
+      {"ADEL", kManualPage, [](C& c, V) { c.DeleteAllLabels(); }},
+      {"DEL", kManualPage, [](C& c, V second) { c.DeleteLabel(second); }},
+      {"SQRT", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSqrt); }},
+      {"SWI", kHelpPage, [](C& c, V second) { c.SwapWith(second); }},
+      {"MEM", kHelpPage, [](C& c, V) { c.StartMemorizing(); }},
+      {"!", kHelpPage, [](C& c, V) { c.StopMemorizing(); }},
+      {"RPT", kHelpPage, [](C& c, V) { c.Repeat(); }},
+      {"SSAV", kUndescribed, [](C& c, V) { c.Fail(Calculator::Failure::kInvalidCommand); }},
+      {"SAV", kHelpPage, [](C& c, V second) { c.Save(second); }},
+      {"CLS", kHelpPage, [](C& c, V) { c.ClearLabeledStores(); }},
+      {"ONE", kHelpPage, [](C& c, V) { c.Push(ComplexOne); }},
+      {"FIN", kHelpPage, [](C& c, V) { c.End(); }},
+      {"LOAD", kHelpPage, [](C& c, V second) { c.Load(second); }},
+      {"SINH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSinh); }},
+      {"COSH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},
+  };
+};
+
+namespace {
+
+constexpr std::span<const Command> kRows = CommandHandlers::kRows;
+
+// For each position of the table, 1 + the index of the row selected there, or 0.
+constexpr auto kRowAtPosition = [] {
+  std::array<std::uint8_t, kCommandTable.size() + 1> at{};
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    at[static_cast<std::size_t>(CommandPosition(kRows[i].word))] = static_cast<std::uint8_t>(i + 1);
+  }
+  return at;
+}();
+
+// Every row's word occurs in the table, and no two rows first occur at the same position.
+constexpr bool RowsHaveTheirOwnPositions() {
+  int previous = 0;
+  for (const Command& row : kRows) {
+    const int position = CommandPosition(row.word);
+    if (position <= previous) return false;  // missing, shared, or out of order
+    previous = position;
+  }
+  return true;
+}
+static_assert(RowsHaveTheirOwnPositions(), "each row sits at the first occurrence of its word");
+
+}  // namespace
+
+std::span<const Command> CommandRows() { return kRows; }
+
+const Command* CommandAt(int position) {
+  if (position < 0 || position > static_cast<int>(kCommandTable.size())) return nullptr;
+  const int row = kRowAtPosition[static_cast<std::size_t>(position)];
+  return row == 0 ? nullptr : &kRows[static_cast<std::size_t>(row - 1)];
+}
+
 void Calculator::ProcessTypedLine(std::string_view typed) {
   // Memorization cut-off: once 50 steps are recorded, whatever was typed ends the recording.
   if (state_.memorizing && state_.stepCounter >= kLastRecordedStep) typed = "!";
@@ -59,44 +142,9 @@ void Calculator::ProcessLine() {
 }
 
 void Calculator::Dispatch(std::string_view word, std::string_view second) {
-  switch (CommandPosition(word)) {
-    case kAtPlus: return ApplyBinary(ComplexAdd);
-    case kAtTimes: return ApplyBinary(ComplexMul);
-    case kAtDivide: return ApplyBinary(ComplexDiv);
-    case kAtDup: return Duplicate();
-    case kAtSwap: return Swap();
-    case kAtHelp: return ShowHelp();
-    case kAtSto: return Store(second);
-    case kAtRec: return Recall(second);
-    case kAtExp: return ApplyUnary(ComplexExp);
-    case kAtLn: return ApplyUnary(ComplexLn);
-    case kAtPi: return Push(Complex{RealPi, kRealZero});
-    case kAtI: return Push(ComplexI);
-    case kAtAclr: state_.stack.depth = 0; return;
-    case kAtClr: return Drop();
-    case kAtHcos: return ApplyUnary(ComplexCosh);
-    case kAtCos: return ApplyUnary(ComplexCos);
-    case kAtXsin: return ApplyUnary(ComplexSinh);
-    case kAtSin: return ApplyUnary(ComplexSin);
-    case kAtRecip: return ApplyUnary(ComplexRecip);
-    case kAtAdel: return DeleteAllLabels();
-    case kAtDel: return DeleteLabel(second);
-    case kAtSqrt: return ApplyUnary(ComplexSqrt);
-    case kAtSwi: return SwapWith(second);
-    case kAtMem: return StartMemorizing();
-    case kAtStopMem: return StopMemorizing();
-    case kAtRpt: return Repeat();
-    case kAtSav: return Save(second);
-    case kAtCls: return ClearLabeledStores();
-    case kAtOne: return Push(ComplexOne);
-    case kAtFin: return End();
-    case kAtLoad: return Load(second);
-    case kAtSinh: return ApplyUnary(ComplexSinh);
-    case kAtCosh: return ApplyUnary(ComplexCosh);
-    case kAtSrec:
-    case kAtSsav: return Fail(Failure::kInvalidCommand);
-    default: return RecallLabel(word.substr(0, Str12::kCapacity));
-  }
+  const Command* const command = CommandAt(CommandPosition(word));
+  if (command == nullptr) return RecallLabel(word.substr(0, Str12::kCapacity));
+  command->run(*this, second);
 }
 
 void Calculator::Fail(Failure failure) {

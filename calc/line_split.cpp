@@ -1,22 +1,8 @@
 #include "calc/line_split.h"
 
-#include <algorithm>
-
-void LineText::Assign(std::string_view text) {
-  length = static_cast<int>(std::min<std::size_t>(text.size(), kLineCapacity));
-  std::copy_n(text.data(), length, chars);
-}
-
-void LineText::Append(char c) {
-  if (length < kLineCapacity) chars[length++] = c;
-}
-
 LineText PadTypedLine(std::string_view typed) {
-  LineText line;
-  line.Assign(typed);
-  for (int i = 0; i < line.length; ++i) {
-    if (line.chars[i] >= 'a' && line.chars[i] <= 'z') line.chars[i] = static_cast<char>(line.chars[i] - 'a' + 'A');
-  }
+  LineText line = MakeText<kLineCapacity>(typed);
+  line.UpperCase();
   line.Append(' ');
   return line;
 }

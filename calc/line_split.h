@@ -11,19 +11,12 @@
 
 #include <string_view>
 
+#include "numbers/text_forms.h"
+
 constexpr int kLineCapacity = 37;
 
 // A line of at most 37 characters, held in place.
-struct LineText {
-  char chars[kLineCapacity];
-  int length;
-
-  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
-  // Replaces the text by text cut to 37 characters.
-  void Assign(std::string_view text);
-  // Appends one character when there is room.
-  void Append(char c);
-};
+using LineText = FixedText<kLineCapacity>;
 
 // The typed line upper-cased with one blank appended.
 LineText PadTypedLine(std::string_view typed);

@@ -26,10 +26,15 @@ class TestConsole : public Console {
   void OnRead(std::function<void(const TestConsole&)> hook) { onRead_ = std::move(hook); }
 
   ReadStatus ReadKey(int& key) override;
-  void Wait(int milliseconds) override { waits_.push_back(milliseconds); }
+  void Wait(int milliseconds) override {
+    waits_.push_back(milliseconds);
+    rowsAtWaits_.push_back(RowText(1));
+  }
   bool StopRequested() override;
 
   const std::vector<int>& waits() const { return waits_; }
+  // Row 1 as each wait began: the message that a program shows while it waits.
+  const std::vector<std::string>& rowsAtWaits() const { return rowsAtWaits_; }
   // The rows of the model without trailing blanks, row 1 first.
   std::vector<std::string> Rows() const;
   std::string RowText(int row) const { return std::string(screen().TrimmedRow(row)); }
@@ -52,6 +57,7 @@ class TestConsole : public Console {
 
   std::deque<Entry> script_;
   std::vector<int> waits_;
+  std::vector<std::string> rowsAtWaits_;
   std::function<void(const TestConsole&)> onRead_;
   long stopAfter_ = -1;
   long stopAsks_ = 0;

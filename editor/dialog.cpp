@@ -1,8 +1,5 @@
 #include "editor/dialog.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "numbers/text_forms.h"
 
 namespace {
@@ -12,40 +9,6 @@ constexpr std::string_view kOutOfRange = "OUT OF RANGE ENTRY! TRY AGAIN.";
 constexpr std::string_view kTooLong = "STRING TOO LONG! RE-ENTER.";
 
 std::string_view CutToEntry(std::string_view text) { return text.substr(0, Str35::kCapacity); }
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-struct WholeNumber {
-  bool valid;
-  std::int32_t value;  // held at +-kSaturation once the digits pass it: out of 16-bit range anyway
-};
-
-// [blanks] [+|-] (digits | $ hexdigits), nothing after the digits.
-WholeNumber ScanWholeNumber(std::string_view text) {
-  constexpr std::int32_t kSaturation = 1 << 20;
-  std::size_t at = 0;
-  while (at < text.size() && text[at] == ' ') ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  int radix = 10;
-  if (at < text.size() && text[at] == '$') {
-    radix = 16;
-    ++at;
-  }
-  if (at == text.size()) return WholeNumber{false, 0};
-  std::int32_t magnitude = 0;
-  for (; at < text.size(); ++at) {
-    const int digit = HexDigitValue(text[at]);
-    if (digit < 0 || digit >= radix) return WholeNumber{false, 0};
-    magnitude = std::min(magnitude * radix + digit, kSaturation);
-  }
-  return WholeNumber{true, negative ? -magnitude : magnitude};
-}
 
 bool IsControl(char c) {
   const auto code = static_cast<unsigned char>(c);
@@ -90,8 +53,7 @@ bool Dialog::ReadEntry(Str35& entry) {
     if (SessionEnds(status)) return false;
     if (status == ReadStatus::kOk) break;
   }
-  entry.length = static_cast<std::uint8_t>(line.length);
-  std::memcpy(entry.chars, line.chars, entry.length);
+  entry.Assign(line.view());
   return true;
 }
 
@@ -109,13 +71,14 @@ bool Dialog::ReadBoundedInteger(std::string_view prompt, std::int16_t low, std::
   Str35 entry;
   for (;;) {
     if (!ReadEntry(entry)) return false;
-    const WholeNumber scanned = ScanWholeNumber(entry.view());
-    if (!scanned.valid) {
+    // A magnitude beyond 32 bits is out of any 16-bit range too.
+    const IntegerParse parsed = ParseInteger(entry.view());
+    if (parsed.fault == IntegerFault::kSyntax) {
       WriteLine(kInvalidEntry);
-    } else if (scanned.value < low || scanned.value > high) {
+    } else if (parsed.fault == IntegerFault::kLimit || parsed.value < low || parsed.value > high) {
       WriteLine(kOutOfRange);
     } else {
-      number = static_cast<std::int16_t>(scanned.value);
+      number = static_cast<std::int16_t>(parsed.value);
       return true;
     }
   }
@@ -194,10 +157,7 @@ bool Dialog::EditComplexValue(Complex& value) {
 
 Str12 UpperCaseText(std::string_view text) {
   Str12 result = MakeStr12(text);
-  for (int i = 0; i < result.length; ++i) {
-    char& c = result.chars[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  result.UpperCase();
   return result;
 }
 

@@ -15,17 +15,11 @@
 
 #include "console/console.h"
 #include "numbers/complex.h"
+#include "numbers/text_forms.h"
 #include "savefile/save_record.h"
 
 // An entry line or a prompt: at most 35 characters. A longer typed line is cut to its first 35.
-struct Str35 {
-  static constexpr int kCapacity = 35;
-  std::uint8_t length;
-  char chars[kCapacity];
-
-  std::string_view view() const { return std::string_view(chars, length); }
-  bool empty() const { return length == 0; }
-};
+using Str35 = FixedText<35>;
 
 class Dialog {
  public:

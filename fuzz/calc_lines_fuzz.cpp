@@ -20,7 +20,7 @@ void ExpectSoundState(const CalculatorState& s) {
   Expect(s.stepCounter >= 0 && s.stepCounter <= kMaxSteps + 1, "step counter outside 0..101");
   Expect(!s.memorizing || s.stepCounter <= 50, "more than 50 steps recorded");
   Expect(!(s.memorizing && s.autoMode), "memorizing and replaying at once");
-  Expect(s.line.length >= 0 && s.line.length <= kLineCapacity, "line longer than 37 characters");
+  Expect(s.line.length <= kLineCapacity, "line longer than 37 characters");
   fuzz::ExpectTexts(s.program, kMaxSteps, s.bank);
 }
 

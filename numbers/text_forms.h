@@ -14,7 +14,8 @@
 // Both give the value 0 and the 1-based position of the first character that breaks the syntax
 // (length + 1 when the text ends too early) for an invalid text, and position 0 for a valid one.
 // A text whose syntax holds but which breaks a limit gives the length + 1; a syntax error found
-// anywhere is reported in preference to a broken limit. Neither faults.
+// anywhere is reported in preference to a broken limit. ParseInteger also tells which of the two
+// it was. Neither faults.
 //
 // FormatReal  17 characters: sign place ("-" or blank), d.dddddddddd, "E", exponent sign, two
 //             exponent digits. The eleven digits are the first eleven significant digits of the
@@ -23,19 +24,65 @@
 //             text is never cut.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "numbers/real48.h"
+
+// A text of at most N characters held in place: a length byte, then N character bytes, of which
+// those past the length have no meaning and are left alone by every change (a save file relies on
+// this). The one text type of the programs' fixed-size state: labels and steps, entry lines,
+// calculator lines, file names.
+template <int N>
+struct FixedText {
+  static_assert(N > 0 && N <= 255, "the length must fit its byte");
+  static constexpr int kCapacity = N;
+  std::uint8_t length;
+  char chars[N];
+
+  std::string_view view() const { return std::string_view(chars, length); }
+  bool empty() const { return length == 0; }
+  bool operator==(std::string_view text) const { return view() == text; }
+  // Replaces the text by its first N characters; the bytes past the new length keep what they held.
+  void Assign(std::string_view text) {
+    const std::size_t kept = std::min<std::size_t>(text.size(), N);
+    length = static_cast<std::uint8_t>(kept);
+    std::memmove(chars, text.data(), kept);
+  }
+  // Appends one character while there is room.
+  void Append(char c) {
+    if (length < N) chars[length++] = c;
+  }
+  // Turns a..z into A..Z; every other character, letters beyond a..z included, stays.
+  void UpperCase() {
+    for (int i = 0; i < length; ++i) {
+      if (chars[i] >= 'a' && chars[i] <= 'z') chars[i] = static_cast<char>(chars[i] - 'a' + 'A');
+    }
+  }
+};
+
+// A FixedText holding text cut to N characters, every other byte zero.
+template <int N>
+FixedText<N> MakeText(std::string_view text) {
+  FixedText<N> result{};
+  result.Assign(text);
+  return result;
+}
 
 struct RealParse {
   Real48 value;
   int errorPosition;  // 0: valid
 };
 
+// What broke an integer text: its syntax, or (with the syntax sound) the limit of its magnitude.
+enum class IntegerFault : std::uint8_t { kNone, kSyntax, kLimit };
+
 struct IntegerParse {
   std::int32_t value;
   int errorPosition;  // 0: valid
+  IntegerFault fault;  // kNone exactly when errorPosition is 0
 };
 
 RealParse ParseReal(std::string_view text);

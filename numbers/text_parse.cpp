@@ -166,14 +166,14 @@ IntegerParse ParseInteger(std::string_view text) {
   const bool hexadecimal = scan.Take('$');
   std::int64_t magnitude = 0;
   if (!TakeWholeNumber(scan, hexadecimal ? 16 : 10, &magnitude) || !scan.AtEnd()) {
-    return IntegerParse{0, scan.ErrorPosition()};
+    return IntegerParse{0, scan.ErrorPosition(), IntegerFault::kSyntax};
   }
   if (magnitude > (hexadecimal ? kLargestPattern : kLargestDecimal)) {
-    return IntegerParse{0, scan.EndPosition()};
+    return IntegerParse{0, scan.EndPosition(), IntegerFault::kLimit};
   }
   // A hexadecimal pattern is the 32-bit two's complement; "-" negates it in 32 bits as well
   // ("-$80000000" stays the most negative value).
   std::uint32_t pattern = static_cast<std::uint32_t>(magnitude);
   if (negative) pattern = 0u - pattern;
-  return IntegerParse{static_cast<std::int32_t>(pattern), 0};
+  return IntegerParse{static_cast<std::int32_t>(pattern), 0, IntegerFault::kNone};
 }

@@ -15,6 +15,16 @@
 
 namespace {
 
+// The file name as the system calls take it, ended by a NUL byte.
+struct SystemName {
+  char chars[SaveFileName::kCapacity + 1];
+};
+SystemName SystemNameOf(const SaveFileName& name) {
+  SystemName result{};
+  std::memcpy(result.chars, name.chars, name.length);
+  return result;
+}
+
 // Reads up to size bytes; the count read, or -1 on a read error.
 long ReadFully(int fd, std::uint8_t* buffer, long size) {
   long done = 0;
@@ -46,12 +56,13 @@ bool WriteFully(int fd, const std::uint8_t* buffer, long size) {
 // The path a write really replaces: a symbolic link is followed, so that a linked save file is
 // updated where it lies rather than the link being replaced by a plain file.
 void ResolveTarget(const SaveFileName& name, char (&target)[PATH_MAX]) {
+  const SystemName path = SystemNameOf(name);
   struct stat link_status;
-  if (lstat(name.chars, &link_status) == 0 && S_ISLNK(link_status.st_mode) &&
-      realpath(name.chars, target) != nullptr) {
+  if (lstat(path.chars, &link_status) == 0 && S_ISLNK(link_status.st_mode) &&
+      realpath(path.chars, target) != nullptr) {
     return;
   }
-  std::snprintf(target, sizeof target, "%s", name.chars);
+  std::snprintf(target, sizeof target, "%s", path.chars);
 }
 
 // The temporary file's name template: ".NAME.XXXXXX" in the folder of the target.
@@ -116,7 +127,7 @@ bool NamesAFile(const SaveFileName& name) {
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record) {
   if (!NamesAFile(name)) return FileStatus::kNotFound;
   // O_NONBLOCK keeps a named pipe under the name from stalling the open; it is refused below.
-  const int fd = open(name.chars, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open(SystemNameOf(name).chars, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     return errno == ENOENT || errno == ENOTDIR ? FileStatus::kNotFound : FileStatus::kUnreadable;
   }
@@ -162,7 +173,7 @@ FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record) {
 
 bool FileOpensForReadWrite(const SaveFileName& name) {
   if (!NamesAFile(name)) return false;
-  const int fd = open(name.chars, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open(SystemNameOf(name).chars, O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   close(fd);
   return true;

@@ -40,18 +40,6 @@ Complex DecodeComplex(const std::uint8_t* slot) {
 
 }  // namespace
 
-void Str12::Assign(std::string_view text) {
-  const std::size_t kept = std::min<std::size_t>(text.size(), kCapacity);
-  length = static_cast<std::uint8_t>(kept);
-  std::memcpy(chars, text.data(), kept);
-}
-
-Str12 MakeStr12(std::string_view text) {
-  Str12 result{};
-  result.Assign(text);
-  return result;
-}
-
 void CopyOut(const StepList& steps, const StoreBank& bank, SaveRecord& record) {
   for (int s = 1; s <= kMaxSteps; ++s) {
     EncodeStr12(steps.steps[s], record.bytes + StepSlotOffset(s));
@@ -80,13 +68,7 @@ void CopyIn(const SaveRecord& record, StepList& steps, StoreBank& bank) {
 
 SaveFileName MakeSaveFileName(std::string_view name) {
   static constexpr std::string_view kExtension = ".QXF";
-  SaveFileName result{};
-  const std::size_t name_kept = std::min<std::size_t>(name.size(), SaveFileName::kCapacity);
-  const std::size_t extension_kept =
-      std::min(kExtension.size(), SaveFileName::kCapacity - name_kept);
-  std::memcpy(result.chars, name.data(), name_kept);
-  std::memcpy(result.chars + name_kept, kExtension.data(), extension_kept);
-  result.length = static_cast<int>(name_kept + extension_kept);
-  result.chars[result.length] = '\0';
+  SaveFileName result = MakeText<SaveFileName::kCapacity>(name);
+  for (const char c : kExtension) result.Append(c);
   return result;
 }

@@ -17,21 +17,13 @@
 #include <string_view>
 
 #include "numbers/complex.h"
+#include "numbers/text_forms.h"
 
-// A text of at most 12 characters: a length byte and 12 character bytes.
-struct Str12 {
-  static constexpr int kCapacity = 12;
-  std::uint8_t length;
-  char chars[kCapacity];
-
-  std::string_view view() const { return std::string_view(chars, length); }
-  bool operator==(std::string_view text) const { return view() == text; }
-  // Assigns text cut to its first 12 characters; the bytes past the new length keep what they held.
-  void Assign(std::string_view text);
-};
+// A text of at most 12 characters: a length byte and 12 character bytes, in memory as in a slot.
+using Str12 = FixedText<12>;
 static_assert(sizeof(Str12) == 13);
 
-Str12 MakeStr12(std::string_view text);
+inline Str12 MakeStr12(std::string_view text) { return MakeText<12>(text); }
 
 constexpr int kMaxSteps = 100;
 constexpr int kStoreCount = 51;
@@ -79,12 +71,7 @@ void CopyOut(const StepList& steps, const StoreBank& bank, SaveRecord& record);
 void CopyIn(const SaveRecord& record, StepList& steps, StoreBank& bank);
 
 // The file name of a save file: the name given, ".QXF" appended, the whole cut to 12 characters.
-struct SaveFileName {
-  static constexpr int kCapacity = 12;
-  char chars[kCapacity + 1];  // always NUL-terminated
-  int length;
-  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
-};
+using SaveFileName = FixedText<12>;
 SaveFileName MakeSaveFileName(std::string_view name);
 
 enum class FileStatus {

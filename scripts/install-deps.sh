@@ -6,13 +6,19 @@ set -euo pipefail
 
 packages=(g++ cmake make libncurses-dev)
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libbenchmark-dev tmux
-             clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc hyperfine)
-  # GNU MPC: the oracle of the complex functions in the numbers tests and benchmark.
-  packages+=(libmpc-dev)
-  # The cross builds of the golden comparisons, run under user-mode emulation: arm64, armhf
-  # (32-bit) and s390x (big-endian).
-  packages+=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user)
+  packages+=(
+    libgtest-dev libgmock-dev          # the unit tests
+    libmpfr-dev libgmp-dev libmpc-dev  # the numbers tests' oracles
+    tmux                               # the tests in a real terminal
+    libbenchmark-dev bc time           # the benchmarks (bc and time for run_calc_bench.sh)
+    clang libclang-rt-dev              # the fuzzers; clang's runtime follows the default clang
+    mandoc groff-base man-db           # the manual pages' tests
+    dpkg-dev file lintian              # the Debian package and its checks
+    apcalc
+    # the cross builds of the comparisons with other architectures, run under user-mode
+    # emulation: arm64, armhf (32-bit) and s390x (big-endian)
+    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user
+  )
 fi
 
 missing=()

@@ -1,62 +1,81 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the release build under CTest, the basic arithmetic
-# built for its other floating-point paths, the same bits on other architectures, the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
-# A difference on another architecture fails the run at its end, after the other stages.
+# Builds everything and runs every test, stage by stage: the release build under CTest (the
+# Debian package made and checked there, once), the benchmarks once as a smoke test, the
+# calculator and the numbers built for arm64, armhf and s390x and compared with this machine's
+# byte for byte, the numbers built for the other floating-point paths of x86-64, the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
+# build folder of its own from nothing, so that no option cached by an earlier run carries over,
+# and a missing test dependency fails the configure step.
 #   FUZZ_SECONDS  seconds each fuzz target runs (default 60; 0 skips the fuzz stage)
 #   FUZZ_JOBS     fuzz targets run at the same time (default: the number of cores)
+#   STAGES        the stages to run, in order (default: all of them, as listed at the end)
+#   JOBS          build and test jobs at the same time (default: the number of cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
-
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+jobs=${JOBS:-$(nproc)}
 
 stage() { printf '\n==== %s ====\n' "$*"; }
+# fresh_configure FOLDER CMAKE-ARGUMENTS...: configures FOLDER from an empty folder.
+fresh_configure() {
+  local folder=$1
+  shift
+  rm -rf "$folder"
+  cmake -S . -B "$folder" "$@"
+}
 
-# ---- The basic arithmetic on its other floating-point paths -----------------------------------
-# The release build takes the SSE2 path of x86-64. The same comparison with MPFR runs for the
-# portable vector code (__SSE2__ undefined) and for x87 arithmetic, which rounds each result to
-# 64 bits before it becomes a double.
-if [[ $(uname -m) == x86_64 ]]; then
-  for variant in portable:-U__SSE2__ x87:-mfpmath=387; do
-    name=${variant%%:*}
-    stage "basic arithmetic, $name path (${variant#*:})"
-    cmake -S . -B "build-arith-$name" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${variant#*:}" \
-      -DQX_BENCHMARKS=OFF >/dev/null
-    cmake --build "build-arith-$name" -j "$jobs" --target numbers_arith_tests
-    "build-arith-$name/tests/numbers/numbers_arith_tests" --gtest_brief=1
+# ---- The release build and its tests --------------------------------------------------------------
+stage_release() {
+  stage "release build and tests"
+  fresh_configure build -DCMAKE_BUILD_TYPE=Release -DQX_REQUIRE_TEST_DEPS=ON
+  cmake --build build -j "$jobs"
+  ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+}
+
+# ---- The benchmarks, once, as a smoke test --------------------------------------------------------
+# Every benchmark of the release build runs once with the smallest counts: a benchmark that no
+# longer builds or runs fails here. No timing is judged.
+stage_benchmarks() {
+  stage "benchmarks, smoke test (no timing judged)"
+  local bench
+  for bench in build/bench/calc/calc_bench build/bench/numbers/numbers_bench; do
+    [[ -x $bench ]] || { echo "$bench was not built"; return 1; }
   done
-fi
+  build/bench/calc/calc_bench --benchmark_min_time=0.001 --benchmark_color=false
+  build/bench/numbers/numbers_bench --smoke --benchmark_color=false
+  bash bench/calc/run_calc_bench.sh --smoke build
+}
 
-# ---- The same bits on other architectures ------------------------------------------------------
+# ---- The same bits on other architectures -------------------------------------------------------
 # The calculator (stream mode only, without curses) and numbers_golden are cross-built for arm64,
 # armhf (32-bit, long double = double) and s390x (big-endian) and run under qemu-user; a seeded
 # session of 3,500 calculations and a table of operations on images must give the frames, save
-# files and results of this machine byte for byte.
-cross_architectures() {
+# files and results of this machine's release build byte for byte. The reference made here also
+# serves the other floating-point paths below.
+golden=tests/golden
+reference=$PWD/build-cross/reference
+make_reference() {
+  rm -rf build-cross && mkdir -p build-cross
+  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt
+  bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
+    build-cross/table.txt
+}
+
+stage_cross() {
   if [[ $(uname -m) != x86_64 ]]; then
     echo "Not on x86-64 ($(uname -m)): the comparison with other architectures is skipped."
     return 0
   fi
-  local started=$SECONDS golden=tests/golden status=0 triple
-  local reference=$PWD/build-cross/reference
-  mkdir -p build-cross
-  # (set -e does not act inside a function called with ||: each step is checked.)
-  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt || return 1
-  bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
-    build-cross/table.txt || return 1
+  stage "the same bits on arm64, armhf and s390x (cross builds under qemu-user)"
+  local started=$SECONDS status=0 triple emulator
+  make_reference
   for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
-    cmake -S . -B "build-cross/$triple" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$triple.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF \
-      >/dev/null || return 1
-    cmake --build "build-cross/$triple" -j "$jobs" --target quirnel3 numbers_golden >/dev/null ||
-      return 1
+    fresh_configure "build-cross/$triple" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$triple.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF >/dev/null
+    cmake --build "build-cross/$triple" -j "$jobs" --target quirnel3 numbers_golden >/dev/null
   done
   # Each emulated run is single-threaded: the three run side by side.
   for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
-    local emulator=qemu-${triple%%-*}
+    emulator=qemu-${triple%%-*}
     [[ $triple == arm-* ]] && emulator=qemu-arm
     bash "$golden/compare_builds.sh" "$reference" "build-cross/$triple" "$triple" \
       "$emulator" -L "/usr/$triple" >"build-cross/$triple.log" 2>&1 &
@@ -66,68 +85,66 @@ cross_architectures() {
   done
   cat build-cross/*.log
   echo "The comparison with other architectures took $((SECONDS - started)) s."
-  return "$status"
-}
-stage "the same bits on arm64, armhf and s390x (cross builds under qemu-user)"
-cross_status=0
-cross_architectures || cross_status=1
-# finish: the end of a run whose later stages passed.
-finish() {
-  if [[ $cross_status -ne 0 ]]; then
-    echo "The builds for other architectures differ from this one (see the stage above)."
-    exit 1
+  if [[ $status -ne 0 ]]; then
+    echo "The builds for other architectures differ from this one (see above)."
+    return 1
   fi
-  exit 0
+}
+
+# ---- The numbers on the other floating-point paths of x86-64 ----------------------------------
+# The release build takes the SSE2 path of x86-64. The same comparison of the basic arithmetic with
+# MPFR runs for the portable vector code (__SSE2__ undefined) and for x87 arithmetic, which rounds
+# each result to 64 bits before it becomes a double; and the calculator and numbers_golden of each
+# must give the frames, save files and results of the release build, byte for byte.
+stage_arith_paths() {
+  [[ $(uname -m) == x86_64 ]] || return 0
+  [[ -d $reference ]] || make_reference
+  local variant name
+  for variant in portable:-U__SSE2__ x87:-mfpmath=387; do
+    name=${variant%%:*}
+    stage "the numbers, $name path (${variant#*:})"
+    fresh_configure "build-arith-$name" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${variant#*:}" \
+      -DQX_BENCHMARKS=OFF -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
+    cmake --build "build-arith-$name" -j "$jobs" --target numbers_arith_tests quirnel3 numbers_golden
+    "build-arith-$name/tests/numbers/numbers_arith_tests" --gtest_brief=1
+    bash "$golden/compare_builds.sh" "$reference" "build-arith-$name" "x86-64, $name path"
+  done
 }
 
 # ---- The whole suite again under ASan and UBSan ------------------------------------------------
 # Every sanitizer report also goes to a log file, so that a report from a program started by a
 # shell-driven test fails this stage even where the test itself did not look at the exit code.
-stage "sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-# -O1 with line tables only: a third of the build time of -O2 -g, and full reports all the same.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
-  -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF
-cmake --build build-asan -j "$jobs"
-reports=$PWD/build-asan/sanitizer-reports
-rm -rf "$reports" && mkdir -p "$reports"
-suite_status=0
-ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1" \
-UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" || suite_status=$?
-if compgen -G "$reports/*" >/dev/null; then
-  echo "Sanitizer reports:"
-  for report in "$reports"/*; do
-    echo "---- $report"
-    head -n 60 "$report"
-  done
-  suite_status=1
-fi
-if [[ $suite_status -ne 0 ]]; then
-  echo "The sanitizer stage failed."
-  exit 1
-fi
-echo "No sanitizer reports."
+# The package was made and checked in the release stage already.
+stage_sanitizer() {
+  stage "sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+  # -O1 with line tables only: a third of the build time of -O2 -g, and full reports all the same.
+  fresh_configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+    -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF -DQX_PACKAGE_TEST=OFF -DQX_REQUIRE_TEST_DEPS=ON
+  cmake --build build-asan -j "$jobs"
+  local reports=$PWD/build-asan/sanitizer-reports suite_status=0 report
+  rm -rf "$reports" && mkdir -p "$reports"
+  ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1" \
+  UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" || suite_status=$?
+  if compgen -G "$reports/*" >/dev/null; then
+    echo "Sanitizer reports:"
+    for report in "$reports"/*; do
+      echo "---- $report"
+      head -n 60 "$report"
+    done
+    suite_status=1
+  fi
+  if [[ $suite_status -ne 0 ]]; then
+    echo "The sanitizer stage failed."
+    return 1
+  fi
+  echo "No sanitizer reports."
+}
 
 # ---- Fuzzing ------------------------------------------------------------------------------------
-fuzz_seconds=${FUZZ_SECONDS:-60}
-if [[ $fuzz_seconds -le 0 ]]; then
-  echo "FUZZ_SECONDS=$fuzz_seconds: fuzz stage skipped."
-  finish
-fi
-stage "fuzz build (libFuzzer, clang)"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON \
-  -DQX_BENCHMARKS=OFF -DBUILD_TESTING=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzzers
-mapfile -t targets < build-fuzz/fuzz/fuzz-targets.txt
-
-stage "fuzzing: ${#targets[@]} targets, ${fuzz_seconds} s each, ${FUZZ_JOBS:-$jobs} at a time"
-runs=$PWD/build-fuzz/fuzz-runs
-rm -rf "$runs" && mkdir -p "$runs"
-
 # run_target NAME: fuzzes from a copy of the committed seed corpus, in a folder of its own (the
 # targets write save files into their working folder); the log keeps libFuzzer's output and the
 # file rc its exit code.
-fuzz_bin=$PWD/build-fuzz/fuzz
 run_target() {
   local name=$1 dir=$runs/$1 rc=0
   mkdir -p "$dir/corpus" "$dir/work"
@@ -138,24 +155,50 @@ run_target() {
   echo "$rc" >"$dir/rc"
 }
 
-for name in "${targets[@]}"; do
-  while [[ $(jobs -rp | wc -l) -ge ${FUZZ_JOBS:-$jobs} ]]; do wait -n || true; done
-  run_target "$name" &
-done
-wait
-fuzz_status=0
-for name in "${targets[@]}"; do
-  if [[ $(cat "$runs/$name/rc") == 0 ]]; then verdict=ok; else verdict=FAILED; fuzz_status=1; fi
-  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$runs/$name/log" | tail -n 1)
-  printf '%-24s %-7s %12s executions\n' "$name" "$verdict" "${executions:-?}"
-  if [[ $verdict != ok ]]; then
-    grep -aE 'fuzz check failed|file written under|expected|ParseReal|ParseInteger|ERROR|SUMMARY|Test unit written' "$runs/$name/log" |
-      head -n 20 || true
+stage_fuzz() {
+  local fuzz_seconds=${FUZZ_SECONDS:-60}
+  if [[ $fuzz_seconds -le 0 ]]; then
+    echo "FUZZ_SECONDS=$fuzz_seconds: fuzz stage skipped."
+    return 0
   fi
+  stage "fuzz build (libFuzzer, clang)"
+  CC=clang CXX=clang++ fresh_configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON \
+    -DQX_BENCHMARKS=OFF -DBUILD_TESTING=OFF
+  cmake --build build-fuzz -j "$jobs" --target fuzzers
+  local targets name verdict executions fuzz_status=0
+  mapfile -t targets < build-fuzz/fuzz/fuzz-targets.txt
+
+  stage "fuzzing: ${#targets[@]} targets, ${fuzz_seconds} s each, ${FUZZ_JOBS:-$jobs} at a time"
+  local runs=$PWD/build-fuzz/fuzz-runs fuzz_bin=$PWD/build-fuzz/fuzz
+  rm -rf "$runs" && mkdir -p "$runs"
+  for name in "${targets[@]}"; do
+    while [[ $(jobs -rp | wc -l) -ge ${FUZZ_JOBS:-$jobs} ]]; do wait -n || true; done
+    run_target "$name" &
+  done
+  wait
+  for name in "${targets[@]}"; do
+    if [[ $(cat "$runs/$name/rc") == 0 ]]; then verdict=ok; else verdict=FAILED; fuzz_status=1; fi
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$runs/$name/log" | tail -n 1)
+    printf '%-24s %-7s %12s executions\n' "$name" "$verdict" "${executions:-?}"
+    if [[ $verdict != ok ]]; then
+      grep -aE 'fuzz check failed|file written under|expected|ParseReal|ParseInteger|ERROR|SUMMARY|Test unit written' "$runs/$name/log" |
+        head -n 20 || true
+    fi
+  done
+  if [[ $fuzz_status -ne 0 ]]; then
+    echo "The fuzz stage failed; crashing inputs are in $runs/<target>/."
+    return 1
+  fi
+  echo "All fuzz targets ran without a crash."
+}
+
+# ---- The stages, in order -----------------------------------------------------------------------
+# A new stage is a function above and a name here.
+all_stages=(release benchmarks cross arith_paths sanitizer fuzz)
+read -r -a stages <<<"${STAGES:-${all_stages[*]}}"
+for name in "${stages[@]}"; do
+  declare -F "stage_$name" >/dev/null || { echo "no stage named $name (stages: ${all_stages[*]})"; exit 2; }
 done
-if [[ $fuzz_status -ne 0 ]]; then
-  echo "The fuzz stage failed; crashing inputs are in $runs/<target>/."
-  exit 1
-fi
-echo "All fuzz targets ran without a crash."
-finish
+for name in "${stages[@]}"; do
+  "stage_$name"
+done

@@ -9,9 +9,16 @@
 #   - bytes sent to a terminal (tmux, 80 x 25) per typed line over a 100-line session, and for the
 #     one line that pushes an entry onto a stack of five (goal: under a quarter of the 2,000
 #     cells of a full repaint).
-# Usage: bench/calc/run_calc_bench.sh [build folder]   (default: build)
+# Usage: bench/calc/run_calc_bench.sh [--smoke] [build folder]   (default: build)
+#   --smoke  every part once on a few lines, without calc: shows only that the benchmark still
+#            runs, and fails when quirnel3's two ways of computing disagree.
 set -euo pipefail
 
+smoke=false
+if [[ ${1:-} == --smoke ]]; then
+  smoke=true
+  shift
+fi
 build=${1:-build}
 program=$(realpath "$build/quirnel3")
 work=$(mktemp -d)
@@ -35,7 +42,8 @@ write_script() {
 }
 
 echo "== stream mode"
-write_script 25000 lines.txt
+if $smoke; then stream_count=250 count=1000 session_count=10; else stream_count=25000 count=100000 session_count=100; fi
+write_script "$stream_count" lines.txt
 line_count=$(wc -l <lines.txt)
 start=$(date +%s%N)
 "$program" <lines.txt >/dev/null
@@ -43,7 +51,7 @@ elapsed=$(seconds_since "$start")
 echo "$line_count lines in $elapsed s: $(echo "$line_count / $elapsed" | bc) lines/s"
 /usr/bin/time -f "peak memory (maximum resident set): %M KiB" "$program" <lines.txt >/dev/null
 
-echo "== 100,000 complex multiply-adds"
+echo "== $count complex multiply-adds"
 # calc: one line per multiply-add.
 write_calc() {
   {
@@ -78,9 +86,9 @@ write_batch() {
 }
 # X1 as the last frame (the one before FIN) shows it: row 3.
 last_x1() { awk 'BEGIN { RS = "\f\n" } { last = $0 } END { print last }' | sed -n 3p; }
-write_script 100000 quirnel3.txt
-write_batch 100000 batch.txt
-write_calc 100000 calc.txt
+write_script "$count" quirnel3.txt
+write_batch "$count" batch.txt
+$smoke || write_calc "$count" calc.txt
 # The fastest of three runs of a command reading the given file (others may load the machine).
 fastest_of_3() {
   local input=$1 best="" start elapsed
@@ -95,6 +103,17 @@ fastest_of_3() {
 }
 typed=$(fastest_of_3 quirnel3.txt "$program")
 batched=$(fastest_of_3 batch.txt "$program")
+if $smoke; then
+  echo "quirnel3, typed: $typed s, batched: $batched s"
+  write_script 1010 check.txt
+  write_batch 1010 check_batch.txt
+  for input in check.txt check_batch.txt; do
+    got=$("$program" <"$input" | last_x1)
+    [[ $got == ' 2.0000000000E+00 1.0000000000E+00' ]] ||
+      { echo "after 1,010 multiply-adds $input gives '$got', not 2 + i" >&2; exit 1; }
+  done
+fi
+if ! $smoke; then
 theirs=$(fastest_of_3 calc.txt calc -p)
 calc_result=$(calc -p <calc.txt)
 echo "fastest of three runs each; calc $theirs s (prints $calc_result)"
@@ -112,6 +131,7 @@ write_batch 1010 check_batch.txt
 write_calc 1010 check_calc.txt
 echo "after 1,010 multiply-adds: typed '$("$program" <check.txt | last_x1)'," \
   "batched '$("$program" <check_batch.txt | last_x1)', calc $(calc -p <check_calc.txt)"
+fi
 
 echo "== terminal bytes (tmux, 80 x 25)"
 if ! command -v tmux >/dev/null; then
@@ -123,10 +143,12 @@ log="$work/terminal.log"
 : >"$log"
 tmux new-session -d -s "$session" -x 80 -y 25 "$program"
 tmux pipe-pane -t "$session" -o "cat >>'$log'"
-settle() {  # waits until the terminal output has stopped growing
-  local size=-1
+settle() {  # waits until the terminal output has stopped growing, for at most 30 s
+  local size=-1 looks=0
   while [ "$(stat -c %s "$log")" != "$size" ]; do
     size=$(stat -c %s "$log")
+    looks=$((looks + 1))
+    [ "$looks" -le 300 ] || { echo "the terminal output keeps growing" >&2; exit 1; }
     sleep 0.1
   done
 }
@@ -147,8 +169,8 @@ echo "pushing one entry onto a stack of five: $push_bytes bytes (a full repaint:
 # A 100-line session: pushes, arithmetic and drops around a depth of five.
 session_lines=("13 14" "*" "DUP" "+" "CLR" "0.5 -0.25" "/" "SWAP" "SQRT" "CLR")
 before=$(stat -c %s "$log")
-for ((k = 0; k < 100; k++)); do type_line "${session_lines[k % 10]}"; done
+for ((k = 0; k < session_count; k++)); do type_line "${session_lines[k % 10]}"; done
 session_bytes=$(($(stat -c %s "$log") - before))
-echo "100 typed lines: $session_bytes bytes, $((session_bytes / 100)) bytes per line"
+echo "$session_count typed lines: $session_bytes bytes, $((session_bytes / session_count)) bytes per line"
 tmux send-keys -t "$session" -l "FIN"
 tmux send-keys -t "$session" Enter

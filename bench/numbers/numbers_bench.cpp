@@ -21,6 +21,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -520,12 +521,20 @@ double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
 
+// How long and how often each routine is measured: the figures, or (--smoke) one short run of
+// each, which shows only that every benchmark still builds and runs.
+struct Measuring {
+  double minSeconds = 0.05;
+  int repetitions = 7;
+};
+Measuring measuring;
+
 template <typename Run>
 void Register(const char* name, Run run) {
   benchmark::RegisterBenchmark(name, run)
       ->Unit(benchmark::kNanosecond)
-      ->MinTime(0.05)
-      ->Repetitions(7)
+      ->MinTime(measuring.minSeconds)
+      ->Repetitions(measuring.repetitions)
       ->ReportAggregatesOnly(true)
       ->ComputeStatistics("min", Fastest);
 }
@@ -607,6 +616,12 @@ int main(int argc, char** argv) {
   std::erase_if(arguments, [&goalsOnly](const char* a) {
     return std::strcmp(a, "--goals_only") == 0 && (goalsOnly = true);
   });
+  const auto smoke = std::find_if(arguments.begin() + 1, arguments.end(),
+                                  [](const char* a) { return std::string_view(a) == "--smoke"; });
+  if (smoke != arguments.end()) {
+    arguments.erase(smoke);
+    measuring = Measuring{0.0001, 2};  // two, so that the table of goals is made too
+  }
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   arguments.insert(arguments.begin() + 1, interleave);  // a later argument overrides it
   int count = static_cast<int>(arguments.size());

@@ -72,6 +72,9 @@ class CalcSession : public ::testing::Test {
     calc.state().bank.labels[k].Assign(label);
   }
 
+  // The message of every refusal so far, in order: what row 1 showed during each wait.
+  const std::vector<std::string>& Refusals() const { return console.rowsAtWaits(); }
+
   const Complex& StoreValue(int k) const { return calc.state().bank.stores[k]; }
   std::string Label(int k) const { return std::string(calc.state().bank.labels[k].view()); }
   std::string Step(int s) const { return std::string(calc.state().program.steps[s].view()); }
@@ -95,3 +98,7 @@ inline const std::string kPrompt = "ENTER CMPLX NO.OR ORDER (\"H\" FOR HELP)   "
 inline const std::string kInvalid = "!! INVALID COMMAND !!";
 inline const std::string kStackFull = "!! STACK FULL !!";
 inline const std::string kStoreFull = "!! STORE FULL !!";
+inline const std::string kArithmeticError = "!! ARITHMETIC ERROR !!";
+inline const std::string kFileError = "!! FILE ERROR !!";
+inline const std::string kFileNotFound = "!! FILE NOT FOUND !!";
+using Messages = std::vector<std::string>;

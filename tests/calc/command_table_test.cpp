@@ -1,9 +1,23 @@
 // The command table as one text: which word selects which command through the position of its
 // first occurrence, and which words fall through to the label lookup.
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "calc/command_table.h"
 #include "calc_session.h"
 
 namespace {
+
+// The positions that select a command, as the users' manual lists them.
+enum ListedPosition : int {
+  kAtPlus = 1, kAtTimes = 2, kAtDivide = 3, kAtDup = 4, kAtSwap = 7, kAtHelp = 11, kAtSto = 15,
+  kAtSrec = 18, kAtRec = 19, kAtExp = 22, kAtLn = 25, kAtPi = 27, kAtI = 28, kAtAclr = 29,
+  kAtClr = 30, kAtHcos = 33, kAtCos = 34, kAtXsin = 37, kAtSin = 38, kAtRecip = 41, kAtAdel = 43,
+  kAtDel = 44, kAtSqrt = 47, kAtSwi = 51, kAtMem = 54, kAtStopMem = 57, kAtRpt = 58, kAtSsav = 61,
+  kAtSav = 62, kAtCls = 65, kAtOne = 68, kAtFin = 73, kAtLoad = 76, kAtSinh = 80, kAtCosh = 84,
+};
 
 struct WordCase {
   const char* word;
@@ -32,19 +46,28 @@ TEST(CommandTable, SelectsByTheFirstOccurrenceOfTheWord) {
   for (const WordCase& c : kWords) EXPECT_EQ(CommandPosition(c.word), c.position) << '"' << c.word << '"';
 }
 
-bool SelectsACommand(int position) {
-  switch (position) {
-    case kAtPlus: case kAtTimes: case kAtDivide: case kAtDup: case kAtSwap: case kAtHelp:
-    case kAtSto: case kAtSrec: case kAtRec: case kAtExp: case kAtLn: case kAtPi: case kAtI:
-    case kAtAclr: case kAtClr: case kAtHcos: case kAtCos: case kAtXsin: case kAtSin:
-    case kAtRecip: case kAtAdel: case kAtDel: case kAtSqrt: case kAtSwi: case kAtMem:
-    case kAtStopMem: case kAtRpt: case kAtSsav: case kAtSav: case kAtCls: case kAtOne:
-    case kAtFin: case kAtLoad: case kAtSinh: case kAtCosh:
-      return true;
-    default:
-      return false;
+// Each command word, written out in full, selects the row of that word at its listed position.
+TEST(CommandTable, EveryCommandSitsAtItsListedPosition) {
+  const WordCase kCommands[] = {
+      {"+", kAtPlus},     {"*", kAtTimes},    {"/", kAtDivide},   {"DUP", kAtDup},   {"SWAP", kAtSwap},
+      {"HELP", kAtHelp},  {"STO", kAtSto},    {"SREC", kAtSrec},  {"REC", kAtRec},   {"EXP", kAtExp},
+      {"LN", kAtLn},      {"PI", kAtPi},      {"I", kAtI},        {"ACLR", kAtAclr}, {"CLR", kAtClr},
+      {"HCOS", kAtHcos},  {"COS", kAtCos},    {"xSIN", kAtXsin},  {"SIN", kAtSin},   {"1/", kAtRecip},
+      {"ADEL", kAtAdel},  {"DEL", kAtDel},    {"SQRT", kAtSqrt},  {"SWI", kAtSwi},   {"MEM", kAtMem},
+      {"!", kAtStopMem},  {"RPT", kAtRpt},    {"SSAV", kAtSsav},  {"SAV", kAtSav},   {"CLS", kAtCls},
+      {"ONE", kAtOne},    {"FIN", kAtFin},    {"LOAD", kAtLoad},  {"SINH", kAtSinh}, {"COSH", kAtCosh},
+  };
+  for (const WordCase& c : kCommands) {
+    ASSERT_EQ(CommandPosition(c.word), c.position) << c.word;
+    const Command* row = CommandAt(c.position);
+    ASSERT_NE(row, nullptr) << c.word;
+    EXPECT_EQ(row->word, c.word);
   }
+  EXPECT_EQ(CommandRows().size(), std::size(kCommands));
+  for (int position : {0, 5, 6, 8, 9, 12, 16, 17, 48, 64, 71, 87}) EXPECT_EQ(CommandAt(position), nullptr) << position;
 }
+
+bool SelectsACommand(int position) { return CommandAt(position) != nullptr; }
 
 using LabelFallback = CalcSession;
 
@@ -71,7 +94,7 @@ TEST_F(LabelFallback, SrecAndSsavAreRefusedEvenWhenALabelMatches) {
   Labeled(2, "QS", Value("9"));
   Type({"SREC", "SSAV", "QS"});
   EXPECT_EQ(Stack(), std::vector<std::string>{Pair("9")});
-  EXPECT_EQ(console.waits(), (std::vector<int>{500, 500}));
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid}));
 }
 
 TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
@@ -84,7 +107,7 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
   Type({"1 0", " swap", "-x", "- 5", "abcdefghijklmnop", "helpx"});
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("5"), Pair("4"), Pair("2"), Pair("1"), Pair("1")}));
   // "- 5" is split at its blank: its word "-" is looked up, found nowhere, and is no label.
-  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  EXPECT_EQ(Refusals(), Messages{kInvalid});
 }
 
 TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {
@@ -92,6 +115,44 @@ TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {
   Type({"1", "1 /", "+1", "-5", "-1E3", "1.5", "1/"});
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("0.6666666666666667"), Pair("-1E3"), Pair("-5"), Pair("1"),
                                                Pair("1"), Pair("1")}));
+}
+
+// True when word stands in text with no letter or digit right before or after it.
+bool HoldsWord(std::string_view text, std::string_view word) {
+  const auto isAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    const bool startsWord = at == 0 || !isAlnum(text[at - 1]) || !isAlnum(word.front());
+    const std::size_t end = at + word.size();
+    const bool endsWord = end == text.size() || !isAlnum(text[end]) || !isAlnum(word.back());
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+using CommandDocumentation = CalcSession;
+
+// Every row that users are meant to type is described on a help page, in the manual page or both,
+// as its listing says.
+TEST_F(CommandDocumentation, EveryCommandWordIsDescribedWhereItsRowSays) {
+  std::string helpPages;
+  OnEachRead([&helpPages](const TestConsole& c) {
+    for (const std::string& row : c.Rows()) helpPages += row + "\n";
+  });
+  console.Line("HELP").Key('k').Key('k').Key('k');
+  RunQueued();
+  ASSERT_NE(helpPages.find("AVAILABLE COMMANDS ARE:"), std::string::npos);
+
+  std::ifstream file(MANUAL_PAGE);
+  ASSERT_TRUE(file) << MANUAL_PAGE;
+  const std::string manual((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+  for (const Command& row : CommandRows()) {
+    if (row.listing == CommandListing::kUndescribed) continue;
+    EXPECT_TRUE(HoldsWord(manual, row.word)) << row.word << " is not in the manual page";
+    if (row.listing == CommandListing::kHelpPage) {
+      EXPECT_TRUE(HoldsWord(helpPages, row.word)) << row.word << " is not on a help page";
+    }
+  }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(Programs, LoneMinusIsRecordedAndReplayedAsSubtraction) {
   Type({"RPT", "8", "-"});  // a minus typed at a pause subtracts and is not recorded
   EXPECT_EQ(Stack(), Rows{Pair("-89")});
   EXPECT_EQ(Program(), (Steps{"@ ", "@ ", "- ", "! "}));
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(Programs, AStepRptTurnsIntoTheEndStep) {
@@ -113,7 +113,7 @@ TEST_F(Programs, ACommandAtAPauseRunsAndTheReplayGoesOn) {
 TEST_F(Programs, FailuresInAReplayShowTheirMessageAndTheReplayGoesOn) {
   SetProgram(calc.state(), {"CLR ", "SWAP ", "1E38 ", "10 ", "* ", "ONE ", "! "});
   Type({"RPT"});
-  EXPECT_EQ(console.waits(), (std::vector<int>{500, 2500}));
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kArithmeticError}));
   EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("10"), Pair("1E38")}));
 }
 
@@ -143,7 +143,7 @@ TEST_F(Programs, AProgramWithoutEndStepEndsAfterStepHundred) {
   Type({"RPT"});
   EXPECT_FALSE(calc.state().autoMode);
   EXPECT_EQ(Stack().size(), 0u);
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(Programs, StopInTextAfterTheExclamationMarkStillEndsTheProgram) {
@@ -158,7 +158,7 @@ TEST_F(Programs, StopInTextAfterTheExclamationMarkStillEndsTheProgram) {
 TEST_F(Programs, ExclamationMarkOutsideMemorizingDoesNothing) {
   Type({"!", "1", "!"});
   EXPECT_EQ(Program(), Steps{"! "});
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
   EXPECT_EQ(Stack().size(), 1u);
 }
 

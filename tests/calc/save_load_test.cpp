@@ -106,7 +106,7 @@ TEST_F(SaveLoad, SavWritesTheRecordByteByByte) {
   EXPECT_EQ(bytes[StepAt(4) + 3], 0);
   EXPECT_EQ(bytes[StepAt(100)], 0);
   EXPECT_EQ(bytes[LabelAt(9)], 0);
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(SaveLoad, LoadBringsBackProgramStoresAndLabelsAndLeavesTheStack) {
@@ -120,7 +120,7 @@ TEST_F(SaveLoad, LoadBringsBackProgramStoresAndLabelsAndLeavesTheStack) {
   EXPECT_EQ(std::memcmp(&calc.state().bank, &saved.bank, sizeof saved.bank), 0);
   EXPECT_EQ(Program(), (Steps{"@ ", "STO A ", "! "}));
   EXPECT_EQ(std::memcmp(&calc.state().stack, &stack, sizeof stack), 0);
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(SaveLoad, BytesOfNoMeaningPassThroughALoadAndASave) {
@@ -162,7 +162,7 @@ TEST_F(SaveLoad, ALongerFileIsReadForItsFirstRecord) {
   bytes.resize(3000, 0xEE);
   WriteBytes("BIG.QXF", bytes);
   Type({"LOAD BIG"});
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
   EXPECT_EQ(Program(), (Steps{"ONE ", "@ ", "+ ", "! "}));
 }
 
@@ -181,7 +181,7 @@ TEST_F(SaveLoad, FailuresReplaceNothing) {
   EXPECT_EQ(console.RowText(1), "!! FILE NOT FOUND !!");
   Type({"SAV DIR"});  // a folder of that name stands in the way
   EXPECT_EQ(console.RowText(1), "!! FILE ERROR !!");
-  EXPECT_EQ(console.waits(), std::vector<int>(4, 2500));
+  EXPECT_EQ(Refusals(), (Messages{kFileError, kFileError, kFileNotFound, kFileError}));
   const CalculatorState& after = calc.state();
   EXPECT_EQ(std::memcmp(&after.stack, &before.stack, sizeof before.stack), 0);
   EXPECT_EQ(std::memcmp(&after.bank, &before.bank, sizeof before.bank), 0);
@@ -217,7 +217,7 @@ TEST_F(SaveLoad, WithoutANameBothAskForOneAndKeepItsCase) {
   Type({"LOAD", "Mixed"});
   EXPECT_EQ(console.RowText(1), "ENTER FILE NAME (PROGRAM WILL PROVIDE .QXF EXTENSION)Mixed");
   EXPECT_EQ(console.RowText(2), "Mixed.QXF");
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(SaveLoad, SavWhileMemorizingKeepsTheOlderStepsBehindIt) {
@@ -244,7 +244,7 @@ TEST_F(SaveLoad, LoadInAReplayGoesOnWithTheNextStepOfTheNewProgram) {
   calc.state().program.steps[3].Assign("! ");
   Type({"RPT"});
   EXPECT_EQ(Stack(), std::vector<std::string>{" 3.1415926536E+00 0.0000000000E+00"});
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(StackCommands, TwoOperandCommandsTakeX2FirstAndDropOneEntry) {
   EXPECT_EQ(Stack(), (Rows{Pair("-5", "11"), Pair("3")}));
   Type({"0 0", "/"});  // a complex zero divisor gives 0+0i, no failure
   EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3")}));
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(StackCommands, SwapDupClrAclr) {
@@ -33,15 +33,15 @@ TEST_F(StackCommands, SwapDupClrAclr) {
   EXPECT_EQ(Stack(), (Rows{Pair("3", "4"), Pair("1", "2")}));
   Type({"ACLR", "CLR", "ACLR"});
   EXPECT_TRUE(Stack().empty());
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
   Type({"DUP", "SWAP"});
-  EXPECT_EQ(console.waits(), (std::vector<int>{500, 500}));
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid}));
 }
 
 TEST_F(StackCommands, DupOnAFullStackIsStackFull) {
   for (int i = 0; i < 10; ++i) Type({"1"});
   Type({"DUP", "ONE", "I", "PI"});
-  EXPECT_EQ(console.waits(), (std::vector<int>{2500, 2500, 2500, 2500}));
+  EXPECT_EQ(Refusals(), Messages(4, kStackFull));
   EXPECT_EQ(Stack().size(), 10u);
 }
 
@@ -54,10 +54,10 @@ TEST_F(StackCommands, SwiExchangesX1WithXK) {
   EXPECT_EQ(Stack(), (Rows{Pair("2"), Pair("1"), Pair("3")}));
   Type({"SWI $3"});
   EXPECT_EQ(Stack(), (Rows{Pair("3"), Pair("1"), Pair("2")}));
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
   // Refused: beyond the depth, missing, not whole, zero, negative, beyond 16 bits.
   Type({"SWI 4", "SWI", "SWI 1.0", "SWI 0", "SWI -1", "SWI 32768", "SWI 99999999999", "SWI  2"});
-  EXPECT_EQ(console.waits(), std::vector<int>(7, 500));
+  EXPECT_EQ(Refusals(), Messages(7, kInvalid));
   // "SWI  2" (two blanks) reads its K past the blank.
   EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("3"), Pair("2")}));
 }
@@ -70,12 +70,12 @@ TEST_F(StackCommands, ConstantsAndFunctions) {
   EXPECT_EQ(Stack(), (Rows{Pair(".12", "-.16"), Pair("0"), Pair("0", "3.14159265359"), Pair("2")}));
   Type({"ACLR", "0", "EXP", "0", "SIN", "0", "COS", "0", "SINH", "0", "COSH", "0", "HCOS", "0", "HC"});
   EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("1"), Pair("1"), Pair("0"), Pair("1"), Pair("0"), Pair("1")}));
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(StackCommands, OneOperandCommandsOnAnEmptyStackAreInvalid) {
   Type({"EXP", "LN", "SIN", "COS", "SINH", "COSH", "HCOS", "SQRT", "1/"});
-  EXPECT_EQ(console.waits(), std::vector<int>(9, 500));
+  EXPECT_EQ(Refusals(), Messages(9, kInvalid));
 }
 
 // A replayed step is neither upper-cased nor padded: "-" alone is then a word, no subtraction.
@@ -87,7 +87,7 @@ TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
   // "-" without its blank is tried as a label and refused; SWAP works without its blank; the
   // empty step is position 1 and adds.
   EXPECT_EQ(Stack(), (Rows{Pair("7")}));
-  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  EXPECT_EQ(Refusals(), Messages{kInvalid});
 }
 
 // Position 37 ("xSIN") is reached only by a step that begins with a lower-case x, as an edited
@@ -98,7 +98,7 @@ TEST_F(StackCommands, ALowerCaseXSinStepIsTheHyperbolicSine) {
   for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
   Type({"RPT"});
   EXPECT_EQ(Stack(), (Rows{Pair("1.1752011936"), Pair("1.1752011936")}));
-  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  EXPECT_EQ(Refusals(), Messages{kInvalid});
 }
 
 }  // namespace

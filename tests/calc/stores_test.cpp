@@ -11,10 +11,10 @@ TEST_F(Stores, NumberedStoresTakeTenToFifty) {
   Type({"1 2", "STO 10", "3 4", "STO 50", "5 6", "STO $B", "REC 10", "REC 50", "REC 11", "REC 0"});
   EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("5", "6"), Pair("3", "4"), Pair("1", "2"), Pair("5", "6"),
                            Pair("3", "4"), Pair("1", "2")}));
-  EXPECT_TRUE(console.waits().empty());
+  EXPECT_TRUE(Refusals().empty());
   const CalculatorState before = calc.state();
   Type({"STO 9", "STO 0", "STO -3", "STO 51", "STO 99999", "REC -1", "REC 51"});
-  EXPECT_EQ(console.waits(), std::vector<int>(7, 500));
+  EXPECT_EQ(Refusals(), Messages(7, kInvalid));
   EXPECT_EQ(std::memcmp(&calc.state().bank, &before.bank, sizeof before.bank), 0);
 }
 
@@ -29,13 +29,13 @@ TEST_F(Stores, NumbersThatAreNoIntegersAreLabels) {
 TEST_F(Stores, RecByNumberReadsLabeledStoresToo) {
   Type({"3 3", "STO A", "REC 0", "STO 3"});
   EXPECT_EQ(Stack(), (Rows{Pair("3", "3"), Pair("3", "3")}));
-  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  EXPECT_EQ(Refusals(), Messages{kInvalid});
 }
 
 TEST_F(Stores, StoWithAnEmptyStackIsRefusedBeforeTheArgument) {
   calc.state().bank.labels[0].Assign("X");
   Type({"STO X", "STO 10"});
-  EXPECT_EQ(console.waits(), (std::vector<int>{500, 500}));
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid}));
 }
 
 TEST_F(Stores, LabelsAreGivenToTheFirstFreeStoreAndFoundAgain) {
@@ -43,7 +43,7 @@ TEST_F(Stores, LabelsAreGivenToTheFirstFreeStoreAndFoundAgain) {
   EXPECT_EQ(Label(0), "A");
   EXPECT_EQ(Label(1), "B");
   EXPECT_EQ(Shown(StoreValue(0)), Pair("3"));
-  EXPECT_EQ(console.waits(), std::vector<int>{500});  // RADIUS is no label yet
+  EXPECT_EQ(Refusals(), Messages{kInvalid});  // RADIUS is no label yet
   Type({"9", "STO RADIUS", "ACLR", "RADIUS", "A", "B"});
   EXPECT_EQ(Stack(), (Rows{Pair("2"), Pair("3"), Pair("9")}));
 }
@@ -53,11 +53,11 @@ TEST_F(Stores, NineLabelsFillTheStoresAndATenthIsStoreFull) {
   for (char c = 'A'; c <= 'I'; ++c) Type({std::string("STO ") + c});
   Type({"STO J"});
   EXPECT_EQ(console.RowText(1), kStoreFull);
-  EXPECT_EQ(console.waits(), std::vector<int>{2500});
+  EXPECT_EQ(Refusals(), Messages{kStoreFull});
   EXPECT_TRUE(ComplexIsZero(StoreValue(9)));
   Type({"6", "STO E"});
   EXPECT_EQ(Shown(StoreValue(4)), Pair("6"));
-  EXPECT_EQ(console.waits().size(), 1u);
+  EXPECT_EQ(Refusals().size(), 1u);
 }
 
 TEST_F(Stores, AFreeStoreLosesItsOldLabel) {
@@ -68,7 +68,7 @@ TEST_F(Stores, AFreeStoreLosesItsOldLabel) {
   Type({"4", "STO NEW"});
   EXPECT_EQ(Label(2), "NEW");
   Type({"OLD"});
-  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  EXPECT_EQ(Refusals(), Messages{kInvalid});
 }
 
 TEST_F(Stores, StoringZeroReleasesTheStoreButKeepsItsLabelUntilTaken) {
@@ -91,9 +91,9 @@ TEST_F(Stores, ClsClearsValuesAdelAndDelClearLabels) {
   EXPECT_EQ(Label(0), "A");
   Type({"3", "STO C", "DEL C", "REC C"});
   EXPECT_EQ(Label(0), "");
-  EXPECT_EQ(console.waits(), std::vector<int>{500});
+  EXPECT_EQ(Refusals(), Messages{kInvalid});
   Type({"4", "STO E", "ADEL", "REC E", "REC B", "DEL B"});
-  EXPECT_EQ(console.waits(), std::vector<int>(4, 500));
+  EXPECT_EQ(Refusals(), Messages(4, kInvalid));
 }
 
 TEST_F(Stores, AdelSparesStoreNineAndClsClearsIt) {
@@ -109,7 +109,7 @@ TEST_F(Stores, AdelSparesStoreNineAndClsClearsIt) {
 TEST_F(Stores, ALabelOnlyInSlotNineIsNeverFound) {
   Labeled(9, "X", Value("9"));
   Type({"REC X", "DEL X", "X"});
-  EXPECT_EQ(console.waits(), std::vector<int>(3, 500));
+  EXPECT_EQ(Refusals(), Messages(3, kInvalid));
   Type({"1", "STO X"});
   EXPECT_EQ(Label(0), "X");
   Type({"2", "STO X", "X"});
@@ -127,7 +127,7 @@ TEST_F(Stores, TheLowerOfTwoEqualLabelsIsFound) {
 TEST_F(Stores, LowerCaseLabelsAreNeverMatchedByATypedWord) {
   Labeled(0, "abc", Value("1"));
   Type({"abc", "REC abc"});
-  EXPECT_EQ(console.waits(), std::vector<int>(2, 500));
+  EXPECT_EQ(Refusals(), Messages(2, kInvalid));
 }
 
 TEST_F(Stores, MissingArgumentIsTheBlankLabel) {
@@ -147,7 +147,7 @@ TEST_F(Stores, RecallOnAFullStackIsStackFullOnlyWhenTheLabelIsFound) {
   Type({"1", "STO A"});
   for (int i = 0; i < 9; ++i) Type({"1"});
   Type({"REC A", "A", "REC 20", "REC NOPE", "NOPE"});
-  EXPECT_EQ(console.waits(), (std::vector<int>{2500, 2500, 2500, 500, 500}));
+  EXPECT_EQ(Refusals(), (Messages{kStackFull, kStackFull, kStackFull, kInvalid, kInvalid}));
 }
 
 }  // namespace

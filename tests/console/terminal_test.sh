@@ -68,6 +68,30 @@ expect_cursor() {  # expect_cursor X,Y CASE (counted from 0)
   fail "$2: the cursor is at $(cursor), not $1"
 }
 
+# The probe runs under sh under the pane's shell.
+probe_pid() { pgrep -n -P "$(pgrep -n -P "$(tm display -p -t t '#{pane_pid}')")"; }
+source "$(dirname "$0")/../shell/process_state.sh"
+# expect_busy CASE: the probe is seen computing.
+expect_busy() { process_state_seen R probe_pid || fail "$1: the probe is not computing"; }
+# expect_settled FILE CASE: within 5 s the file stops growing (the same size at three looks).
+expect_settled() {
+  local i size last=-1 same=0
+  for ((i = 0; i < 50; i++)); do
+    size=$(stat -c %s "$1" 2>/dev/null || echo 0)
+    if ((size == last && size > 0)); then
+      same=$((same + 1))
+      ((same >= 2)) && return 0
+    else
+      same=0
+    fi
+    last=$size
+    sleep 0.1
+  done
+  fail "$2: $1 keeps growing"
+}
+# The milliseconds since the epoch.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
 # Starts a shell in a fresh 80x25 session and the probe in it.
 start() {
   tm kill-server 2>/dev/null
@@ -146,24 +170,25 @@ expect '^LINE 60 ' "the wrapped line"
 
 # ---- Waits --------------------------------------------------------------------------------------
 line CLEAR
+started=$(now_ms)
 line "WAIT 2500"
-sleep 0.5
-screen | grep -q '^WAITED' && fail "a wait of 2.5 s ended after 0.5 s"
 keys -l "typed ahead"; keys Enter
 expect '^WAITED 2500$' "the wait ends"
+waited=$(($(now_ms) - started))
+((waited >= 2500)) || fail "a wait of 2500 ms ended after $waited ms"
 expect '^LINE 11 \[typed ahead\]$' "keys typed during a wait are kept"
 
 # ---- Stopping a long computation ---------------------------------------------------------------
 line SPIN
-sleep 0.3
+expect_busy "SPIN"
 keys Escape
 expect '^STOPPED after [0-9]+ asks$' "Esc stops a long computation"
+line CLEAR
 line SPIN
-sleep 0.3
+expect_busy "SPIN again"
 keys C-c
 expect '^STOPPED after [0-9]+ asks$' "Ctrl-C stops a long computation"
-sleep 0.2
-[[ $(screen | grep -v '^$' | tail -n 1) == '>' ]] || fail "the prompt comes back after the stop"
+expect_row 3 '>' "the prompt comes back after the stop"
 
 # ---- Bytes sent for a small change --------------------------------------------------------------
 line "STACK 5"
@@ -171,7 +196,8 @@ expect '^ 5\.0000000000E\+00' "a redraw like the calculator's"
 tm pipe-pane -t t -o "cat > $work/sent"
 line "STACK 6"
 expect '^ 6\.0000000000E\+00' "a redraw with one more line"
-sleep 0.3
+expect_cursor 2,0 "the cursor after the prompt once the redraw is done"
+expect_settled "$work/sent" "the bytes of the redraw"
 tm pipe-pane -t t
 sent=$(stat -c %s "$work/sent")
 echo "bytes sent for typing 'STACK 6' and a redraw with one more line: $sent (a full repaint: 2000 cells)"
@@ -206,8 +232,6 @@ tm resize-window -t t -x 80 -y 25
 keys C-d
 expect_restored 0 "Ctrl-D on an empty line"
 
-# The probe runs under sh under the pane's shell.
-probe_pid() { pgrep -n -P "$(pgrep -n -P "$(tm display -p -t t '#{pane_pid}')")"; }
 for signal in TERM INT HUP; do
   start
   line "ROWS 3"

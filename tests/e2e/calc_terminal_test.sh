@@ -5,7 +5,7 @@
 # replay, and FIN and Ctrl-C ending with exit code 0 and the terminal restored.
 set -uo pipefail
 CALC=$1/quirnel3
-command -v tmux >/dev/null || { echo "tmux is needed for this test" >&2; exit 1; }
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 
 # Each session gets a socket of its own: a server just killed may still hold the old one.
 sessions=0
@@ -41,6 +41,21 @@ expect() {  # expect REGEX WHAT: within 10 s, some row matches
     sleep 0.05
   done
   fail "$2: no row matches /$1/"
+}
+
+expect_screen() {  # expect_screen TEXT WHAT: within 10 s, the whole pane reads TEXT
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(screen) == "$1" ]] && return 0
+    sleep 0.05
+  done
+  fail "$2"
+}
+source "$(dirname "$0")/../shell/process_state.sh"
+calc_pid() { pgrep -P "$(tm display -p -t t '#{pane_pid}')" -x quirnel3 | head -n 1; }
+# expect_state R|S WHAT: the calculator is seen computing (R) or waiting (S).
+expect_state() {
+  process_state_seen "$1" calc_pid || fail "$2: the calculator's process is not in state $1"
 }
 
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
@@ -123,8 +138,7 @@ tm resize-window -t t -x 120 -y 40
 expect_row 24 ' 7.0000000000E+00 0.0000000000E+00     POLAR' "120x40 shows the screen at the top left"
 [[ -z $(screen | sed -n '26,40p' | tr -d ' \n') ]] || fail "120x40 leaves the rows below the screen blank"
 tm resize-window -t t -x 80 -y 25
-sleep 0.3
-[[ $(screen) == "$full" ]] || fail "80x25 again shows the screen as before the resizes"
+expect_screen "$full" "80x25 again shows the screen as before the resizes"
 line "PI"
 expect_row 3 ' 3.1415926536E+00 0.0000000000E+00' "the calculator goes on after the resizes"
 
@@ -132,16 +146,16 @@ expect_row 3 ' 3.1415926536E+00 0.0000000000E+00' "the calculator goes on after 
 write_loop_file LOOP.QXF
 line "LOAD LOOP"
 line "RPT"
-sleep 0.5
+expect_state R "the replay runs"
 keys Escape
-sleep 0.5
+expect_state S "Esc stops the replay"
 line "ACLR"
 expect_row 3 '' "after Esc the calculator reads lines again"
 expect_row 1 "$prompt" "Esc ends the replay at the normal prompt"
 line "RPT"
-sleep 0.5
+expect_state R "the replay runs again"
 keys C-c
-sleep 0.5
+expect_state S "Ctrl-C stops the replay"
 line "I"
 expect_row 3 ' 0.0000000000E+00 1.0000000000E+00' "Ctrl-C in a replay stops it and does not end the calculator"
 

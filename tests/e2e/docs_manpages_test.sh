@@ -5,6 +5,9 @@
 set -euo pipefail
 build=$1 source=$2
 pages=("$source/docs/quirnel3.1" "$source/docs/plovan3.1")
+for tool in mandoc groff; do
+  command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
+done
 
 for page in "${pages[@]}"; do
   lint=$(mandoc -T lint -W style "$page" 2>&1) || true

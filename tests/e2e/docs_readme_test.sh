@@ -19,6 +19,7 @@
 # checkout that holds `build` (the build folder, linked), docs/*.1 and docs/examples/.
 set -uo pipefail
 build=$(realpath "$1") source=$(realpath "$2")
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 for program in quirnel3 plovan3; do

@@ -65,12 +65,12 @@ keys 0
 wait_for 'TERM.QXF now loaded.'
 
 # With the change unsaved, Ctrl-C and Ctrl-D are refused: the menu stays and still takes keys.
+# The question that the key after them brings shows that the editor read both and went on.
 keys C-c
 keys C-d
-sleep 0.3
-[[ ! -e exit_code ]] || fail "Ctrl-C ended the editor with an unsaved change"
 keys 0
 wait_for 'Write changes to disk file TERM.QXF ? <Y> or <N>.'
+[[ ! -e exit_code ]] || fail "Ctrl-C ended the editor with an unsaved change"
 keys y
 wait_for 'To end this program answer FIN for filename.'
 keys FIN Enter

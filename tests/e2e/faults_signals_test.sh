@@ -99,10 +99,12 @@ if start_editor; then
   tmux_ send-keys -t t N && tmux_wait_for "now loaded."
   tmux_ send-keys -t t C-c
   tmux_ send-keys -t t C-d
-  sleep 0.5
+  # The question that the next key brings shows that the editor read both keys and went on.
+  tmux_ send-keys -t t 0
   check "editor, Ctrl-C and Ctrl-D with an unsaved edit: still running" \
-    bash -c "tmux -L '$tmux_socket' capture-pane -p -t t | grep -q 'now loaded.' && ! tmux -L '$tmux_socket' capture-pane -p -t t | grep -q EXIT="
-  tmux_ send-keys -t t 0 && tmux_wait_for "Write changes to disk file PROG.QXF"
+    tmux_wait_for "Write changes to disk file PROG.QXF"
+  check "editor, Ctrl-C and Ctrl-D with an unsaved edit: no exit" \
+    bash -c "! tmux -L '$tmux_socket' -f /dev/null capture-pane -p -t t | grep -q EXIT="
   tmux_ send-keys -t t N && tmux_wait_for "Enter Filename without Extension"
   type_line FIN
   check "editor, after the question: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5

@@ -20,6 +20,29 @@ start_calc() {  # start_calc COLUMNS ROWS
   tmux_wait_for "${prompt:0:$1}"
 }
 row() { screen_text | sed -n "$1p"; }
+# wait_until_screen_leaves TEXT: within 5 s, a screen ending in the key prompt, without TEXT.
+wait_until_screen_leaves() {
+  local i shown
+  for ((i = 0; i < 100; i++)); do
+    shown=$(screen_text)
+    [[ $shown != *"$1"* && $shown == *"PRESS ANY KEY TO CONTINUE"* ]] && return 0
+    sleep 0.05
+  done
+  echo "--- the screen still shows '$1':" >&2
+  screen_text >&2
+  return 1
+}
+# wait_for_row N TEXT: within 5 s, row N reads TEXT (trailing blanks aside).
+wait_for_row() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ $(row "$1" | sed 's/ *$//') == "$(sed 's/ *$//' <<<"$2")" ]] && return 0
+    sleep 0.05
+  done
+  echo "--- row $1 is not '$2':" >&2
+  screen_text >&2
+  return 1
+}
 # Nothing on screen beyond column 80 or row 25.
 nothing_beyond_80x25() {
   screen_text | awk 'NR > 25 && $0 != "" { bad = 1 } length($0) > 80 { bad = 1 } END { exit bad }'
@@ -34,7 +57,11 @@ if start_calc 40 10; then
   type_line "H"
   check "40x10: the help page shows its last rows, with the cursor" \
     tmux_wait_for "THEY ARE ACTIVE WHEN LABELED AND LOADED" 5
-  for i in 1 2 3; do tmux_ send-keys -t t Enter; sleep 0.2; done
+  tmux_ send-keys -t t Enter
+  check "40x10: help page 2 in view" tmux_wait_for "OMITTED.TO LOAD SEQUENCE" 5
+  tmux_ send-keys -t t Enter
+  check "40x10: help page 3 in view" tmux_wait_for "STORED DATA WILL NOT BE AFFECTED" 5
+  tmux_ send-keys -t t Enter
   check "40x10: back at the prompt after the help" tmux_wait_for "${prompt:0:40}" 5
   type_line "FIN"
   check "40x10: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
@@ -56,7 +83,7 @@ check "40x10 editor: the listing's foot, with the cursor, is in view" \
   tmux_wait_for "  20        S20        40        S40" 5
 check "40x10 editor: no row beyond 40 columns" [ -z "$(screen_text | awk 'length($0) > 40')" ]
 tmux_ send-keys -t t Enter
-sleep 0.5
+check "40x10 editor: the listing's second page" wait_until_screen_leaves "  20        S20"
 tmux_ send-keys -t t Enter
 check "40x10 editor: back at the menu after two pages" tmux_wait_for "TOUCH YOUR SELECTION" 5
 tmux_ send-keys -t t 0
@@ -86,20 +113,20 @@ if start_calc 80 25; then
   tmux_wait_for "KEEP" 5
   for size in "40 10" "200 60" "80 25"; do
     tmux_ resize-window -t t -x "${size% *}" -y "${size#* }"
-    sleep 0.5
     local_width=${size% *}
     check "resized to ${size/ /x}: the calculator runs and redraws its prompt" \
-      tmux_wait_for "${prompt:0:$local_width}" 5
+      wait_for_row 1 "${prompt:0:$local_width}"
     check "resized to ${size/ /x}: the calculator is still running" [ -n "$(pane_program_pid quirnel3)" ]
   done
-  tmux_ resize-window -t t -x 40 -y 10; sleep 0.3
+  tmux_ resize-window -t t -x 40 -y 10
+  check "resized to 40x10 again: the prompt redrawn" wait_for_row 1 "${prompt:0:40}"
   type_line "3 4"
-  tmux_ resize-window -t t -x 80 -y 25; sleep 0.5
-  tmux_wait_for " 3.0000000000E+00 4.0000000000E+00" 5
-  check "back at 80x25: the prompt on row 1" [ "$(row 1 | sed 's/ *$//')" = "$(sed 's/ *$//' <<<"$prompt")" ]
-  check "back at 80x25: the stack on rows 3 and 4" \
-    [ "$(row 3)|$(row 4)" = " 3.0000000000E+00 4.0000000000E+00|$entry" ]
-  check "back at 80x25: the store line on row 24" grep -qE '^ 1.0000000000E\+00 2.0000000000E\+00     KEEP$' <<<"$(row 24)"
+  check "3 4 typed at 40x10" tmux_wait_for " 3.0000000000E+00 4.0000000000E+00" 5
+  tmux_ resize-window -t t -x 80 -y 25
+  check "resized back to 80x25: the prompt redrawn" wait_for_row 1 "$prompt"
+  check "back at 80x25: the stack on row 3" wait_for_row 3 " 3.0000000000E+00 4.0000000000E+00"
+  check "back at 80x25: the stack on row 4" wait_for_row 4 "$entry"
+  check "back at 80x25: the store line on row 24" wait_for_row 24 "$entry     KEEP"
   type_line "FIN"
   check "after resizes: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
   check "after resizes: the shell is usable" shell_restored

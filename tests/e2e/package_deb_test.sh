@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# package_deb_test.sh BUILD SOURCE: `cmake --install` puts both programs and their manual pages
-# under the prefix, and `cpack -G DEB` makes a package that, installed on this machine (as root
-# only), runs: the version, and a computation in stream mode. The package is removed again.
+# package_deb_test.sh BUILD SOURCE: `cmake --install` puts both programs, their manual pages and
+# the package documents under the prefix, and `cpack -G DEB` makes a package that lintian passes
+# without an error or a warning and whose programs, unpacked into a folder of this test, run: the
+# version, and a computation in stream mode. Nothing is installed on this machine.
 set -euo pipefail
 build=$1
 if [[ ! -x $build/quirnel3 || ! -x $build/plovan3 ]]; then
@@ -12,10 +13,14 @@ version=$(sed -n 's/^#define PROJECT_VERSION_TEXT "\(.*\)"$/\1/p' "$build/genera
 [[ -n $version ]] || { echo "no project version in the build folder"; exit 1; }
 
 cmake --install "$build" --prefix "$PWD/prefix" > install.log
-for file in bin/quirnel3 bin/plovan3 share/man/man1/quirnel3.1 share/man/man1/plovan3.1; do
+installed=(bin/quirnel3 bin/plovan3 share/man/man1/quirnel3.1.gz share/man/man1/plovan3.1.gz
+           share/doc/quirnel3/copyright share/doc/quirnel3/changelog.gz)
+for file in "${installed[@]}"; do
   [[ -f prefix/$file ]] || { echo "cmake --install did not install $file"; exit 1; }
 done
 [[ -x prefix/bin/quirnel3 && -x prefix/bin/plovan3 ]]
+cmp -s <(gzip -dc prefix/share/man/man1/quirnel3.1.gz) "$2/docs/quirnel3.1" ||
+  { echo "the installed manual page is not docs/quirnel3.1"; exit 1; }
 
 # A copy of the package configuration, so that the package lands here and not in the build
 # folder. It runs the build folder's own install rules of the programs, as CPack does, but without
@@ -23,6 +28,7 @@ done
 cp "$build/CPackConfig.cmake" .
 cat > install_programs.cmake <<SCRIPT
 set(CMAKE_INSTALL_COMPONENT programs)
+set(CMAKE_INSTALL_DO_STRIP "\${CPACK_STRIP_FILES}")
 set(CMAKE_INSTALL_PREFIX "\${CPACK_PACKAGING_INSTALL_PREFIX}")
 include("$build/cmake_install.cmake")
 SCRIPT
@@ -34,9 +40,8 @@ cpack -G DEB --config ./CPackConfig.cmake -B "$PWD/package" > cpack.log ||
   { cat cpack.log; exit 1; }
 deb=$(ls package/*.deb)
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/quirnel3 ./usr/bin/plovan3 ./usr/share/man/man1/quirnel3.1 \
-            ./usr/share/man/man1/plovan3.1; do
-  grep -q " $file\$" <<<"$contents" || { echo "the package lacks $file"; echo "$contents"; exit 1; }
+for file in "${installed[@]}"; do
+  grep -q " ./usr/$file\$" <<<"$contents" || { echo "the package lacks /usr/$file"; echo "$contents"; exit 1; }
 done
 [[ $(dpkg-deb -f "$deb" Package) == quirnel3 && $(dpkg-deb -f "$deb" Version) == "$version" ]]
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -49,22 +54,26 @@ else
     { echo "the package does not depend on ncurses: $depends"; exit 1; }
 fi
 
-if [[ $(id -u) != 0 ]]; then
-  echo "not root: the package is built and checked but not installed"
-  exit 0
+# Debian's own checks: not one error or warning (tags of lesser weight are shown, not counted).
+# lintian warns on standard error that it runs as root; that is no finding.
+if ! command -v lintian >/dev/null; then
+  echo "lintian not installed"
+  exit 77
 fi
-if dpkg-query -W -f '${Status}' quirnel3 2>/dev/null | grep -q 'ok installed'; then
-  echo "quirnel3 is installed on this machine already: the package is not installed over it"
-  exit 0
-fi
-trap 'dpkg -r quirnel3 > /dev/null 2>&1 || true' EXIT
-dpkg -i "$deb" > dpkg.log || { cat dpkg.log; exit 1; }
-[[ $(/usr/bin/quirnel3 --version) == *"$version"* ]]
-[[ $(/usr/bin/plovan3 --version) == *"$version"* ]]
-printf '\n3 4\n1 2\n*\nFIN\n' | /usr/bin/quirnel3 > frames.txt
+lintian --fail-on error,warning --display-info "$deb" > lintian.log 2> lintian.err ||
+  { echo "lintian finds fault with the package:"; cat lintian.log lintian.err; exit 1; }
+cat lintian.log
+
+# The package unpacked into a throw-away root, never installed on this machine: the programs run
+# from there, and the documents read.
+dpkg-deb -x "$deb" root
+[[ $(root/usr/bin/quirnel3 --version) == *"$version"* ]]
+[[ $(root/usr/bin/plovan3 --version) == *"$version"* ]]
+printf '\n3 4\n1 2\n*\nFIN\n' | root/usr/bin/quirnel3 > frames.txt
 grep -q -x -- '-5.0000000000E+00 1.0000000000E+01' frames.txt ||
-  { echo "the installed calculator did not multiply:"; cat frames.txt; exit 1; }
-dpkg -r quirnel3 > dpkg.log
-trap - EXIT
-[[ ! -e /usr/bin/quirnel3 && ! -e /usr/bin/plovan3 ]] || { echo "dpkg -r left the programs"; exit 1; }
-echo "installed, ran and removed $deb"
+  { echo "the packaged calculator did not multiply:"; cat frames.txt; exit 1; }
+grep -q '^License: Expat$' root/usr/share/doc/quirnel3/copyright ||
+  { echo "the copyright file names no licence"; exit 1; }
+[[ $(gzip -dc root/usr/share/doc/quirnel3/changelog.gz | head -n 1) == "quirnel3 ($version) "* ]] ||
+  { echo "the change log does not begin with this version"; exit 1; }
+echo "built $deb, lintian clean, unpacked and ran it"

@@ -189,6 +189,7 @@ struct IntegerCase {
   const char* text;
   std::int32_t value;
   int errorPosition;
+  IntegerFault faultOfAnInvalidText = IntegerFault::kSyntax;
 };
 
 TEST(ParseInteger, SyntaxLimitsAndPositions) {
@@ -200,9 +201,9 @@ TEST(ParseInteger, SyntaxLimitsAndPositions) {
       {"0000000000012", 12, 0},
       {"2147483647", 2147483647, 0},
       {"-2147483647", -2147483647, 0},
-      {"2147483648", 0, 11},  // decimal magnitude above 2^31 - 1
-      {"-2147483648", 0, 12},
-      {"99999999999999999999", 0, 21},
+      {"2147483648", 0, 11, IntegerFault::kLimit},  // decimal magnitude above 2^31 - 1
+      {"-2147483648", 0, 12, IntegerFault::kLimit},
+      {"99999999999999999999", 0, 21, IntegerFault::kLimit},
       {"$FF", 255, 0},
       {"$ff", 255, 0},
       {"$7FFFFFFF", 2147483647, 0},
@@ -211,7 +212,8 @@ TEST(ParseInteger, SyntaxLimitsAndPositions) {
       {"-$1", -1, 0},
       {"-$FFFFFFFF", 1, 0},
       {"$0000000FF", 255, 0},
-      {"$100000000", 0, 11},
+      {"$100000000", 0, 11, IntegerFault::kLimit},
+      {"99999999999999999999X", 0, 21},  // the syntax error wins over the limit
       {"", 0, 1},
       {" ", 0, 2},
       {"-", 0, 2},
@@ -230,6 +232,7 @@ TEST(ParseInteger, SyntaxLimitsAndPositions) {
     const IntegerParse parsed = ParseInteger(c.text);
     EXPECT_EQ(parsed.value, c.value);
     EXPECT_EQ(parsed.errorPosition, c.errorPosition);
+    EXPECT_EQ(parsed.fault, c.errorPosition == 0 ? IntegerFault::kNone : c.faultOfAnInvalidText);
   }
 }
 

@@ -232,7 +232,6 @@ TEST(SaveFileNameRule, AppendsTheExtensionAndCutsTo12) {
   for (const auto& c : cases) {
     const SaveFileName name = MakeSaveFileName(c.name);
     EXPECT_EQ(name.view(), c.file_name) << "name \"" << c.name << "\"";
-    EXPECT_EQ(name.chars[name.length], '\0');
   }
 }
 

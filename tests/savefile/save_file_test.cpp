@@ -175,6 +175,18 @@ TEST_F(SaveFileOnDisk, WriteReplacesALongerFileByExactly2042Bytes) {
   EXPECT_EQ(FileBytes("PROG.QXF"), BytesOf(record));
 }
 
+// A name that fills all 12 characters names exactly that file, and reads back from it.
+TEST_F(SaveFileOnDisk, AFullTwelveCharacterNameIsTheFileName) {
+  const SaveRecord record = RandomRecord(12);
+  const SaveFileName name = MakeSaveFileName("ABCDEFGHIJKLMN");
+  ASSERT_EQ(WriteSaveFile(name, record), FileStatus::kOk);
+  EXPECT_EQ(FileBytes("ABCDEFGHIJKL"), BytesOf(record));
+  SaveRecord read{};
+  ASSERT_EQ(ReadSaveFile(name, read), FileStatus::kOk);
+  EXPECT_EQ(BytesOf(read), BytesOf(record));
+  EXPECT_TRUE(FileOpensForReadWrite(name));
+}
+
 TEST_F(SaveFileOnDisk, NewFileTakesTheUmaskAndAnOldFileKeepsItsMode) {
   umask(027);
   ASSERT_EQ(WriteSaveFile(MakeSaveFileName("NEW"), RandomRecord(5)), FileStatus::kOk);
