@@ -11,6 +11,7 @@
 
 #include "fuzz/text_syntax.h"
 #include "numbers/text_forms.h"
+#include "tests/numbers/real48_conversions.h"
 
 namespace {
 

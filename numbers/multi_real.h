@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "numbers/uint128.h"
+
 namespace multi {
 
 static_assert(std::numeric_limits<double>::is_iec559, "seeds and estimates are IEEE doubles");
@@ -27,25 +29,11 @@ struct Words2 {
   std::uint64_t high, low;
 };
 
-// The full product of two words from four products of half words: the product where the
-// compiler has no 128-bit integer (32-bit hosts), and the check of that path everywhere.
-inline Words2 MulWordsByHalves(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-  return Words2{p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
-                (middle << 32) | (p00 & 0xFFFFFFFFu)};
-}
-
-// The full product of two words.
+// The full product of two words (numbers/uint128.h: the compiler's 128-bit integer, or a portable
+// one on 32-bit hosts).
 inline Words2 MulWords(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__)
-  __extension__ typedef unsigned __int128 Uint128;
-  const Uint128 p = static_cast<Uint128>(a) * b;
+  const real48_detail::Uint128 p = real48_detail::Uint128(a) * b;
   return Words2{static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-#else
-  return MulWordsByHalves(a, b);
-#endif
 }
 
 template <int N>

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "numbers/real48_exact.h"
-#include "numbers/wide_real.h"
+#include "numbers/real48_image.h"
 
 namespace {
 thread_local bool faultRaised = false;
@@ -23,35 +23,33 @@ void StoreReal48(Real48 value, std::uint8_t* image) {
   std::memcpy(image, value.bytes, sizeof value.bytes);
 }
 
-// Every routine below works on the 48-bit image (see numbers/wide_real.h).
+// Every routine below works on the 48-bit image (see numbers/real48_image.h).
+using namespace real48_detail;
 
 bool RealIsNegative(Real48 x) {
-  const std::uint64_t image = Real48Image(x);
-  return (image & 0xFF) != 0 && (image & kReal48SignBit) != 0;
+  const std::uint64_t image = Image(x);
+  return BiasedExponent(image) != 0 && SignBit(image) != 0;
 }
 
-Real48 RealNeg(Real48 x) {
-  const std::uint64_t image = Real48Image(x);
-  return Real48FromImage((image & 0xFF) == 0 ? 0 : image ^ kReal48SignBit);
-}
+Real48 RealNeg(Real48 x) { return FromImage(Negated(Image(x))); }
 
 Real48 RealAbs(Real48 x) {
-  const std::uint64_t image = Real48Image(x);
-  return Real48FromImage((image & 0xFF) == 0 ? 0 : image & ~kReal48SignBit);
+  const std::uint64_t image = Image(x);
+  return FromImage(BiasedExponent(image) == 0 ? 0 : image & ~kSignBit);
 }
 
-bool RealBitsEqual(Real48 a, Real48 b) { return Real48Image(a) == Real48Image(b); }
+bool RealBitsEqual(Real48 a, Real48 b) { return Image(a) == Image(b); }
 
 namespace {
 
 // A signed integer in the order of the values: the exponent byte above the fraction gives the
 // magnitude, every zero maps to 0.
 std::int64_t OrderKey(Real48 x) {
-  const std::uint64_t image = Real48Image(x);
-  if ((image & 0xFF) == 0) return 0;
-  const auto magnitude =
-      static_cast<std::int64_t>(((image & 0xFF) << 39) | ((image >> 8) & (kReal48HiddenBit - 1)));
-  return (image & kReal48SignBit) != 0 ? -magnitude : magnitude;
+  const std::uint64_t image = Image(x);
+  if (BiasedExponent(image) == 0) return 0;
+  const auto magnitude = static_cast<std::int64_t>(
+      (std::uint64_t{BiasedExponent(image)} << 39) | ((image >> 8) & kFractionMask));
+  return SignBit(image) != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -66,31 +64,10 @@ int RealCompare(Real48 a, Real48 b) {
 
 namespace {
 
-using namespace real48_detail;
-
 // Rounds sig * 2^(biased - kExponentBias - 63) (sig not zero, lowest bit jammed) into an image.
 std::uint64_t RoundAndPack(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
   const std::uint64_t kept = RoundSignificand(biased, sig);
   return PackImage(signBit, biased, kept);
-}
-
-// Rounds sig * 2^(biased - kExponentBias - 63), sig in [2^62, 2^64) with its lowest bit jammed,
-// into an image: the rounding of multiplication, division and square root, whose significand
-// arithmetic leaves the leading bit in one of two known places. One conditional shift then takes
-// the place of a count of leading zeros, and nearest-even is one add and a mask, so the chain of
-// dependent steps stays short.
-std::uint64_t RoundAndPackNear(std::uint64_t signBit, std::int32_t biased, std::uint64_t sig) {
-  constexpr int kGuardBits = 62 - (kSignificandBits - 1);
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
-  constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
-  const std::uint64_t top = sig >> 63;  // 1 when the leading bit is bit 63
-  sig = (sig >> top) | (sig & top);     // the leading bit at 62, a bit shifted off jammed
-  biased += static_cast<std::int32_t>(top) - 1;
-  // sig + kHalf stays below 2^63; on an exact tie the last kept bit is cleared (ties to even).
-  std::uint64_t kept = (sig + kHalf) >> kGuardBits;
-  kept &= ~static_cast<std::uint64_t>((sig & kGuardMask) == kHalf);
-  const std::uint64_t carry = kept >> kSignificandBits;  // forty ones rounded up to 2^40
-  return PackImage(signBit, biased + static_cast<std::int32_t>(carry), kept);
 }
 
 // The operations with a zero operand.
@@ -111,6 +88,11 @@ std::uint64_t RootOfZeroOrNegative(std::uint64_t image) {
 }
 
 }  // namespace
+
+std::uint64_t real48_detail::OverflowImage(bool negative) {
+  RaiseArithmeticFault();
+  return Image(kRealLargest) | (negative ? kSignBit : 0);
+}
 
 std::uint64_t real48_detail::OutOfRangeImage(std::uint64_t signBit, std::int32_t biased) {
   return biased < 1 ? 0 : OverflowImage(signBit != 0);
@@ -150,7 +132,7 @@ std::uint64_t real48_detail::MultiplyOnImages(std::uint64_t x, std::uint64_t y) 
   const std::uint32_t ey = BiasedExponent(y);
   if (ex == 0 || ey == 0) return 0;
   // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
-  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
+  return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
                           TopProductBits(TopSignificand(x), TopSignificand(y)));
 }
 
@@ -159,7 +141,7 @@ std::uint64_t real48_detail::DivideOnImages(std::uint64_t x, std::uint64_t y) {
   const std::uint32_t ey = BiasedExponent(y);
   if (ex == 0 || ey == 0) return DivideWithZero(y);
   // quotient = q * 2^(ex - ey - 48), q in [2^47, 2^49): bit 63 of q * 2^15 stands for 2^(ex - ey).
-  return RoundAndPackNear(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
+  return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
                           QuotientBits(Significand(x), Significand(y)) << 15);
 }
 
@@ -170,38 +152,5 @@ std::uint64_t real48_detail::RootOnImage(std::uint64_t x) {
   // root = r * 2^(e / 2 - 22), r in [2^41, 2^43): bit 63 of r * 2^21 stands for 2^(e / 2 + 20).
   const std::uint32_t odd = ex & 1;  // ex - bias - 39 is odd
   const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
-  return RoundAndPackNear(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
-}
-
-long double RealToLongDouble(Real48 x) {
-  const WideReal w = UnpackReal48(x);
-  if (WideIsZero(w)) return 0.0L;
-  long double v = static_cast<long double>(w.significand);
-  v = __builtin_ldexpl(v, w.exponent - (kSignificandBits - 1));
-  return w.negative ? -v : v;
-}
-
-Real48 RealFromLongDouble(long double v) {
-  if (v == 0.0L) return kRealZero;
-  if (v != v) {
-    RaiseArithmeticFault();  // no Real48 stands for a failed computation
-    return kRealZero;
-  }
-  const bool negative = v < 0;
-  if (negative) v = -v;
-  if (v > __LDBL_MAX__) return Real48FromImage(OverflowImage(negative));
-  int e2 = 0;
-  const long double m = __builtin_frexpl(v, &e2);  // v = m * 2^e2, m in [0.5, 1)
-  // A long double significand has 64 bits: scaling by 2^64 gives it exactly as an integer.
-  const auto sig = static_cast<std::uint64_t>(__builtin_ldexpl(m, 64));
-  return PackReal48(RoundWide(negative, e2 - 1, sig));
-}
-
-Real48 RealFromInteger(std::int64_t v) {
-  if (v == 0) return kRealZero;
-  const bool negative = v < 0;
-  const std::uint64_t magnitude =
-      negative ? ~static_cast<std::uint64_t>(v) + 1 : static_cast<std::uint64_t>(v);
-  const int lead = 63 - __builtin_clzll(magnitude);
-  return PackReal48(RoundWide(negative, lead, magnitude << (63 - lead)));
+  return RoundAndPack(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
 }

@@ -5,23 +5,16 @@
 // results near or beyond the ends of the range), and give the same bytes as that path.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "numbers/real48.h"
+#include "numbers/real48_image.h"
 #include "numbers/uint128.h"
 
 namespace real48_detail {
 
-inline std::uint64_t SignBit(std::uint64_t image) { return image & kSignBit; }
-// The 40-bit significand of a non-zero image, the leading 1 restored.
-inline std::uint64_t Significand(std::uint64_t image) {
-  return ((image >> 8) & kFractionMask) | kHiddenBit;
-}
-// The same at the top of a 64-bit word: the exponent and the sign shifted off, the leading 1 in
-// the sign's place.
-inline std::uint64_t TopSignificand(std::uint64_t image) {
-  return ((image >> 8) << (64 - kSignificandBits)) | (std::uint64_t{1} << 63);
-}
 
 // Shifts a (below 2^63) right by count, jamming every bit shifted off into the lowest bit of the
 // result, without a branch.
@@ -37,7 +30,7 @@ inline std::uint64_t ShiftRightJam(std::uint64_t a, std::uint32_t count) {
 // rounding of every operation.
 inline std::uint64_t RoundSignificand(std::int32_t& exponent, std::uint64_t sig) {
   constexpr int kGuardBits = 64 - kSignificandBits;
-  const int shift = __builtin_clzll(sig);
+  const int shift = std::countl_zero(sig);
   sig <<= shift;  // a left shift keeps the jammed bit meaningful: it only moves further down
   exponent -= shift;
   constexpr std::uint64_t kHalf = std::uint64_t{1} << (kGuardBits - 1);
@@ -55,6 +48,10 @@ inline std::uint64_t RoundSignificand(std::int32_t& exponent, std::uint64_t sig)
 // The image of a rounded result whose biased exponent is below 1 (zero) or above 255 (the
 // overflow fault).
 std::uint64_t OutOfRangeImage(std::uint64_t signBit, std::int32_t biased);
+
+// The image of the fault of an overflow: the flag raised, the largest magnitude with the sign of
+// the result.
+std::uint64_t OverflowImage(bool negative);
 
 // The image of a significand in [2^39, 2^40) with a biased exponent of any size.
 inline std::uint64_t PackImage(std::uint64_t signBit, std::int32_t biased, std::uint64_t kept) {
@@ -113,7 +110,7 @@ inline std::uint64_t QuotientBits(std::uint64_t sx, std::uint64_t sy) {
 // sqrt(s * 2^44) for s in [2^39, 2^41): the radicand has 84 or 85 bits, its integer root 42 or 43.
 inline std::uint64_t RootBits(std::uint64_t s) {
   constexpr int kWiden = 44;
-  std::uint64_t root = ToInteger(__builtin_sqrt(ToDouble(s) * 0x1p44));
+  std::uint64_t root = ToInteger(std::sqrt(ToDouble(s) * 0x1p44));
   // radicand - root^2 lies within +-2^44, so it is exact modulo 2^64.
   auto remainder = static_cast<std::int64_t>((s << kWiden) - root * root);
   const bool tooLarge = remainder < 0;

@@ -1,14 +1,16 @@
 #include "numbers/text_decimal.h"
 
+#include <bit>
+
 namespace {
 
 constexpr int kExactQuotientLimit = 27;  // 5^27 is the largest power of five below 2^63
 
 int BitLength128(Uint128 v) {
   const auto high = static_cast<std::uint64_t>(v >> 64);
-  if (high != 0) return 128 - __builtin_clzll(high);
+  if (high != 0) return 128 - std::countl_zero(high);
   const auto low = static_cast<std::uint64_t>(v);
-  return low == 0 ? 0 : 64 - __builtin_clzll(low);
+  return low == 0 ? 0 : 64 - std::countl_zero(low);
 }
 
 // Rounds (p.high * 2^64 + p.low) * 2^scale (not zero) to 40 bits: the top 64 bits go to RoundWide
@@ -46,7 +48,7 @@ constexpr ReciprocalOfFive MakeReciprocalOfFive(int n) {
   }
   int length = 0;
   for (int i = 2; i >= 0 && length == 0; --i) {
-    if (power[i] != 0) length = 64 * i + 64 - __builtin_clzll(power[i]);
+    if (power[i] != 0) length = 64 * i + 64 - std::countl_zero(power[i]);
   }
   const int shift = 127 + length;
   std::uint64_t rest[3] = {0, 0, 0};
@@ -143,7 +145,7 @@ void BigShiftRightOne(BigNumber& n) {
 
 int BigBitLength(const BigNumber& n) {
   for (int i = BigNumber::kLimbs - 1; i >= 0; --i) {
-    if (n.limb[i] != 0) return 32 * i + 32 - __builtin_clz(n.limb[i]);
+    if (n.limb[i] != 0) return 32 * i + 32 - std::countl_zero(n.limb[i]);
   }
   return 0;
 }
@@ -237,7 +239,7 @@ WideReal ScaleDownExact(bool negative, Uint128 digits, int n) {
 // zero. Otherwise (a chance of about 2^-63) the answer is left to the exact path.
 bool ScaleDownByReciprocal(bool negative, std::uint64_t digits, int n, WideReal* result) {
   const ReciprocalOfFive& reciprocal = kReciprocalsOfFive[n];
-  const int normalize = __builtin_clzll(digits);
+  const int normalize = std::countl_zero(digits);
   const Product192 p = MultiplyWide(digits << normalize, reciprocal.value);  // at least 2^190
   const int dropped = (p.high >> 127) != 0 ? 128 : 127;
   const auto top = static_cast<std::uint64_t>(p.high >> (dropped - 64));
@@ -259,7 +261,7 @@ WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
     if (n <= kExactQuotientLimit) {
       // The digits moved to the top of 128 bits, divided by 5^n: a quotient of at least 65 bits
       // whose remainder is jammed.
-      const int normalize = __builtin_clzll(small);
+      const int normalize = std::countl_zero(small);
       const Uint128 numerator = static_cast<Uint128>(small << normalize) << 64;
       const auto divisor = static_cast<std::uint64_t>(kPowersOfFive[n]);
       const Uint128 quotient = numerator / divisor;

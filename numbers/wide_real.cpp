@@ -1,10 +1,5 @@
 #include "numbers/wide_real.h"
 
-std::uint64_t OverflowImage(bool negative) {
-  RaiseArithmeticFault();
-  return Real48Image(kRealLargest) | (negative ? kReal48SignBit : 0);
-}
-
 namespace {
 
 int CompareMagnitudes(WideReal a, WideReal b) {

@@ -38,36 +38,22 @@ inline WideReal WideScale(WideReal x, std::int32_t k) {
   return x;
 }
 
-// The image of a Real48 as one integer, and its parts (see real48.h).
-inline std::uint64_t Real48Image(Real48 x) { return real48_detail::Image(x); }
-inline Real48 Real48FromImage(std::uint64_t image) { return real48_detail::FromImage(image); }
-constexpr std::int32_t kReal48ExponentBias = real48_detail::kExponentBias;
-constexpr std::uint64_t kReal48HiddenBit = real48_detail::kHiddenBit;
-constexpr std::uint64_t kReal48SignBit = real48_detail::kSignBit;
-inline std::uint64_t ImageSignificand(std::uint64_t image) {
-  return real48_detail::Significand(image);
-}
-
 inline WideReal UnpackReal48(Real48 x) {
-  const std::uint64_t image = Real48Image(x);
-  const auto biased = static_cast<std::int32_t>(image & 0xFF);
+  using namespace real48_detail;
+  const std::uint64_t image = Image(x);
+  const auto biased = static_cast<std::int32_t>(BiasedExponent(image));
   if (biased == 0) return WideZero();
-  return WideReal{(image & kReal48SignBit) != 0, biased - kReal48ExponentBias,
-                  ImageSignificand(image)};
+  return WideReal{SignBit(image) != 0, biased - kExponentBias, Significand(image)};
 }
-
-// The image of the fault of an overflow: the flag raised, the largest magnitude with the sign of
-// the result.
-std::uint64_t OverflowImage(bool negative);
 
 // Brings a normalized WideReal into the Real48 range: below 2^-128 in magnitude it becomes zero,
 // above the largest Real48 it raises the arithmetic fault and gives the largest magnitude.
 inline std::uint64_t PackImage(WideReal x) {
   if (WideIsZero(x)) return 0;
-  return real48_detail::PackImage(x.negative ? kReal48SignBit : 0,
-                                  x.exponent + kReal48ExponentBias, x.significand);
+  return real48_detail::PackImage(x.negative ? real48_detail::kSignBit : 0,
+                                  x.exponent + real48_detail::kExponentBias, x.significand);
 }
-inline Real48 PackReal48(WideReal x) { return Real48FromImage(PackImage(x)); }
+inline Real48 PackReal48(WideReal x) { return real48_detail::FromImage(PackImage(x)); }
 
 // Rounds sig * 2^(exponent - 63) to 40 bits, where sig is any non-zero 64-bit value whose bits
 // below the 40 kept ones are guard bits, the lowest of them jammed (a 1 there stands for any

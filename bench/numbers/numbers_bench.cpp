@@ -27,6 +27,7 @@
 
 #include "numbers/complex.h"
 #include "numbers/real48.h"
+#include "tests/numbers/real48_conversions.h"
 #include "numbers/text_forms.h"
 
 namespace {

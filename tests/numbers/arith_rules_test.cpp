@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "numbers/real48.h"
+#include "tests/numbers/real48_conversions.h"
 #include "tests/numbers/arith_test_support.h"
 #include "tests/numbers/mpfr_oracle.h"
 

@@ -9,6 +9,7 @@
 
 #include "numbers/complex.h"
 #include "numbers/real48.h"
+#include "tests/numbers/real48_conversions.h"
 #include "tests/numbers/arith_test_support.h"  // Hex and FromParts of a Real48
 
 inline std::string Hex(Complex z) { return Hex(z.re) + " | " + Hex(z.im); }

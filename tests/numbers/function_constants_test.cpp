@@ -1,12 +1,10 @@
-// The constants and the word arithmetic behind the elementary functions: every word of every
-// stored constant against GNU MPFR, and the product of words by halves (the path of hosts without
-// a 128-bit integer) against the wide product.
+// The constants behind the elementary functions: every word of every stored constant against
+// GNU MPFR.
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "numbers/multi_constants.h"
@@ -45,14 +43,14 @@ Constant Expected(const std::function<void(mpfr_t)>& f) {
 }
 
 std::string Text(const Constant& c) {
-  std::string text = "{" + std::to_string(c.exponent) + ", {";
-  char word[24];
+  char text[32 + 24 * kConstantWords];
+  int length = std::snprintf(text, sizeof text, "{%d, {", static_cast<int>(c.exponent));
   for (int i = 0; i < kConstantWords; ++i) {
-    std::snprintf(word, sizeof word, "%s0x%016llxu", i ? ", " : "",
-                  static_cast<unsigned long long>(c.w[i]));
-    text += word;
+    length += std::snprintf(text + length, sizeof text - length, "%s0x%016llxu", i ? ", " : "",
+                            static_cast<unsigned long long>(c.w[i]));
   }
-  return text + "}}";
+  std::snprintf(text + length, sizeof text - length, "}}");
+  return text;
 }
 
 void ExpectStored(const Constant& stored, const std::function<void(mpfr_t)>& f,
@@ -121,21 +119,6 @@ TEST(FunctionConstants, TwoOverPiBitsMatchMpfr) {
     EXPECT_EQ(multi::kTwoOverPiBits[i], (std::uint64_t{high} << 32) | low) << "word " << i;
   }
   mpfr_clear(v);
-}
-
-TEST(FunctionConstants, ProductOfWordsByHalvesIsTheWideProduct) {
-  std::mt19937_64 random(42);
-  const std::uint64_t edges[] = {0, 1, 0xFFFFFFFFu, 0x100000000u, ~std::uint64_t{0},
-                                 std::uint64_t{1} << 63};
-  for (int i = 0; i < 100000; ++i) {
-    const std::uint64_t a = i < 36 ? edges[i % 6] : random();
-    const std::uint64_t b = i < 36 ? edges[i / 6] : random();
-    const multi::Words2 halves = multi::MulWordsByHalves(a, b);
-    __extension__ typedef unsigned __int128 Uint128;
-    const Uint128 wide = static_cast<Uint128>(a) * b;
-    ASSERT_EQ(halves.high, static_cast<std::uint64_t>(wide >> 64)) << a << " " << b;
-    ASSERT_EQ(halves.low, static_cast<std::uint64_t>(wide)) << a << " " << b;
-  }
 }
 
 }  // namespace

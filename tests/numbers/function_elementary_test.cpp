@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numbers/real48.h"
+#include "tests/numbers/real48_conversions.h"
 #include "tests/numbers/complex_test_support.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/mpfr_oracle.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "numbers/real48.h"
+#include "tests/numbers/real48_conversions.h"
 #include "numbers/text_forms.h"
 
 namespace {
