@@ -52,6 +52,18 @@ Str12 MakeStr12(std::string_view text) {
   return result;
 }
 
+Str12 TypedStep(std::string_view typed) {
+  Str12 step{};
+  const std::size_t kept = std::min<std::size_t>(typed.size(), Str12::kCapacity);
+  for (std::size_t i = 0; i < kept; ++i) {
+    const char c = typed[i];
+    step.chars[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  step.length = static_cast<std::uint8_t>(kept);
+  if (kept < Str12::kCapacity) step.chars[step.length++] = ' ';
+  return step;
+}
+
 void CopyOut(const StepList& steps, const StoreBank& bank, SaveRecord& record) {
   for (int s = 1; s <= kMaxSteps; ++s) {
     EncodeStr12(steps.steps[s], record.bytes + StepSlotOffset(s));
