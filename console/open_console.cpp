@@ -5,10 +5,9 @@
 #include "console/stream_console.h"
 #include "console/terminal_console.h"
 
-std::unique_ptr<Console> OpenConsole() {
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
-    if (std::unique_ptr<TerminalConsole> terminal = TerminalConsole::Open()) return terminal;
-  }
-  // An unknown terminal type lands here too: the program still works, as frames.
+std::unique_ptr<Console> OpenConsole(const char* program) {
+  // A person typing at a terminal always gets the screen: nothing typed is lost to frames that
+  // nobody asked for.
+  if (::isatty(STDIN_FILENO)) return TerminalConsole::Open(program);
   return std::make_unique<StreamConsole>();
 }

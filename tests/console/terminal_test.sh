@@ -125,8 +125,21 @@ line KEY; keys Enter; expect '^KEY\? KEY 10$' "Enter as a key"
 line KEY; keys F1; expect '^KEY\? KEY -1$' "a function key goes on as a key without a character"
 line KEY; keys Left; expect '^KEY\? KEY -1$' "a cursor key"
 line KEY; keys C-c; expect '^KEY\? INTERRUPT$' "Ctrl-C at a key read"
-keys -l abc; keys C-c
-expect '^> INTERRUPT$' "Ctrl-C at a line read"
+keys -l abc; keys C-c; keys -l xy; keys Enter
+expect '^LINE 2 \[xy\]$' "Ctrl-C on a line holding text clears it"
+keys C-c
+expect '^> INTERRUPT$' "Ctrl-C on an empty line"
+line PAUSE; keys -l abc; keys Escape; expect '^PAUSE STOPPED$' "Esc at a read that may be stopped"
+line PAUSE; keys -l abc; keys C-c; expect '^PAUSE STOPPED$' "Ctrl-C at a read that may be stopped, with text"
+line PAUSE; line "go"; expect '^PAUSE LINE 2 \[go\]$' "a read that may be stopped takes a line"
+line BYTES; keys -l 'a'; keys Escape; keys -l 'b'; keys Enter
+expect '^BYTES 61 62$' "Esc is ignored at an ordinary line read"
+
+# ---- Characters beyond ASCII: Latin-1 goes in as one byte each, anything else rings the bell ----
+line CLEAR
+line BYTES; keys -l $'\xc3\xa9x\xcf\x80\xc3\xbf\xe2\x82\xac'; keys Enter
+expect '^BYTES e9 78 ff$' "é and ÿ go in as one byte each; π and € do not"
+expect '^\?x\?$' "the line was shown with ? for the bytes beyond ASCII"
 
 # ---- The line is shown where the program's cursor stands, and wraps like the screen -------------
 line CLEAR
