@@ -137,9 +137,16 @@ expect '^BYTES 61 62$' "Esc is ignored at an ordinary line read"
 
 # ---- Characters beyond ASCII: Latin-1 goes in as one byte each, anything else rings the bell ----
 line CLEAR
-line BYTES; keys -l $'\xc3\xa9x\xcf\x80\xc3\xbf\xe2\x82\xac'; keys Enter
-expect '^BYTES e9 78 ff$' "é and ÿ go in as one byte each; π and € do not"
-expect '^\?x\?$' "the line was shown with ? for the bytes beyond ASCII"
+# The pane is not watched by any client, so tmux marks its window when the bell rings.
+bell_rung() { [[ $(tm display -p -t t '#{window_bell_flag}') == 1 ]]; }
+line BYTES; keys -l $'\xc3\xa9x'; keys Enter
+expect '^BYTES e9 78$' "é goes in as one byte"
+expect '^\?x$' "the line was shown with ? for the byte beyond ASCII"
+bell_rung && fail "é rang the bell"
+line BYTES; keys -l $'\xcf\x80\xc3\xbf\xe2\x82\xac'; keys Enter
+expect '^BYTES ff$' "ÿ goes in as one byte; π and € do not"
+for ((i = 0; i < 100; i++)); do bell_rung && break; sleep 0.05; done
+bell_rung || fail "π and € did not ring the bell"
 
 # ---- The line is shown where the program's cursor stands, and wraps like the screen -------------
 line CLEAR
