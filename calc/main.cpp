@@ -1,5 +1,6 @@
-// quirnel3: the calculator on the terminal, or on standard input and output when they are not a
-// terminal (a script, a pipe).
+// quirnel3: the calculator on the terminal whenever standard input is one, or on standard input
+// and output when it is not (a script, a pipe). On a terminal the lines typed are kept across
+// sessions (kept_history.h).
 
 #include "calc/calculator.h"
 #include "calc/kept_history.h"
