@@ -157,11 +157,13 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
   };
   const char* type = nullptr;
   if (!ChooseTerminalType(program, ::fileno(output), type)) {
+    ForgetBuiltinTerminalType();
     closeOutput();
     return nullptr;
   }
   terminal_restore::Arm(::fileno(output));
   SCREEN* screen = newterm(type, output, stdin);
+  ForgetBuiltinTerminalType();  // curses holds the description now
   if (screen == nullptr) {
     terminal_restore::Disarm();
     closeOutput();

@@ -27,8 +27,8 @@
 // SIGHUP and the crash signals.
 // The screen is drawn on standard output when it is the terminal, else on the terminal of
 // standard input (the user types there while the output goes to a file). TERM unset or unknown
-// to the terminal database: the vt100 description is used, after one line of warning on
-// standard error. A terminal that cannot move the cursor (TERM=dumb) is refused.
+// to the terminal database: the built-in ANSI description is used (terminal_type.h), after one
+// line of warning on standard error. A terminal that cannot move the cursor (TERM=dumb) is refused.
 #pragma once
 
 #include <chrono>

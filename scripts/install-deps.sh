@@ -4,7 +4,7 @@
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev)
+packages=(g++ cmake make libncurses-dev ncurses-bin)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libbenchmark-dev tmux
              clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc hyperfine)

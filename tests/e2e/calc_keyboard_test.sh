@@ -33,16 +33,22 @@ fin_gives() { type_line FIN && tmux_wait_for "EXIT=$1" 5; }
 lines_of() { [[ -f $1 ]] && wc -l <"$1" || echo none; }
 
 # ---- The screen, whatever TERM and standard output are ---------------------------------------
+# The built-in description lies in a private folder under TMPDIR only while the terminal is set up.
+mkdir tmp
 for term in unset foo; do
-  if [[ $term == unset ]]; then run="env -u TERM $CALC 2>err-$term.txt"; else run="TERM=foo $CALC 2>err-$term.txt"; fi
-  check "TERM $term: the title screen and the prompt" start_calc "$run"
-  type_line "3 4"
-  check "TERM $term: the first line typed is a number entry" wait_row 3 ' 3.0000000000E+00 4.0000000000E+00'
+  if [[ $term == unset ]]; then set_term="env -u TERM"; else set_term="env TERM=foo"; fi
+  check "TERM $term: the title screen and the prompt" start_calc "$set_term TMPDIR=$PWD/tmp $CALC 2>err-$term.txt"
+  keys -l "3 x5"; keys Left BSpace; keys -l "4"; keys End; keys BSpace; keys Enter
+  check "TERM $term: the first line typed is a number entry, edited with the keys" \
+    wait_row 3 ' 3.0000000000E+00 4.0000000000E+00'
+  keys Up; keys Enter
+  check "TERM $term: Up recalls it" wait_row 4 ' 3.0000000000E+00 4.0000000000E+00'
+  check "TERM $term: nothing is left in TMPDIR" [ -z "$(ls -A tmp)" ]
   check "TERM $term: FIN gives exit code 0" fin_gives 0
   check "TERM $term: one line of warning" [ "$(lines_of err-$term.txt)" = 1 ]
 done
-check "TERM unset: the warning says so" grep -q 'TERM is not set; using the vt100' err-unset.txt
-check "TERM foo: the warning names the type" grep -q "unknown terminal type 'foo'; using the vt100" err-foo.txt
+check "TERM unset: the warning says so" grep -q 'TERM is not set; using the built-in ANSI' err-unset.txt
+check "TERM foo: the warning names the type" grep -q "unknown terminal type 'foo'; using the built-in ANSI" err-foo.txt
 check "TERM foo: the shell is usable" shell_restored
 
 tmux_start 80 25
