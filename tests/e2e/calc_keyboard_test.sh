@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The calculator at the keyboard of a real terminal (tmux, 80x25): the screen whatever TERM and
 # standard output are (TERM unset or unknown with one line of warning, TERM=dumb refused, output
-# redirected), Home and End under TERM=vt100, Ctrl-C on a half-typed line and Ctrl-C or Esc at a
-# data-entry pause, the line history across two sessions (its limit, a folder that cannot be
-# written, QUIRNEL3_HISTORY=off), and characters beyond ASCII typed and read from a file.
+# redirected; the editor too), Home and End under TERM=vt100, Ctrl-C on a half-typed line and
+# Ctrl-C or Esc at a data-entry pause, the line history across two sessions (its limit, a folder
+# that cannot be written, QUIRNEL3_HISTORY=off), and characters beyond ASCII typed and read from
+# a file.
 source "$(dirname "$0")/faults_lib.sh"
-require_programs "$CALC"
+require_programs "$CALC" "$EDITOR"
 require_tmux
 trap 'tmux_stop' EXIT
 
@@ -62,6 +63,19 @@ type_line "1 2"
 check "standard output redirected: the line is a number entry" wait_row 3 ' 1.0000000000E+00 2.0000000000E+00'
 check "standard output redirected: FIN gives exit code 0" fin_gives 0
 check "standard output redirected: nothing went to the file" [ ! -s out.txt ]
+
+# The editor shares the console: refused on TERM=dumb, its screen on the terminal when standard
+# output is redirected.
+tmux_start 80 25
+type_line "clear; TERM=dumb $EDITOR; echo EXIT=\$?"
+check "editor, TERM dumb: refused with exit code 2" tmux_wait_for "EXIT=2" 5
+check "editor, TERM dumb: the message says what to do" tmux_wait_for "Set TERM to the type of your terminal" 1
+type_line "clear; $EDITOR >editor-out.txt; echo EXIT=\$?"
+check "editor, standard output redirected: the start screen on the terminal" \
+  tmux_wait_for "Enter Filename without Extension" 5
+type_line FIN
+check "editor, standard output redirected: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+check "editor, standard output redirected: nothing went to the file" [ ! -s editor-out.txt ]
 
 # ---- Home and End under TERM=vt100, whose description names neither -------------------------
 check "TERM vt100: the screen" start_calc "TERM=vt100 $CALC"
