@@ -2,7 +2,8 @@
 //
 // One Calculator runs one session on a Console. Run() shows the title screen and then runs
 // cycles until FIN or until a read reports the end of input or an interrupt, which end the
-// session as FIN does; it returns the exit code 0. RunCycle() runs one cycle (the replay of one
+// session as FIN does (an interrupt at a data-entry pause only stops the replay); it returns the
+// exit code 0. RunCycle() runs one cycle (the replay of one
 // step, or a redraw, the prompt, one line read and its processing) and answers false once the
 // session has ended. All state lives in CalculatorState, plain fixed-size structs: nothing is
 // allocated while a session runs.

@@ -1,7 +1,9 @@
-// quirnel3: the calculator on the terminal, or on standard input and output when they are not a
-// terminal (a script, a pipe).
+// quirnel3: the calculator on the terminal whenever standard input is one, or on standard input
+// and output when it is not (a script, a pipe). On a terminal the lines typed are kept across
+// sessions (kept_history.h).
 
 #include "calc/calculator.h"
+#include "calc/kept_history.h"
 #include "console/open_console.h"
 #include "console/program_arguments.h"
 #include "project_version.h"
@@ -22,7 +24,13 @@ int main(int argc, char** argv) {
   const int argumentsExit =
       HandleProgramArguments(argc, argv, ProgramIdentity{"quirnel3", PROJECT_VERSION_TEXT, kUsage});
   if (argumentsExit >= 0) return argumentsExit;
-  const auto console = OpenConsole();
+  auto console = OpenConsole("quirnel3");
+  if (console == nullptr) return 2;
+  KeptHistory history(console->history());
   Calculator calculator(*console);
-  return calculator.Run();
+  const int exitCode = calculator.Run();
+  history.Save();
+  console.reset();  // the terminal is itself again before anything more is said
+  history.Report();
+  return exitCode;
 }

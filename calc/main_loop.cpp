@@ -22,7 +22,14 @@ bool Calculator::RunCycle() {
   Redraw();
   WritePrompt();
   TypedLine typed;
-  if (console_.ReadLine(kLineCapacity, typed) != ReadStatus::kOk) {
+  // At a data-entry pause, Ctrl-C or Esc stops the replay as it does while the replay runs.
+  const bool pause = state_.autoMode;
+  const ReadStatus status = console_.ReadLine(kLineCapacity, typed, pause ? LineKeys::kStopping : LineKeys::kEditing);
+  if (status == ReadStatus::kInterrupt && pause) {
+    state_.autoMode = false;
+    return true;
+  }
+  if (status != ReadStatus::kOk) {
     End();
     return false;
   }

@@ -36,13 +36,14 @@ void Calculator::Save(std::string_view argument) {
   if (WriteSaveFile(name, state_.recordImage) != FileStatus::kOk) Fail(Failure::kFileError);
 }
 
-// A missing file, or one that cannot be read whole, replaces nothing in memory.
+// A missing file, or one that cannot be read whole, replaces nothing in memory. A name that
+// differs from the file's only in case finds the file (see FindSaveFile).
 void Calculator::Load(std::string_view argument) {
   SaveFileName name;
   if (!TakeFileName(argument, name)) return;
   console_.Write(name.view());
   console_.Write("\n");
-  switch (ReadSaveFile(name, state_.recordImage)) {
+  switch (ReadSaveFile(FindSaveFile(name), state_.recordImage)) {
     case FileStatus::kOk: return CopyIn(state_.recordImage, state_.program, state_.bank);
     case FileStatus::kNotFound: return Fail(Failure::kFileNotFound);
     default: return Fail(Failure::kFileError);

@@ -48,8 +48,8 @@ void ScreenModel::Put(char c) {
   }
 }
 
-ReadStatus Console::ReadLine(int maxChars, TypedLine& line) {
-  const ReadStatus status = ReadRawLine(line);
+ReadStatus Console::ReadLine(int maxChars, TypedLine& line, LineKeys keys) {
+  const ReadStatus status = ReadRawLine(line, keys);
   if (status != ReadStatus::kOk) {
     line.length = 0;
     return status;

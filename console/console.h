@@ -95,6 +95,20 @@ struct TypedLine {
   }
 };
 
+// How a line read on a terminal takes Ctrl-C and Esc.
+enum class LineKeys {
+  kEditing,   // Ctrl-C clears a line that holds text and answers kInterrupt on an empty one;
+              // Esc changes nothing
+  kStopping,  // Ctrl-C and Esc answer kInterrupt at once, whatever the line holds
+};
+
+// What the screen shows for a byte of the model: printable ASCII as itself, every other byte
+// (control characters, and bytes 128..255 of texts read from a file or typed) as '?'. The same
+// for every backend, so that a screen reads the same on a terminal and as a frame.
+constexpr char ShownCharacter(char c) { return c >= ' ' && c <= '~' ? c : '?'; }
+
+class LineHistory;
+
 // Key codes: 0..255 for a character key, kKeyEnter for Enter, kKeyOther for keys without a
 // character (cursor and function keys).
 constexpr int kKeyEnter = '\n';
@@ -113,7 +127,7 @@ class Console {
 
   // Reads one line ended by Enter, echoes it into the model followed by a line end, and keeps its
   // first maxChars characters in line.
-  ReadStatus ReadLine(int maxChars, TypedLine& line);
+  ReadStatus ReadLine(int maxChars, TypedLine& line, LineKeys keys = LineKeys::kEditing);
   // Reads one key without echo.
   virtual ReadStatus ReadKey(int& key) = 0;
   // Waits the given time (a stream or test backend only records it).
@@ -125,10 +139,12 @@ class Console {
   // interrupt is a keypress that a program may decline; false for a script or a test, whose end of
   // input is final.
   virtual bool interactive() const { return false; }
+  // The lines typed earlier, which Up and Down recall; null for a console without recall.
+  virtual LineHistory* history() { return nullptr; }
 
  protected:
   // Reads the raw line (at most TypedLine::kCapacity characters kept) without touching the model.
-  virtual ReadStatus ReadRawLine(TypedLine& line) = 0;
+  virtual ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) = 0;
 
  private:
   ScreenModel screen_;

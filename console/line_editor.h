@@ -9,10 +9,10 @@
 
 #include "console/console.h"
 
-// The lines entered earlier in this run, newest last.
+// The lines entered earlier, newest last: in this run, and those a program adds from before.
 class LineHistory {
  public:
-  static constexpr int kEntries = 32;
+  static constexpr int kEntries = 500;
 
   // Adds a line unless it is empty or equal to the newest one; the oldest is dropped when full.
   void Add(std::string_view text);

@@ -7,13 +7,13 @@
 #include "console/terminal_console.h"
 #endif
 
-std::unique_ptr<Console> OpenConsole() {
+std::unique_ptr<Console> OpenConsole(const char* program) {
+  // A person typing at a terminal always gets the screen: nothing typed is lost to frames that
+  // nobody asked for.
 #if QX_TERMINAL_CONSOLE
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
-    if (std::unique_ptr<TerminalConsole> terminal = TerminalConsole::Open()) return terminal;
-  }
+  if (::isatty(STDIN_FILENO)) return TerminalConsole::Open(program);
+#else
+  (void)program;  // a build without curses (a cross build for the tests) has frames alone
 #endif
-  // An unknown terminal type lands here too, and every terminal in a build without curses: the
-  // program still works, as frames.
   return std::make_unique<StreamConsole>();
 }

@@ -1,9 +1,12 @@
-// Chooses the console for this run: the terminal when standard input and output are both
-// terminals (and curses can drive them), the stream console otherwise.
+// Chooses the console for this run by standard input alone: the terminal console when it is a
+// terminal (drawn there even when standard output goes elsewhere), the stream console otherwise.
+// Null when standard input is a terminal on which the screen cannot be drawn (TERM=dumb, say): a
+// message naming program and saying what to do is then on standard error, and the program ends
+// with exit code 2.
 #pragma once
 
 #include <memory>
 
 #include "console/console.h"
 
-std::unique_ptr<Console> OpenConsole();
+std::unique_ptr<Console> OpenConsole(const char* program);

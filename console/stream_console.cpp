@@ -66,7 +66,7 @@ ReadStatus StreamConsole::ReadKey(int& key) {
 
 void StreamConsole::Wait(int /*milliseconds*/) { WriteFrame(); }
 
-ReadStatus StreamConsole::ReadRawLine(TypedLine& line) {
+ReadStatus StreamConsole::ReadRawLine(TypedLine& line, LineKeys /*keys*/) {
   WriteFrame();
   if (!NextLine(line)) {
     line.length = 0;
@@ -79,9 +79,7 @@ void StreamConsole::WriteFrame() {
   if (kBufferSize - outputLength_ < kMaxFrame) Flush();
   char* out = output_ + outputLength_;
   for (int row = 1; row <= ScreenModel::kRows; ++row) {
-    const std::string_view text = screen().TrimmedRow(row);
-    std::memcpy(out, text.data(), text.size());
-    out += text.size();
+    for (const char c : screen().TrimmedRow(row)) *out++ = ShownCharacter(c);
     *out++ = '\n';
   }
   *out++ = '\f';

@@ -7,7 +7,8 @@
 // - A key read takes the next whole line: the key is its first character, or kKeyEnter when the
 //   line is empty.
 // - Before every read and every wait the screen is written as a frame: rows 1 to 25, each without
-//   its trailing blanks and ended by '\n', then a line holding only a form feed ("\f\n").
+//   its trailing blanks and ended by '\n', then a line holding only a form feed ("\f\n"). Each
+//   byte is written as ShownCharacter() gives it, as a terminal shows it.
 // - Waits are not slept. The end of input answers kEndOfInput at every read.
 // Output is buffered and flushed before a read has to wait for input, when the console is
 // destroyed and when the program exits. Nothing is allocated after construction.
@@ -32,7 +33,7 @@ class StreamConsole final : public Console {
   void Flush();
 
  protected:
-  ReadStatus ReadRawLine(TypedLine& line) override;
+  ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) override;
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;

@@ -6,14 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "console/terminal_restore.h"
+#include "console/terminal_type.h"
 
 struct TerminalConsole::Curses {
   SCREEN* screen;
   WINDOW* pad;
+  std::FILE* output;  // the terminal the screen is drawn on
+  bool ownsOutput;    // opened here (standard output is not the terminal)
 };
 
 namespace {
@@ -38,8 +42,18 @@ TerminalConsole* liveTerminal = nullptr;
 
 bool IsEnter(int key) { return key == '\n' || key == '\r' || key == KEY_ENTER; }
 
-// What a cell shows: the model holds bytes; the terminal shows printable ASCII only.
-chtype Visible(char c) { return c >= ' ' && c <= '~' ? static_cast<chtype>(c) : '?'; }
+chtype Visible(char c) { return static_cast<chtype>(static_cast<unsigned char>(ShownCharacter(c))); }
+
+// The terminal to draw on: standard output when it is the terminal, else the terminal of
+// standard input itself (standard output redirected to a file while the user types).
+std::FILE* OpenTerminalOutput(bool& owned) {
+  owned = false;
+  if (::isatty(STDOUT_FILENO)) return stdout;
+  const char* name = ::ttyname(STDIN_FILENO);
+  std::FILE* output = std::fopen(name != nullptr ? name : "/dev/tty", "we");
+  owned = output != nullptr;
+  return output;
+}
 
 // The bytes that undo curses' changes to the terminal, collected once at start-up: the
 // terminal's own strings for them, without their padding marks ("$<5>": a delay, not a byte).
@@ -70,6 +84,18 @@ std::string_view CollectResetSequence() {
     if (text != nullptr && text != reinterpret_cast<char*>(-1)) collected.AppendWithoutPadding(text);
   }
   return {collected.bytes, collected.length};
+}
+
+// Home and End as the common terminals send them, whatever the terminal description says (the
+// vt100's names neither); any other sequence curses did not know is a key without a character.
+int KeyOfSequence(std::string_view afterEscape) {
+  for (const std::string_view home : {"[1~", "[7~", "[H", "OH"}) {
+    if (afterEscape == home) return KEY_HOME;
+  }
+  for (const std::string_view end : {"[4~", "[8~", "[F", "OF"}) {
+    if (afterEscape == end) return KEY_END;
+  }
+  return kUnknownSequence;
 }
 
 bool InputGone() {
@@ -118,12 +144,30 @@ bool TerminalConsole::KeyQueue::TakeStop() {
 
 // ---- Setting up and restoring ------------------------------------------------------------------
 
-std::unique_ptr<TerminalConsole> TerminalConsole::Open() {
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
   if (liveTerminal != nullptr) return nullptr;
-  terminal_restore::Arm(STDIN_FILENO);
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  bool ownsOutput = false;
+  std::FILE* output = OpenTerminalOutput(ownsOutput);
+  if (output == nullptr) {
+    std::fprintf(stderr, "%s: the terminal cannot be opened for the screen\n", program);
+    return nullptr;
+  }
+  const auto closeOutput = [&] {
+    if (ownsOutput) std::fclose(output);
+  };
+  const char* type = nullptr;
+  if (!ChooseTerminalType(program, ::fileno(output), type)) {
+    ForgetBuiltinTerminalType();
+    closeOutput();
+    return nullptr;
+  }
+  terminal_restore::Arm(::fileno(output));
+  SCREEN* screen = newterm(type, output, stdin);
+  ForgetBuiltinTerminalType();  // curses holds the description now
   if (screen == nullptr) {
     terminal_restore::Disarm();
+    closeOutput();
+    std::fprintf(stderr, "%s: the terminal '%s' cannot be set up\n", program, type);
     return nullptr;
   }
   set_term(screen);
@@ -136,13 +180,16 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open() {
     endwin();
     delscreen(screen);
     terminal_restore::Disarm();
+    closeOutput();
+    std::fprintf(stderr, "%s: the terminal cannot be set up\n", program);
     return nullptr;
   }
   keypad(pad, TRUE);
   terminal_restore::SetResetSequence(CollectResetSequence());
   static const bool exitHook = std::atexit(EndCursesAtExit) == 0;
   (void)exitHook;
-  std::unique_ptr<TerminalConsole> console(new TerminalConsole(std::make_unique<Curses>(Curses{screen, pad})));
+  std::unique_ptr<TerminalConsole> console(
+      new TerminalConsole(std::make_unique<Curses>(Curses{screen, pad, output, ownsOutput})));
   liveTerminal = console.get();
   return console;
 }
@@ -156,6 +203,7 @@ TerminalConsole::~TerminalConsole() {
   endwin();
   delwin(curses_->pad);
   delscreen(curses_->screen);
+  if (curses_->ownsOutput) std::fclose(curses_->output);
   terminal_restore::Disarm();
   liveTerminal = nullptr;
 }
@@ -186,7 +234,7 @@ bool TerminalConsole::TerminalResized() {
   // curses learns of a resize from SIGWINCH while it reads a key; asking the terminal itself
   // before every showing also catches a resize that came while the program was busy.
   winsize size{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  if (::ioctl(::fileno(curses_->output), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
   if (size.ws_row == LINES && size.ws_col == COLS) return false;
   resizeterm(size.ws_row, size.ws_col);
   return true;
@@ -275,11 +323,16 @@ int TerminalConsole::ReadAfterEscape() {
     return kEsc;
   }
   // A control sequence: parameter and intermediate bytes, then one final byte.
-  for (int length = 0; length < 32; ++length) {
+  char sequence[33];
+  int length = 0;
+  sequence[length++] = static_cast<char>(next);
+  while (length < 32) {
     const int c = wgetch(pad);
-    if (c == ERR || (c >= '@' && c <= '~' && (next == 'O' || c != '['))) break;
+    if (c == ERR) break;
+    sequence[length++] = static_cast<char>(c);
+    if (c >= '@' && c <= '~' && (next == 'O' || c != '[' || length > 2)) break;
   }
-  return kUnknownSequence;
+  return KeyOfSequence(std::string_view(sequence, static_cast<std::size_t>(length)));
 }
 
 int TerminalConsole::NextKey() {
@@ -312,8 +365,9 @@ ReadStatus TerminalConsole::ReadKey(int& key) {
   }
 }
 
-ReadStatus TerminalConsole::ReadRawLine(TypedLine& line) {
+ReadStatus TerminalConsole::ReadRawLine(TypedLine& line, LineKeys keys) {
   editor_.Begin();
+  typedCharacter_ = Utf8Character{};
   ShowEditedLine(false);
   ReadStatus status = ReadStatus::kOk;
   for (;;) {
@@ -322,12 +376,22 @@ ReadStatus TerminalConsole::ReadRawLine(TypedLine& line) {
       line.length = 0;
       return ReadStatus::kEndOfInput;
     }
-    if (!EditLine(key, line, status)) return status;
+    if (!EditLine(key, keys, line, status)) return status;
     ShowEditedLine(false);
   }
 }
 
-bool TerminalConsole::EditLine(int key, TypedLine& line, ReadStatus& status) {
+bool TerminalConsole::EditLine(int key, LineKeys keys, TypedLine& line, ReadStatus& status) {
+  if (key >= 0x80 && key <= 0xFF) {
+    TakeTypedByte(key);
+    return true;
+  }
+  typedCharacter_ = Utf8Character{};  // a character cut short by another key is dropped
+  if (keys == LineKeys::kStopping && (key == kCtrlC || key == kEsc)) {
+    line.length = 0;
+    status = ReadStatus::kInterrupt;
+    return false;
+  }
   switch (key) {
     case '\n':
     case '\r':
@@ -337,6 +401,10 @@ bool TerminalConsole::EditLine(int key, TypedLine& line, ReadStatus& status) {
       status = ReadStatus::kOk;
       return false;
     case kCtrlC:
+      if (!editor_.empty()) {  // forgives a half-typed line, as shells do
+        editor_.Begin();
+        return true;
+      }
       line.length = 0;
       status = ReadStatus::kInterrupt;
       return false;
@@ -362,6 +430,33 @@ bool TerminalConsole::EditLine(int key, TypedLine& line, ReadStatus& status) {
     default:
       if (key >= ' ' && key <= '~') editor_.Insert(static_cast<char>(key));
       return true;  // other keys change nothing
+  }
+}
+
+// Bytes beyond ASCII come from the terminal as UTF-8. A character of Latin-1 goes into the line as
+// its one byte (the 8-bit text the save file holds); any other rings the bell, and so does a byte
+// that is no part of a well-formed character.
+void TerminalConsole::TakeTypedByte(int byte) {
+  Utf8Character& c = typedCharacter_;
+  if (c.missing > 0 && (byte & 0xC0) == 0x80) {
+    c.code = (c.code << 6) | static_cast<unsigned>(byte & 0x3F);
+    if (--c.missing > 0) return;
+    if (c.code >= 0xA0 && c.code <= 0xFF) {
+      editor_.Insert(static_cast<char>(c.code));
+    } else {
+      beep();
+    }
+    return;
+  }
+  c = Utf8Character{};
+  if (byte >= 0xC2 && byte <= 0xDF) {
+    c = Utf8Character{static_cast<unsigned>(byte & 0x1F), 1};
+  } else if (byte >= 0xE0 && byte <= 0xEF) {
+    c = Utf8Character{static_cast<unsigned>(byte & 0x0F), 2};
+  } else if (byte >= 0xF0 && byte <= 0xF4) {
+    c = Utf8Character{static_cast<unsigned>(byte & 0x07), 3};
+  } else {
+    beep();
   }
 }
 

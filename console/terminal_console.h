@@ -8,11 +8,16 @@
 //
 // Line reads: the text is shown at the model's cursor as it is typed (wrapping like the model).
 //   Left/Right, Home/End (Ctrl-A/Ctrl-E), Backspace/Delete, Ctrl-K (delete to the end),
-//   Ctrl-U (delete to the start), Up/Down recall the lines entered earlier in this run, Ctrl-L
-//   repaints the terminal; Enter ends the line. Only printable ASCII characters are typed into a
-//   line; other keys are ignored.
-//   Ctrl-C answers kInterrupt; Ctrl-D on an empty line answers kEndOfInput (elsewhere it deletes
-//   the character under the cursor).
+//   Ctrl-U (delete to the start), Up/Down recall the lines of the history (those entered earlier
+//   in this run, and what a program put into history() before), Ctrl-L repaints the terminal;
+//   Enter ends the line. Home and End also come from the usual sequences (ESC [ 1 ~, ESC [ 4 ~,
+//   ESC [ H, ESC [ F, ESC O H, ESC O F) whatever the terminal description says. Printable ASCII
+//   characters are typed into a line, and a UTF-8 character of Latin-1 (U+00A0..U+00FF) as its one
+//   byte; any other character rings the bell. Other keys are ignored.
+//   LineKeys::kEditing: Ctrl-C on a line holding text clears it, on an empty line it answers
+//   kInterrupt; Esc is ignored. LineKeys::kStopping: Ctrl-C and Esc answer kInterrupt at once.
+//   Ctrl-D on an empty line answers kEndOfInput (elsewhere it deletes the character under the
+//   cursor).
 // Key reads: a character key gives its code, Enter gives kKeyEnter, a key without a character
 //   (cursor and function keys) kKeyOther; Ctrl-C answers kInterrupt and Ctrl-D kEndOfInput.
 // Waits really wait; keys typed meanwhile are kept for the next reads.
@@ -20,6 +25,10 @@
 //   true once Ctrl-C or Esc was pressed (the keys typed before it are dropped with it).
 // The terminal is restored when the console is destroyed, at exit, and on SIGINT, SIGTERM,
 // SIGHUP and the crash signals.
+// The screen is drawn on standard output when it is the terminal, else on the terminal of
+// standard input (the user types there while the output goes to a file). TERM unset or unknown
+// to the terminal database: the built-in ANSI description is used (terminal_type.h), after one
+// line of warning on standard error. A terminal that cannot move the cursor (TERM=dumb) is refused.
 #pragma once
 
 #include <chrono>
@@ -30,9 +39,10 @@
 
 class TerminalConsole final : public Console {
  public:
-  // Takes over the terminal on standard input and output; null when it cannot be set up (no
-  // terminal description, or a terminal console already exists).
-  static std::unique_ptr<TerminalConsole> Open();
+  // Takes over the terminal on standard input; null when it cannot draw the screen there (then
+  // with a message that names program and says what to do on standard error), or when a terminal
+  // console already exists.
+  static std::unique_ptr<TerminalConsole> Open(const char* program);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -41,9 +51,10 @@ class TerminalConsole final : public Console {
   void Wait(int milliseconds) override;
   bool StopRequested() override;
   bool interactive() const override { return true; }
+  LineHistory* history() override { return &history_; }
 
  protected:
-  ReadStatus ReadRawLine(TypedLine& line) override;
+  ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) override;
 
  private:
   struct Curses;
@@ -86,7 +97,15 @@ class TerminalConsole final : public Console {
   // Takes the keys the terminal already has into the queue, without waiting.
   void TakePendingKeys();
   // Applies one key to the line being edited; false when the key ends the read with `status`.
-  bool EditLine(int key, TypedLine& line, ReadStatus& status);
+  bool EditLine(int key, LineKeys keys, TypedLine& line, ReadStatus& status);
+  // Takes one byte of a UTF-8 character typed into the line.
+  void TakeTypedByte(int byte);
+
+  // A UTF-8 character being typed: its bits so far and the continuation bytes still to come.
+  struct Utf8Character {
+    unsigned code = 0;
+    int missing = 0;
+  };
 
   static constexpr int kNoInput = -2;
 
@@ -97,6 +116,7 @@ class TerminalConsole final : public Console {
   LineHistory history_;
   LineEditor editor_{history_};
   KeyQueue typedAhead_;
+  Utf8Character typedCharacter_;
   long stopAsks_ = 0;            // StopRequested() calls since the last look at the keyboard
   std::chrono::steady_clock::time_point lastLook_{};
   int cursorColumn_ = 1;         // where the cursor was last shown (model coordinates)

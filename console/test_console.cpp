@@ -43,7 +43,7 @@ ReadStatus TestConsole::ReadKey(int& key) {
   return ReadStatus::kOk;
 }
 
-ReadStatus TestConsole::ReadRawLine(TypedLine& line) {
+ReadStatus TestConsole::ReadRawLine(TypedLine& line, LineKeys /*keys*/) {
   Entry e;
   if (!Next(e) || e.kind == Kind::kEnd) return ReadStatus::kEndOfInput;
   if (e.kind == Kind::kInterrupt) return ReadStatus::kInterrupt;

@@ -42,7 +42,7 @@ class TestConsole : public Console {
   bool scriptEmpty() const { return script_.empty(); }
 
  protected:
-  ReadStatus ReadRawLine(TypedLine& line) override;
+  ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) override;
 
  private:
   enum class Kind { kLine, kKey, kInterrupt, kEnd };

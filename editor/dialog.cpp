@@ -114,7 +114,8 @@ bool Dialog::WaitForAnyKey() {
   return ReadAnyKey(key);
 }
 
-bool Dialog::EditTextValue(Str12& text, int maxLength) {
+bool Dialog::EditTextValue(Str12& text, int maxLength, bool* replaced) {
+  if (replaced != nullptr) *replaced = false;
   console_.Write("OLD VALUE = \"");
   WriteStored(text.view());
   console_.Write("\" ENTER NEW VALUE   ");
@@ -124,6 +125,7 @@ bool Dialog::EditTextValue(Str12& text, int maxLength) {
     if (entry.empty()) return true;
     if (entry.length <= maxLength) {
       text.Assign(entry.view());
+      if (replaced != nullptr) *replaced = true;
       return true;
     }
     WriteLine(kTooLong);

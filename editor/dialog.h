@@ -43,8 +43,8 @@ class Dialog {
   [[nodiscard]] bool ReadLimitedText(std::string_view prompt, int maxLength, Str35& text);
   [[nodiscard]] bool WaitForAnyKey();
   // Shows the old text and replaces it by an entry of at most maxLength characters; an empty
-  // entry keeps it.
-  [[nodiscard]] bool EditTextValue(Str12& text, int maxLength);
+  // entry keeps it. replaced (when given) tells whether an entry replaced the text.
+  [[nodiscard]] bool EditTextValue(Str12& text, int maxLength, bool* replaced = nullptr);
   // Shows the old value and replaces it by an entry of two numbers separated by a blank; an empty
   // entry keeps it.
   [[nodiscard]] bool EditComplexValue(Complex& value);

@@ -60,7 +60,9 @@ bool ChooseFile(Dialog& dialog, EditorState& state) {
       dialog.Clear();
       return false;
     }
-    state.fileName = MakeSaveFileName(name.view());
+    // A name that differs from the file's only in case opens that file, which a write-back then
+    // replaces.
+    state.fileName = FindSaveFile(MakeSaveFileName(name.view()));
     dialog.WriteStored(state.fileName.view());
     dialog.WriteLine();
     if (!FileExists(state.fileName)) {

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   const int argumentsExit =
       HandleProgramArguments(argc, argv, ProgramIdentity{"plovan3", PROJECT_VERSION_TEXT, kUsage});
   if (argumentsExit >= 0) return argumentsExit;
-  const std::unique_ptr<Console> console = OpenConsole();
+  const std::unique_ptr<Console> console = OpenConsole("plovan3");
+  if (console == nullptr) return 2;
   Editor editor(*console);
   return editor.Run();
 }

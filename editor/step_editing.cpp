@@ -27,7 +27,13 @@ bool ConfirmChange(Dialog& dialog, EditorState& state) {
   return dialog.WaitForAnyKey();
 }
 
-void UpperCaseStep(Str12& step) { step.Assign(UpperCaseText(step.view()).view()); }
+// A step typed here is stored as the calculator records the same typed line, so that an edited
+// program replays as if it had been typed there: upper-cased, with its blank ("-" becomes the
+// subtraction "- ", "!" the end step).
+void StoreTypedStep(Str12& step, std::string_view typed) {
+  const Str12 recorded = TypedStep(typed);
+  step.Assign(recorded.view());
+}
 
 void WriteHeading(Dialog& dialog, std::string_view heading, int number) {
   dialog.Clear();
@@ -116,9 +122,12 @@ bool ChangeStep(Dialog& dialog, EditorState& state) {
   // question.
   state.changed = true;
   WriteHeading(dialog, "Step #", step);
+  // The entry is taken into a copy first: an empty entry keeps the step byte for byte.
   Str12& text = state.workSteps.steps[step];
-  if (!dialog.EditTextValue(text, kStepTextLength)) return false;
-  UpperCaseStep(text);
+  Str12 entry = text;
+  bool replaced = false;
+  if (!dialog.EditTextValue(entry, kStepTextLength, &replaced)) return false;
+  if (replaced) StoreTypedStep(text, entry.view());
   return ConfirmChange(dialog, state);
 }
 
@@ -159,9 +168,7 @@ bool InsertSteps(Dialog& dialog, EditorState& state) {
     WriteHeading(dialog, "Insertion #", j);
     Str35 command;
     if (!dialog.ReadLimitedText("enter Command  ", kStepTextLength, command)) return false;
-    Str12& step = state.workSteps.steps[after + j];
-    step.Assign(command.view());
-    UpperCaseStep(step);
+    StoreTypedStep(state.workSteps.steps[after + j], command.view());
   }
   return ConfirmChange(dialog, state);
 }

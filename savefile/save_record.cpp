@@ -40,6 +40,13 @@ Complex DecodeComplex(const std::uint8_t* slot) {
 
 }  // namespace
 
+Str12 TypedStep(std::string_view typed) {
+  Str12 step = MakeStr12(typed);
+  step.UpperCase();
+  if (step.length < Str12::kCapacity) step.chars[step.length++] = ' ';
+  return step;
+}
+
 void CopyOut(const StepList& steps, const StoreBank& bank, SaveRecord& record) {
   for (int s = 1; s <= kMaxSteps; ++s) {
     EncodeStr12(steps.steps[s], record.bytes + StepSlotOffset(s));

@@ -25,6 +25,11 @@ static_assert(sizeof(Str12) == 13);
 
 inline Str12 MakeStr12(std::string_view text) { return MakeText<12>(text); }
 
+// The step that the calculator records for a typed line other than a number entry: the line
+// upper-cased (a..z only), one blank appended, cut to 12 characters. A lone minus gives "- ",
+// "!" the end step "! " and "rpt" the replay step "RPT ".
+Str12 TypedStep(std::string_view typed);
+
 constexpr int kMaxSteps = 100;
 constexpr int kStoreCount = 51;
 constexpr int kLabelCount = 10;
@@ -81,12 +86,26 @@ enum class FileStatus {
   kNotWritten,   // could not be created, written, flushed or renamed into place
 };
 
+// Save files are read and written in the current folder only: a name holding '/' or a NUL byte
+// names no file (reads answer kNotFound, writes kNotWritten, FileOpensForReadWrite false).
+
 // Reads the first 2042 bytes of the file into record; on any failure record is left untouched.
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record);
 
-// Writes record as the whole file, atomically: a temporary file in the same folder is written,
-// flushed to disk and renamed over the old file, so a failure never leaves a damaged file.
+// The file to read for a formed name: the name itself when a file of that name exists (or it
+// names no file); else the one file of the current folder whose name matches it without regard to
+// ASCII case; with none or several, the name itself (which is then not found).
+SaveFileName FindSaveFile(const SaveFileName& formed);
+
+// Writes record as the whole file, atomically (see WriteFileAtomically).
 FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record);
+
+// Writes size bytes as the whole file at path, atomically: a temporary file in the same folder is
+// written, flushed to disk and renamed over the old file, so a failure never leaves a damaged
+// file. A symbolic link is followed. A file protected against writing, or a name held by anything
+// but a plain file, is refused. When the folder takes no new file but the existing file opens for
+// writing, the bytes are written over it in place (one write, then flushed). False on failure.
+bool WriteFileAtomically(const char* path, const std::uint8_t* bytes, long size);
 
 // True when the named file can be opened for reading and writing (it is closed again at once).
 bool FileOpensForReadWrite(const SaveFileName& name);

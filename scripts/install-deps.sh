@@ -4,7 +4,7 @@
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev)
+packages=(g++ cmake make libncurses-dev ncurses-bin)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libgmock-dev          # the unit tests

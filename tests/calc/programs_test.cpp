@@ -110,6 +110,20 @@ TEST_F(Programs, ACommandAtAPauseRunsAndTheReplayGoesOn) {
   EXPECT_EQ(Stack(), Rows{Pair("3")});
 }
 
+// Ctrl-C (or Esc) at a data-entry pause stops the replay: stack and stores stay as the steps
+// before left them, the normal prompt comes back, and the calculator goes on.
+TEST_F(Programs, AnInterruptAtAPauseStopsTheReplayAndKeepsTheSession) {
+  SetProgram(calc.state(), {"ONE ", "STO A ", "@ ", "+ ", "! "});
+  console.Line("RPT").Interrupt().Line("I");
+  RunQueued();
+  EXPECT_FALSE(calc.ended());
+  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_EQ(Stack(), (Rows{Shown(ComplexI), Pair("1")}));
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("1"));
+  EXPECT_EQ(screens.at(1)[0], "!!AUTO!! ENTER CMPLX NO. STEP 3");
+  EXPECT_EQ(screens.at(2)[0], kPrompt.substr(0, 38));
+}
+
 TEST_F(Programs, FailuresInAReplayShowTheirMessageAndTheReplayGoesOn) {
   SetProgram(calc.state(), {"CLR ", "SWAP ", "1E38 ", "10 ", "* ", "ONE ", "! "});
   Type({"RPT"});

@@ -10,6 +10,8 @@
 //   ROWS <n>     writes "ROW 1" to "ROW <n>", one a line
 //   STACK <n>    redraws the screen as the calculator does, with n stack lines from row 3
 //   SPIN         asks StopRequested() until it answers true: "STOPPED after <n> asks"
+//   PAUSE        reads a line that Ctrl-C and Esc stop: "PAUSE STOPPED", or "PAUSE" and the line
+//   BYTES        reads a line and writes its bytes in hexadecimal: "BYTES 41 e9"
 //   EXIT         ends through exit(0);  CRASH  raises SIGSEGV
 // A Ctrl-C at a read writes "INTERRUPT"; the end of input ends the program with code 0.
 #include <csignal>
@@ -43,6 +45,23 @@ bool Answer(Console& console, std::string_view line, int& maxChars) {
       case ReadStatus::kInterrupt: console.Write("INTERRUPT\n"); return true;
       case ReadStatus::kEndOfInput: return false;
     }
+  }
+  if (line == "PAUSE" || line == "BYTES") {
+    TypedLine typed;
+    const ReadStatus status = console.ReadLine(maxChars, typed, line == "PAUSE" ? LineKeys::kStopping : LineKeys::kEditing);
+    if (status == ReadStatus::kEndOfInput) return false;
+    if (status == ReadStatus::kInterrupt) {
+      console.Write(line == "PAUSE" ? "PAUSE STOPPED\n" : "BYTES INTERRUPT\n");
+      return true;
+    }
+    if (line == "PAUSE") {
+      console.Write("PAUSE ");
+      return Answer(console, typed.view(), maxChars);
+    }
+    console.Write("BYTES");
+    for (const char c : typed.view()) Report(console, " %02lx", static_cast<unsigned char>(c));
+    console.Write("\n");
+    return true;
   }
   if (Starts(line, "WAIT ")) {
     const int ms = Number(line.substr(5));
@@ -84,7 +103,8 @@ bool Answer(Console& console, std::string_view line, int& maxChars) {
 }  // namespace
 
 int main() {
-  std::unique_ptr<Console> console = OpenConsole();
+  std::unique_ptr<Console> console = OpenConsole("console_probe");
+  if (console == nullptr) return 2;
   console->Write("CONSOLE PROBE\n");
   int maxChars = TypedLine::kCapacity;
   TypedLine line;

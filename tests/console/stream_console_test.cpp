@@ -75,10 +75,12 @@ TEST(StreamConsole, EveryRowIsWrittenWithoutItsTrailingBlanksAfterTheScreenScrol
   EXPECT_EQ(frames[2], Frame(rows));
 }
 
+// A CR inside the line stays in it; the frame shows it, as any byte outside printable ASCII, as '?'.
 TEST(StreamConsole, ACarriageReturnBeforeTheLineFeedIsDropped) {
-  const ProbeRun run = RunProbe("abc\r\na\rb\r\n\r\n");
+  const ProbeRun run = RunProbe("abc\r\na\rb\r\n\r\n\xe9\x01\n");
   EXPECT_NE(run.output.find("LINE 3 [abc]"), std::string::npos);
-  EXPECT_NE(run.output.find("LINE 3 [a\rb]"), std::string::npos);
+  EXPECT_NE(run.output.find("LINE 3 [a?b]"), std::string::npos);
+  EXPECT_NE(run.output.find("LINE 2 [??]"), std::string::npos);
   EXPECT_NE(run.output.find("LINE 0 []"), std::string::npos);
 }
 

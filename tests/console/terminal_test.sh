@@ -149,8 +149,28 @@ line KEY; keys Enter; expect '^KEY\? KEY 10$' "Enter as a key"
 line KEY; keys F1; expect '^KEY\? KEY -1$' "a function key goes on as a key without a character"
 line KEY; keys Left; expect '^KEY\? KEY -1$' "a cursor key"
 line KEY; keys C-c; expect '^KEY\? INTERRUPT$' "Ctrl-C at a key read"
-keys -l abc; keys C-c
-expect '^> INTERRUPT$' "Ctrl-C at a line read"
+keys -l abc; keys C-c; keys -l xy; keys Enter
+expect '^LINE 2 \[xy\]$' "Ctrl-C on a line holding text clears it"
+keys C-c
+expect '^> INTERRUPT$' "Ctrl-C on an empty line"
+line PAUSE; keys -l abc; keys Escape; expect '^PAUSE STOPPED$' "Esc at a read that may be stopped"
+line PAUSE; keys -l abc; keys C-c; expect '^PAUSE STOPPED$' "Ctrl-C at a read that may be stopped, with text"
+line PAUSE; line "go"; expect '^PAUSE LINE 2 \[go\]$' "a read that may be stopped takes a line"
+line BYTES; keys -l 'a'; keys Escape; keys -l 'b'; keys Enter
+expect '^BYTES 61 62$' "Esc is ignored at an ordinary line read"
+
+# ---- Characters beyond ASCII: Latin-1 goes in as one byte each, anything else rings the bell ----
+line CLEAR
+# The pane is not watched by any client, so tmux marks its window when the bell rings.
+bell_rung() { [[ $(tm display -p -t t '#{window_bell_flag}') == 1 ]]; }
+line BYTES; keys -l $'\xc3\xa9x'; keys Enter
+expect '^BYTES e9 78$' "é goes in as one byte"
+expect '^\?x$' "the line was shown with ? for the byte beyond ASCII"
+bell_rung && fail "é rang the bell"
+line BYTES; keys -l $'\xcf\x80\xc3\xbf\xe2\x82\xac'; keys Enter
+expect '^BYTES ff$' "ÿ goes in as one byte; π and € do not"
+for ((i = 0; i < 100; i++)); do bell_rung && break; sleep 0.05; done
+bell_rung || fail "π and € did not ring the bell"
 
 # ---- The line is shown where the program's cursor stands, and wraps like the screen -------------
 line CLEAR

@@ -65,7 +65,8 @@ start() {
   tm kill-server 2>/dev/null
   sessions=$((sessions + 1))
   socket=calc-terminal-$$-$sessions
-  tm new-session -d -x 80 -y 25 -s t "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile"
+  # The calculator's line history goes to the scratch folder, never to the real home.
+  tm new-session -d -x 80 -y 25 -s t "env PS1='$ ' HISTFILE=/dev/null XDG_STATE_HOME=$PWD/state bash --norc --noprofile"
   tm set-option -t t window-size manual 2>/dev/null
   expect '^\$' "the shell starts"
   line "clear; $CALC; echo \"rc=\$?\""

@@ -67,11 +67,12 @@ phase=$(grep -o 'the phase -\?[0-9]\.[0-9]*E[-+][0-9]*' <<<"$page_lines" | cut -
 printf '\n0 -5\nSTO POLAR\nFIN\n' | quirnel3 | last_frame | grep -q -- " 5.0000000000E+00$phase *POLAR" ||
   { echo "the POLAR store of quirnel3(1) does not show the phase $phase"; exit 1; }
 
-# The editor: step 2 of a program made by the calculator becomes SWAP in the file.
+# The editor: step 2 of a program made by the calculator becomes SWAP in the file, with the
+# blank the calculator records after it.
 printf '\nMEM\n1 2\nDUP\n+\n!\nSAV PROG\nFIN\n' | quirnel3 > /dev/null
 editing=$(example "${pages[1]}" "\$ printf 'PROG")
 [[ -n $editing ]] || { echo "the editing example is missing from plovan3(1)"; exit 1; }
 bash -c "${editing#\$ }"
-step2=$(od -An -tx1 -j13 -N5 PROG.QXF | tr -d ' \n')
-[[ $step2 == 0453574150 ]] || { echo "step 2 of PROG.QXF holds the bytes $step2"; exit 1; }
+step2=$(od -An -tx1 -j13 -N6 PROG.QXF | tr -d ' \n')
+[[ $step2 == 055357415020 ]] || { echo "step 2 of PROG.QXF holds the bytes $step2"; exit 1; }
 echo "both pages are clean and their examples hold"

@@ -72,7 +72,8 @@ pane() { tm capture-pane -p -t readme | sed 's/ *$//' | trim; }
 in_terminal() {
   local line i
   sessions=$((sessions + 1)) socket=docs-readme-$$-$sessions
-  tm new-session -d -x 80 -y 25 -s readme -c "$4" "$build/quirnel3; sleep 60" ||
+  # The line history of these sessions goes to the scratch folder, never to the real home.
+  tm new-session -d -x 80 -y 25 -s readme -c "$4" "env XDG_STATE_HOME=$PWD/state $build/quirnel3; sleep 60" ||
     { fail "$1: tmux does not start"; return; }
   for ((i = 0; i < 200; i++)); do pane | grep -q '^PRESS ANY KEY$' && break; sleep 0.05; done
   tm send-keys -t readme x

@@ -34,7 +34,7 @@ cmp -s -n 24 -i 1300:1300 RT.QXF before.QXF || fail "stores 0 and 1 changed"
 cmp -s -n $((1912 - 1336)) -i 1336:1336 RT.QXF before.QXF || fail "stores 3..50 changed"
 cmp -s -n 26 -i 1912:1912 RT.QXF before.QXF || fail "labels 0 and 1 changed"
 cmp -s -i 1951:1951 RT.QXF before.QXF || fail "labels 3..9 changed"
-[[ $(od -An -tu1 -j 26 -N 2 RT.QXF | xargs) == '1 43' ]] || fail "step 3 is not +"
+[[ $(od -An -tu1 -j 26 -N 3 RT.QXF | xargs) == '2 43 32' ]] || fail "step 3 is not + (with its blank)"
 [[ $(od -An -tu1 -j 1938 -N 4 RT.QXF | xargs) == '3 108 98 108' ]] || fail "label 2 is not lbl"
 
 # 3. The calculator loads the edited file and replays it with the data 3 1:

@@ -78,7 +78,7 @@ for _ in $(seq 1 50); do [[ -s exit_code ]] && break; sleep 0.1; done
 [[ $(cat exit_code 2> /dev/null) == 0 ]] || fail "plovan3 did not end with exit code 0"
 
 [[ $(stat -c %s TERM.QXF) == 2042 ]] || fail "the written file is not 2042 bytes"
-[[ $(od -An -tu1 -N 6 TERM.QXF | xargs) == '5 83 84 79 32 53' ]] || fail "step 1 is not STO 5"
+[[ $(od -An -tu1 -N 7 TERM.QXF | xargs) == '6 83 84 79 32 53 32' ]] || fail "step 1 is not STO 5 (with its blank)"
 [[ $(od -An -tu1 -j 13 -N 3 TERM.QXF | xargs) == '2 33 32' ]] || fail "the end step moved"
 rm -f exit_code
 tmux_ kill-session -t "$session"

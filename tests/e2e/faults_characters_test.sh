@@ -46,9 +46,9 @@ check "editor: no error output" [ ! -s editor.out.err ]
 check "editor: every frame has 25 rows of at most 80 bytes" frames_fit editor.out
 check "editor: odd file names are not found" [ "$(grep -c '^! FILE NOT FOUND !$' editor.out)" = ${#odd_texts[@]} ]
 check "editor: the file written back is 2042 bytes" [ "$(stat -c %s PROG.QXF)" = 2042 ]
-check "editor: step 1 stored as typed" [ "$(head -c 5 PROG.QXF | od -An -tx1 | tr -d ' ')" = '04c3a9c3a9' ]
+check "editor: step 1 stored as typed, with its blank" [ "$(head -c 6 PROG.QXF | od -An -tx1 | tr -d ' ')" = '05c3a9c3a920' ]
 check "editor: the inserted step upper-cased a..z only" \
-  [ "$(dd if=PROG.QXF bs=1 skip=13 count=7 2>/dev/null | od -An -tx1 | tr -d ' ')" = '061b5b324a4142' ]
+  [ "$(dd if=PROG.QXF bs=1 skip=13 count=8 2>/dev/null | od -An -tx1 | tr -d ' ')" = '071b5b324a414220' ]
 check "editor: the label stored as typed" \
   [ "$(dd if=PROG.QXF bs=1 skip=1912 count=8 2>/dev/null | od -An -tx1 | tr -d ' ')" = '07011b5d303b5807' ]
 cd ..

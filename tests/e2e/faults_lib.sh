@@ -133,7 +133,7 @@ tmux_start() {  # tmux_start COLUMNS ROWS
   [[ -n ${ASAN_OPTIONS:-} ]] && keep+=("ASAN_OPTIONS=$ASAN_OPTIONS")
   [[ -n ${UBSAN_OPTIONS:-} ]] && keep+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
   tmux_ new-session -d -s t -x "$1" -y "$2" \
-    "env -i PATH=$PATH HOME=$PWD TERM=screen PS1='$ ' ${keep[*]} bash --norc --noprofile"
+    "env -i PATH=$PATH HOME=$PWD XDG_STATE_HOME=$PWD/state TERM=screen PS1='$ ' ${keep[*]} bash --norc --noprofile"
   tmux_ set-option -g status off >/dev/null
   tmux_ resize-window -t t -x "$1" -y "$2" 2>/dev/null || true
   tmux_wait_for '$' 5

@@ -73,7 +73,7 @@ for seed in $(seq 1 24); do
     crashes=$((crashes + 1))
   elif [[ $(stat -c %s "E$seed.QXF") != 2042 ]] ||
        ! cmp -s <(tail -c +1301 "E$seed.QXF" | head -c 612) <(tail -c +1301 "before-E$seed" | head -c 612) ||
-       [[ $(head -c 2 "E$seed.QXF" | od -An -c | tr -d ' ') != 001X ]]; then
+       [[ $(head -c 3 "E$seed.QXF" | od -An -tx1 | tr -d ' ') != 025820 ]]; then
     echo "random record $seed: written back wrongly" >&2
     crashes=$((crashes + 1))
   fi

@@ -7,8 +7,8 @@ require_programs "$EDITOR"
 
 make_record PROG.QXF "1 2 " "3 4 " "+ " "! " "OLD1" "OLD2"
 cp PROG.QXF loaded
-# What the write-back of "step 1 := X" must give: the loaded bytes with slot 1 = length 1, "X".
-cp loaded expected && printf '\x01X' | dd of=expected bs=1 conv=notrunc 2>/dev/null
+# What the write-back of "step 1 := X" must give: the loaded bytes with slot 1 = length 2, "X ".
+cp loaded expected && printf '\x02X ' | dd of=expected bs=1 conv=notrunc 2>/dev/null
 make_record other "OTHER " "! "
 
 # edit_with ACTION ANSWER: loads PROG, changes step 1 to X, runs ACTION, leaves with ANSWER.

@@ -70,7 +70,7 @@ writes_succeed() {
   local dir=$1 what=$2
   (cd "$dir" && run_stream "$EDITOR" "$PWD/../editor-ok.out" 'PROG\n4\n1\n1\nX\n\n0\n0\nY\nFIN\n')
   check "$what, with room: the editor writes step 1 as X" \
-    [ "$(head -c 2 "$dir/PROG.QXF" | od -An -c | tr -d ' ')" = '001X' ]
+    [ "$(head -c 3 "$dir/PROG.QXF" | od -An -tx1 | tr -d ' ')" = '025820' ]
   (cd "$dir" && run_stream "$CALC" "$PWD/../calc-ok.out" '\nSAV NEW\nFIN\n')
   check "$what, with room: SAV writes NEW.QXF of 2042 bytes" [ "$(stat -c %s "$dir/NEW.QXF" 2>/dev/null)" = 2042 ]
 }

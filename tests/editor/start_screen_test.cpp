@@ -92,13 +92,22 @@ TEST_F(EditorRun, ANameOfMoreThan12CharactersIsRefused) {
   EXPECT_EQ(screens.at(1)[4], "STRING TOO LONG! RE-ENTER.");
 }
 
-TEST_F(EditorRun, TheTypedCaseOfTheNameIsKept) {
+// The typed case of the name is kept where a file of that name exists; else the one file whose
+// name differs only in case is opened, and shown under its own name.
+TEST_F(EditorRun, TheTypedCaseOfTheNameIsKeptOrTheFileOfAnotherCaseFound) {
   RecordBuilder().EmptyStores().Program({"A"}).WriteTo("data.QXF");
-  console.Line("DATA").Key(' ').Line("data").Key('0').Line("FIN");
+  RecordBuilder().EmptyStores().Program({"B"}).WriteTo("MYDATA.QXF");
+  RecordBuilder().EmptyStores().Program({"C"}).WriteTo("Two.QXF");
+  RecordBuilder().EmptyStores().Program({"D"}).WriteTo("TWO.QXF");
+  console.Line("data").Key('0').Line("DATA").Key('0').Line("mydata").Key('0');
+  console.Line("two").Key(' ').Line("FIN");
   EXPECT_EQ(Run(), 0);
-  ASSERT_EQ(screens.size(), 5u);
-  EXPECT_EQ(screens.at(1)[6], "! FILE NOT FOUND !");
+  ASSERT_EQ(screens.size(), 9u);
+  EXPECT_EQ(screens.at(1)[0], "data.QXF now loaded.");
   EXPECT_EQ(screens.at(3)[0], "data.QXF now loaded.");
+  EXPECT_EQ(screens.at(5)[0], "MYDATA.QXF now loaded.");
+  EXPECT_EQ(screens.at(7)[4], "two.QXF");
+  EXPECT_EQ(screens.at(7)[6], "! FILE NOT FOUND !") << "two files match: neither is taken";
 }
 
 TEST_F(EditorRun, MainMenuListsTheChoices) {

@@ -66,7 +66,7 @@ TEST_F(StepEditing, ChangeStepTakesOnlyStepsBeforeTheEndStep) {
   console.Line("6").Key(' ').Line("100").Key(' ').Line("101").Line("2").Line("sto a").Key(' ');
   ASSERT_TRUE(ChangeStep(dialog, state));
   EXPECT_TRUE(console.scriptEmpty());
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "STO A", "C", "D", "E", "! "}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "STO A ", "C", "D", "E", "! "}));
   EXPECT_TRUE(state.changed);
   EXPECT_EQ(screens.at(0)[0], "Enter Step #,(0 to return to menu)");
   EXPECT_EQ(screens.at(1)[0], kHighest6);
@@ -91,7 +91,7 @@ TEST_F(StepEditing, ChangeStepWithAnEmptyEntryKeepsTheTextButCountsAsAChange) {
   LoadSteps({"A", "b"});
   console.Line("2").Line("").Key(' ');
   ASSERT_TRUE(ChangeStep(dialog, state));
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "B", "! "}));  // upper-cased all the same
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "b", "! "}));  // kept byte for byte
   EXPECT_TRUE(state.changed);
   EXPECT_EQ(console.RowText(5), "Change made in PROG.QXF in memory.");
 }
@@ -100,7 +100,7 @@ TEST_F(StepEditing, ChangeStepRefusesAnElevenCharacterText) {
   LoadSteps({"A"});
   console.Line("1").Line("ABCDEFGHIJK").Line("rpt").Key(' ');
   ASSERT_TRUE(ChangeStep(dialog, state));
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"RPT", "! "}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"RPT ", "! "}));
   EXPECT_EQ(console.RowText(4), "STRING TOO LONG! RE-ENTER.");
 }
 
@@ -177,7 +177,7 @@ TEST_F(StepEditing, InsertPutsTheNewStepsAfterTheGivenStep) {
   console.Line("1").Line("2").Line("rcl 3").Line("").Key(' ');
   ASSERT_TRUE(InsertSteps(dialog, state));
   EXPECT_TRUE(console.scriptEmpty());
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "RCL 3", "", "B", "! "}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "RCL 3 ", " ", "B", "! "}));
   EXPECT_EQ(state.stepCount, 5);
   EXPECT_TRUE(state.changed);
   EXPECT_EQ(Top(screens.at(2), 4),
@@ -194,7 +194,7 @@ TEST_F(StepEditing, InsertBeforeTheEndStep) {
   LoadSteps({"A", "B"});
   console.Line("2").Line("1").Line("x").Key(' ');
   ASSERT_TRUE(InsertSteps(dialog, state));
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "B", "X", "! "}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"A", "B", "X ", "! "}));
 }
 
 TEST_F(StepEditing, InsertMayFillTheHundredPlacesButNoMore) {
@@ -205,7 +205,7 @@ TEST_F(StepEditing, InsertMayFillTheHundredPlacesButNoMore) {
   const auto& refusal = ScreenStartingWith(screens, "!ERROR! only 100 steps allowed!");
   EXPECT_EQ(Top(refusal, 3), (std::vector<std::string>{"!ERROR! only 100 steps allowed!", "", "PRESS ANY KEY TO CONTINUE"}));
   EXPECT_EQ(state.stepCount, 100);
-  EXPECT_EQ(state.workSteps.steps[99].view(), "LAST");
+  EXPECT_EQ(state.workSteps.steps[99].view(), "LAST ");
   EXPECT_EQ(state.workSteps.steps[100].view(), "! ");
 }
 
@@ -237,7 +237,7 @@ TEST_F(FullRecord, InsertionIsRefusedAndDeletionMovesTheEndStepIntoTheList) {
   EXPECT_NE(screens.Find(1, "!ERROR! only 100 steps allowed!"), nullptr);
   EXPECT_EQ(state.stepCount, 100);
   EXPECT_EQ(state.workSteps.steps[1].view(), "C2");
-  EXPECT_EQ(state.workSteps.steps[99].view(), "LAST");
+  EXPECT_EQ(state.workSteps.steps[99].view(), "LAST ");
   EXPECT_EQ(state.workSteps.steps[100].view(), "! ");
 }
 

@@ -35,7 +35,7 @@ TEST_F(WriteBack, YesWritesOnlyWhatWasEditedAndKeepsEveryOtherByte) {
   ASSERT_FALSE(question.empty());
   EXPECT_EQ(question[0], "Write changes to disk file W.QXF ? <Y> or <N>.");
   EXPECT_EQ(question[1], "TOUCH YOUR SELECTION");
-  const auto expected = Original().Step(2, "XY").Store(12, C("-3", "0.25")).Label(1, "ab").bytes();
+  const auto expected = Original().Step(2, "XY ").Store(12, C("-3", "0.25")).Label(1, "ab").bytes();
   EXPECT_SAME_BYTES(FileBytes("W.QXF"), expected);  // exactly 2042 bytes: the 100 bytes behind are gone
   EXPECT_FALSE(editor.state().changed);
 }
@@ -54,7 +54,7 @@ TEST_F(WriteBack, AGrownProgramOverwritesTheOldRemnantsOnlyWhereItReaches) {
   console.Line("W").Key('4').Key('3').Line("3").Line("1").Line("d").Key(' ').Key('0');
   console.Key('0').Key('y').Line("FIN");
   EXPECT_EQ(editor.Run(), 0);
-  EXPECT_SAME_BYTES(FileBytes("W.QXF"), Original().Step(4, "D").Step(5, "! ").bytes());
+  EXPECT_SAME_BYTES(FileBytes("W.QXF"), Original().Step(4, "D ").Step(5, "! ").bytes());
 }
 
 TEST_F(WriteBack, AProgramWithoutEndStepIsWrittenAsItsHundredSteps) {
@@ -69,7 +69,7 @@ TEST_F(WriteBack, AProgramWithoutEndStepIsWrittenAsItsHundredSteps) {
   EXPECT_TRUE(console.scriptEmpty());
   RecordBuilder expected = full;
   for (int s = 1; s <= 98; ++s) expected.Step(s, std::string("S").append(std::to_string(s + 1)));
-  expected.Step(99, "Z").Step(100, "! ");
+  expected.Step(99, "Z ").Step(100, "! ");
   EXPECT_SAME_BYTES(FileBytes("F.QXF"), expected.bytes());
 }
 
@@ -122,7 +122,7 @@ TEST_F(WriteBack, AFailedWriteSaysSoAndKeepsTheEdits) {
                                                            "TOUCH YOUR SELECTION  Y", "! FILE NOT WRITTEN !",
                                                            "PRESS ANY KEY TO CONTINUE", ""}));
   EXPECT_EQ(questions, 2);
-  EXPECT_SAME_BYTES(FileBytes((elsewhere / "W.QXF").string()), Original().Step(1, "NEW").bytes());
+  EXPECT_SAME_BYTES(FileBytes((elsewhere / "W.QXF").string()), Original().Step(1, "NEW ").bytes());
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ class SaveFileOnDisk : public testing::Test {
     previous_umask_ = umask(022);
   }
   void TearDown() override {
+    ASSERT_EQ(chdir(scratch_.c_str()), 0);  // a test may have gone into a folder of the scratch
     for (const std::string& path : immutable_paths_) SetImmutable(path, false);
     umask(previous_umask_);
     ASSERT_EQ(chdir(previous_folder_), 0);
@@ -203,7 +204,6 @@ TEST_F(SaveFileOnDisk, NameTakenByAFolderIsNotWrittenAndLeavesNothingBehind) {
   EXPECT_EQ(WriteSaveFile(MakeSaveFileName("DIR"), RandomRecord(7)), FileStatus::kNotWritten);
   EXPECT_TRUE(fs::is_directory("DIR.QXF"));
   EXPECT_EQ(FolderEntries(), Names{"DIR.QXF"});
-  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("NOFOLDER/X"), RandomRecord(7)), FileStatus::kNotWritten);
 }
 
 // A write that fails half-way (here the file size limit stops it after 1000 bytes, as a full disk
@@ -263,31 +263,63 @@ TEST_F(SaveFileOnDisk, ProtectedFileIsNeitherOpenedNorReplaced) {
   EXPECT_EQ(ReadSaveFile(MakeSaveFileName("RO"), record), FileStatus::kOk);
 }
 
-TEST_F(SaveFileOnDisk, ProtectedFolderKeepsItsFileAndTakesNoTemporary) {
+// A folder that takes no new file leaves no room for the temporary file; a file in it that opens
+// for writing is written in place, cut to one record, with nothing left beside it.
+TEST_F(SaveFileOnDisk, FileInAProtectedFolderIsWrittenInPlace) {
   fs::create_directory("ro");
-  const std::vector<std::uint8_t> old_bytes = PatternBytes(kSaveRecordSize);
-  WriteBytes("ro/P.QXF", old_bytes);
+  WriteBytes("ro/P.QXF", PatternBytes(kSaveRecordSize + 100));
   if (!ProtectAgainstWriting("ro")) GTEST_SKIP() << "no way to protect a folder from root here";
+  ASSERT_EQ(chdir("ro"), 0);
+  const SaveRecord record = RandomRecord(11);
 
-  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("ro/P"), RandomRecord(11)), FileStatus::kNotWritten);
-  EXPECT_EQ(FileBytes("ro/P.QXF"), old_bytes);
-  EXPECT_EQ(FolderEntries("ro"), Names{"P.QXF"});
+  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("P"), record), FileStatus::kOk);
+  EXPECT_EQ(FileBytes("P.QXF"), BytesOf(record));
+  EXPECT_EQ(FolderEntries(), Names{"P.QXF"});
+  EXPECT_EQ(WriteSaveFile(MakeSaveFileName("NEW"), record), FileStatus::kNotWritten);
+  EXPECT_EQ(FolderEntries(), Names{"P.QXF"}) << "a new name cannot be made there";
 }
 
 }  // namespace
 
-// A NUL byte typed into a name must not make the name stand for the file named by the part
-// before it.
-TEST_F(SaveFileOnDisk, ANameWithANulByteNamesNoFile) {
+// Save files stay in the current folder: a '/' leads nowhere, and a NUL byte must not make the
+// name stand for the file named by the part before it.
+TEST_F(SaveFileOnDisk, ANameWithASlashOrANulByteNamesNoFile) {
+  fs::create_directory("inner");
+  WriteBytes("inner/X.QXF", PatternBytes(kSaveRecordSize));
+  ASSERT_EQ(chdir("inner"), 0);
   WriteBytes("A", PatternBytes(kSaveRecordSize));
-  const SaveFileName name = MakeSaveFileName(std::string_view("A\0B", 3));
-  SaveRecord record = RandomRecord(3);
-  const SaveRecord before = record;
-
-  EXPECT_EQ(ReadSaveFile(name, record), FileStatus::kNotFound);
-  EXPECT_TRUE(RecordsEqual(record, before));
-  EXPECT_FALSE(FileOpensForReadWrite(name));
-  EXPECT_EQ(WriteSaveFile(name, record), FileStatus::kNotWritten);
+  for (const std::string_view given : {std::string_view("A\0B", 3), std::string_view("../inner/X"),
+                                       std::string_view("/tmp/X"), std::string_view("./A")}) {
+    SCOPED_TRACE(std::string(given));
+    const SaveFileName name = MakeSaveFileName(given);
+    SaveRecord record = RandomRecord(3);
+    const SaveRecord before = record;
+    EXPECT_EQ(ReadSaveFile(name, record), FileStatus::kNotFound);
+    EXPECT_TRUE(RecordsEqual(record, before));
+    EXPECT_FALSE(FileOpensForReadWrite(name));
+    EXPECT_EQ(WriteSaveFile(name, record), FileStatus::kNotWritten);
+  }
   EXPECT_EQ(FileBytes("A"), PatternBytes(kSaveRecordSize)) << "the file A is untouched";
-  EXPECT_EQ(FolderEntries(), Names{"A"});
+  EXPECT_EQ(FileBytes("X.QXF"), PatternBytes(kSaveRecordSize)) << "inner/X.QXF is untouched";
+  EXPECT_EQ(FolderEntries(), (Names{"A", "X.QXF"}));
+  EXPECT_EQ(FolderEntries(".."), Names{"inner"});
+}
+
+// A name typed in another case than the file's finds the file when exactly one name matches.
+TEST_F(SaveFileOnDisk, FindSaveFileMatchesTheOneNameThatDiffersOnlyInCase) {
+  for (const char* file : {"MYDATA.QXF", "Twice.QXF", "TWICE.QXF", "exact.QXF", "EXACT.QXF"}) {
+    WriteBytes(file, PatternBytes(kSaveRecordSize));
+  }
+  struct Case {
+    const char* given;
+    const char* found;
+  };
+  for (const Case& c : {Case{"mydata", "MYDATA.QXF"}, Case{"MyData", "MYDATA.QXF"},
+                        Case{"twice", "twice.QXF"}, Case{"exact", "exact.QXF"},
+                        Case{"EXACT", "EXACT.QXF"}, Case{"none", "none.QXF"},
+                        Case{"mydat", "mydat.QXF"}, Case{"../mydata", "../mydata.QX"}}) {
+    EXPECT_EQ(FindSaveFile(MakeSaveFileName(c.given)).view(), c.found) << c.given;
+  }
+  SaveRecord record{};
+  EXPECT_EQ(ReadSaveFile(FindSaveFile(MakeSaveFileName("mydata")), record), FileStatus::kOk);
 }
