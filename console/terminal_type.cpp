@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "builtin_terminal_entry.h"
+#include "console/builtin_terminal_entry.h"  // made by tic at build time (CMakeLists.txt)
 
 namespace {
 
