@@ -125,6 +125,10 @@ class Console {
   // interrupt is a keypress that a program may decline; false for a script or a test, whose end of
   // input is final.
   virtual bool interactive() const { return false; }
+  // Writes out what the backend still holds; false when some output could not be written (the
+  // reader of a stream went away), now or earlier.
+  virtual bool FinishOutput() { return true; }
+  virtual bool outputFailed() const { return false; }
 
  protected:
   // Reads the raw line (at most TypedLine::kCapacity characters kept) without touching the model.

@@ -96,6 +96,8 @@ enum class FileStatus {
 
 // Reads the first 2042 bytes of the file into record; on any failure record is left untouched.
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record);
+// The same for a file named by a path of any length.
+FileStatus ReadSaveFileAt(const char* path, SaveRecord& record);
 
 // Writes record as the whole file, atomically: a temporary file in the same folder is written,
 // flushed to disk and renamed over the old file, so a failure never leaves a damaged file.
