@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -291,11 +290,19 @@ bool ScriptRun::LoadProgram() {
   }
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the run of blanks (or, with blanks false, of other characters) from at ends.
+std::size_t SkipRun(std::string_view text, std::size_t at, bool blanks) {
+  while (at < text.size() && IsBlank(text[at]) == blanks) ++at;
+  return at;
+}
+
 bool ScriptRun::NextDataLine(TypedLine& line) {
   while (lines_.Next(line)) {
     const std::string_view text = line.view();
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos || text[first] == '#') continue;
+    const std::size_t first = SkipRun(text, 0, true);
+    if (first == text.size() || text[first] == '#') continue;
     return true;
   }
   return false;
@@ -305,12 +312,10 @@ bool ScriptRun::NextDataLine(TypedLine& line) {
 bool ReadNumberPair(std::string_view text, Complex& value) {
   std::string_view words[3];
   int count = 0;
-  for (std::size_t at = 0; count < 3;) {
-    at = text.find_first_not_of(" \t", at);
-    if (at == std::string_view::npos) break;
-    const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+  for (std::size_t at = SkipRun(text, 0, true); at < text.size() && count < 3;) {
+    const std::size_t end = SkipRun(text, at, false);
     words[count++] = text.substr(at, end - at);
-    at = end;
+    at = SkipRun(text, end, true);
   }
   if (count == 0 || count > 2) return false;
   const RealParse re = ParseReal(words[0]);

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(g++ cmake make libncurses-dev)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libbenchmark-dev tmux
-             clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc dc hyperfine)
+             clang libclang-rt-14-dev mandoc groff-base man-db dpkg-dev file apcalc dc hyperfine time)
 fi
 
 missing=()
