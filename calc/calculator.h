@@ -60,6 +60,9 @@ class Calculator {
   bool ReplayToPause();
   void EnterData(Complex value) { Push(value); }
 
+  // The file name that SAV or LOAD formed last (for messages about it).
+  const SaveFileName& lastFileName() const { return lastFileName_; }
+
   CalculatorState& state() { return state_; }
   const CalculatorState& state() const { return state_; }
   bool ended() const { return ended_; }
@@ -119,5 +122,6 @@ class Calculator {
 
   Console& console_;
   CalculatorState state_;
+  SaveFileName lastFileName_{};
   bool ended_ = false;
 };

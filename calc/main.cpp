@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "\n"
     "A refused line or failed replay is reported on standard error as\n"
     "\"quirnel3: line N: MESSAGE\" (\"data line N\" for --run), exit status 1; a save\n"
-    "or data file that cannot be read gives exit status 2.\n"
+    "file that cannot be read or written, or a missing data file, gives status 2.\n"
     "Without options, when standard input is not a terminal, lines are read from it\n"
     "and every screen is written to standard output as a frame of 25 rows followed\n"
     "by a line holding a form feed.\n"

@@ -183,6 +183,11 @@ void ScriptRun::ReportTakenMessage() {
   Report("line", lines_.lineNumber(), lines_.fileName(), message);
 }
 
+// A save file that SAV or LOAD could not use: the message names it, and the exit code is 2.
+bool IsFileMessage(std::string_view message) {
+  return message == "FILE NOT FOUND" || message == "FILE ERROR";
+}
+
 void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
                        std::string_view message) {
   refused_ = true;
@@ -200,6 +205,11 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
   }
   err_.Write(": ");
   err_.Write(message);
+  if (IsFileMessage(message)) {
+    err_.Write(": ");
+    err_.Write(calculator_.lastFileName().view());
+    fileExitCode_ = 2;
+  }
   err_.Write("\n");
   err_.Flush();
 }

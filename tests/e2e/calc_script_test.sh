@@ -74,6 +74,13 @@ case_ "-b: lines counted in each file, '-' is standard input" 1 $'5\n' "$two $ze
   'quirnel3: line 2 of prog.txt: INVALID COMMAND' -b prog.txt - two.txt
 case_ "-b: a missing file runs nothing" 2 '' '' 'quirnel3: nofile.txt: No such file or directory' \
   -b two.txt nofile.txt
+case_ "-e: LOAD of a missing file names it, status 2, the rest carried out" 2 '' "$one $two" \
+  'quirnel3: line 1: FILE NOT FOUND: NOFILE.QXF' -e 'LOAD nofile' -e '1 2'
+case_ "-b: LOAD at its prompt names the file in its case" 2 $'LOAD\nmissing\nONE\n' "$one $zero" \
+  'quirnel3: line 2: FILE NOT FOUND: missing.QXF' -b
+case_ "-e: SAV that cannot write names the file" 2 '' "$one $zero" \
+  'quirnel3: line 2: FILE ERROR: NODIR/X.QXF' -e 1 -e 'SAV nodir/x'
+case_ "-e: LOAD of a short file" 2 '' '' 'quirnel3: line 1: FILE ERROR: SHORT.QXF' -e 'LOAD SHORT'
 case_ "-b: a data-entry pause takes the next line" 0 $'MEM\n2 0\nDUP\n*\n!\nRPT\n3 0\n' \
   "9.0000000000E+00 $zero" '' -b
 case_ "-b: the end of input in the middle of a pause" 0 $'MEM\n2 0\nDUP\n!\nRPT\n' \
