@@ -1,5 +1,7 @@
 #include "calc/script_modes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -146,8 +148,13 @@ bool ScriptRun::CheckFiles() {
   for (int i = 0; i < options_.itemCount; ++i) {
     const char* name = options_.items[i];
     if (NamesStandardInput(name)) continue;
-    if (::access(name, R_OK) != 0) {
-      std::fprintf(stderr, "%s: %s: %s\n", kProgram, name, std::strerror(errno));
+    struct stat status;
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    const int error = fd < 0 ? errno : ::fstat(fd, &status) != 0 ? errno
+                                     : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    if (fd >= 0) ::close(fd);
+    if (error != 0) {
+      std::fprintf(stderr, "%s: %s: %s\n", kProgram, name, std::strerror(error));
       return false;
     }
   }
@@ -386,6 +393,7 @@ bool ScriptRun::RunOneReplay(int replay) {
     if (console_.TakeMessage(message)) noteFailure(message);
   }
   state.autoMode = false;
+  if (StopSignalArrived() != 0) return false;      // a replay cut short gives no result
   if (dataEnded && dataLines == 0) return false;  // no set of data was left for this replay
   if (dataEnded && !failed) {
     failed = true;

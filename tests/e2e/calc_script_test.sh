@@ -81,6 +81,7 @@ case_ "-b: LOAD at its prompt names the file in its case" 2 $'LOAD\nmissing\nONE
 case_ "-e: SAV that cannot write names the file" 2 '' "$one $zero" \
   'quirnel3: line 2: FILE ERROR: NODIR/X.QXF' -e 1 -e 'SAV nodir/x'
 case_ "-e: LOAD of a short file" 2 '' '' 'quirnel3: line 1: FILE ERROR: SHORT.QXF' -e 'LOAD SHORT'
+case_ "-b: a folder is no file of lines" 2 '' '' 'quirnel3: sub: Is a directory' -b sub
 case_ "-b: a data-entry pause takes the next line" 0 $'MEM\n2 0\nDUP\n*\n!\nRPT\n3 0\n' \
   "9.0000000000E+00 $zero" '' -b
 case_ "-b: the end of input in the middle of a pause" 0 $'MEM\n2 0\nDUP\n!\nRPT\n' \
