@@ -121,7 +121,7 @@ class ScriptRun {
   FdOutput out_;
   FdOutput err_;
   bool refused_ = false;      // a line was refused or a replay failed: exit code 1
-  int fileExitCode_ = 0;      // 2 when a file could not be read
+  int fileExitCode_ = 0;      // 2 when a save file or a file of lines could not be used
 };
 
 int ScriptRun::Run() {

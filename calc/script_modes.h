@@ -13,8 +13,9 @@
 // Each refused line, or failed replay, writes "quirnel3: WHERE: MESSAGE" to standard error
 // (WHERE is "line N" or "data line N", with " of FILE" for a named file), and --run prints the
 // message in place of that replay's numbers. Exit status: 0; 1 after a refused line, a failed
-// replay or lost output; 2 for a save or data file that cannot be read (nothing is run then) and
-// for a command line that names no mode properly.
+// replay or lost output; 2 for a command line that names no mode properly, for a save file of
+// --run or a file of lines or data that cannot be read (nothing is run then), and for a save
+// file that LOAD or SAV could not use (named in its message; the rest is carried out).
 #pragma once
 
 struct ScriptOptions {
