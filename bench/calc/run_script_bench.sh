@@ -7,17 +7,22 @@
 #     memory of such a run (goal: at most 4 MiB);
 #   - heap allocations of --run, counted by a malloc wrapper preloaded into the process, for
 #     1,000 and for 100,000 sets (goal: the same count, so none per replay).
+# The programs compared are timed in turn, round after round (interleaved_timer.cpp), so that a
+# load on the machine falls on each of them alike; the medians are compared.
 # Usage: bench/calc/run_script_bench.sh [build folder]   (default: build)
 set -euo pipefail
 
 build=${1:-build}
 program=$(realpath "$build/quirnel3")
-for tool in calc dc hyperfine /usr/bin/time c++; do
+for tool in calc dc bc /usr/bin/time c++; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps.sh --test installs it"; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+timer=$work/interleaved_timer
+c++ -O2 -o "$timer" "$(dirname "$0")/interleaved_timer.cpp"
 cd "$work"
+ratio() { echo "scale=2; $1 / $2" | bc; }
 
 # ---- 100,000 multiply-adds -----------------------------------------------------------------------
 # The program: three data-entry pauses (a+bi, c+di, e+fi), "*" after the second and "+" after the
@@ -33,28 +38,28 @@ awk -v count=100000 'BEGIN {
     printf "(%s+%s*1i)*(%s+%s*1i)+(%s+%s*1i)\n", v[0], v[1], v[2], v[3], v[4], v[5] > "calc.txt"
   }
 }'
-echo "== 100,000 complex multiply-adds, each on operands of its own"
-hyperfine -N --warmup 1 --runs 5 --export-json muladd.json \
-  -n "quirnel3 --run" "$program --run MULADD sets.txt" \
-  -n "calc -p" "sh -c 'calc -p < calc.txt'" 2>&1 | grep -E '^Benchmark|Time \(mean|±' || true
-mean() { sed -n "/\"command\": \"$1\"/,/\"mean\"/s/.*\"mean\": \([0-9.e-]*\).*/\1/p" muladd.json; }
-ours=$(mean "quirnel3 --run") theirs=$(mean "calc -p")
-echo "quirnel3 --run: $ours s, calc -p: $theirs s: quirnel3 $(echo "scale=1; $theirs / $ours" | bc) times faster (goal: 20)"
+echo "== 100,000 complex multiply-adds, each on operands of its own (7 rounds, interleaved)"
+"$timer" 7 -- "$program" --run MULADD sets.txt -- sh -c 'calc -p < calc.txt' > muladd.txt
+read -r ours ours_min < <(sed -n 1p muladd.txt)
+read -r theirs theirs_min < <(sed -n 2p muladd.txt)
+echo "medians: quirnel3 --run $ours s, calc -p $theirs s: quirnel3 $(ratio "$theirs" "$ours")" \
+  "times faster (goal: 20); fastest runs: $ours_min s and $theirs_min s, $(ratio "$theirs_min" "$ours_min") times"
 # They agree: the first results of both, side by side.
 echo "first results: quirnel3 '$("$program" --run MULADD sets.txt | head -n 1)'," \
   "calc '$(head -n 1 calc.txt | calc -p)'"
 [[ $("$program" --run MULADD sets.txt | wc -l) -eq 100000 ]] || echo "WARNING: quirnel3 did not give 100,000 results"
 
 # ---- Start-up and one evaluation ---------------------------------------------------------------
-echo "== start-up and one evaluation, -e against dc -e"
-hyperfine -N --warmup 50 --runs 500 --export-json startup.json \
-  -n "quirnel3 -e (3+4i)(1+2i)" "$program -e '3 4' -e '1 2' -e '*'" \
-  -n "quirnel3 -e one line" "$program -e '3 4'" \
-  -n "dc -e 3 4 * p" "dc -e '3 4 * p'" 2>&1 | grep -E '^Benchmark|Time \(mean|±' || true
-mean_of() { sed -n "/\"command\": \"$1\"/,/\"mean\"/s/.*\"mean\": \([0-9.e-]*\).*/\1/p" startup.json; }
-evaluation=$(mean_of "quirnel3 -e (3+4i)(1+2i)") line=$(mean_of "quirnel3 -e one line") dc=$(mean_of "dc -e 3 4 \* p")
-echo "quirnel3 -e with an evaluation takes $(echo "scale=2; $evaluation / $dc" | bc) times as long as dc -e," \
-  "with one line $(echo "scale=2; $line / $dc" | bc) times (goal: at most 1.5)"
+echo "== start-up and one evaluation, -e against dc -e (500 rounds, interleaved)"
+"$timer" 500 -- "$program" -e '3 4' -e '1 2' -e '*' -- "$program" -e '3 4' -- dc -e '3 4 * p' \
+  > startup.txt
+read -r evaluation evaluation_min < <(sed -n 1p startup.txt)
+read -r line line_min < <(sed -n 2p startup.txt)
+read -r dc dc_min < <(sed -n 3p startup.txt)
+echo "medians: quirnel3 -e (3+4i)(1+2i) $evaluation s, -e with one line $line s, dc -e $dc s:" \
+  "$(ratio "$evaluation" "$dc") and $(ratio "$line" "$dc") times as long as dc (goal: at most 1.5)"
+echo "fastest runs: $evaluation_min s, $line_min s, dc -e $dc_min s:" \
+  "$(ratio "$evaluation_min" "$dc_min") and $(ratio "$line_min" "$dc_min") times"
 /usr/bin/time -f "peak memory of quirnel3 -e (maximum resident set): %M KiB (goal: at most 4096)" \
   "$program" -e '3 4' -e '1 2' -e '*' >/dev/null
 /usr/bin/time -f "peak memory of dc -e: %M KiB" dc -e '3 4 * p' >/dev/null
