@@ -138,7 +138,8 @@ case_ "--help and --version" 2 '' '' "quirnel3: --help takes no other argument, 
 # ---- A reader that goes away: the input is still carried out, a SAV at the end writes ----------
 # gone_reader: fd 5 is a pipe whose reader has closed it, so the first write fails at once.
 rm -f fifo && mkfifo fifo
-{ echo; for ((k = 0; k < 300; k++)); do echo '1 1'; echo CLR; done; echo '1 2'; echo 'SAV LATE'; } > late.txt
+# Some 600 KB of frames: far more than a pipe holds, so that the writer meets the closed pipe.
+{ echo; for ((k = 0; k < 3000; k++)); do echo '1 1'; echo CLR; done; echo '1 2'; echo 'SAV LATE'; } > late.txt
 for mode in stream batch; do
   rm -f LATE.QXF
   exec 4<> fifo 5> fifo 4<&-
@@ -156,8 +157,9 @@ rc=${PIPESTATUS[0]}
 [[ -f LATE.QXF ]] || fail "stream mode | head -n 1: the SAV at the end wrote nothing"
 
 # ---- Stop signals in the stream mode: the frames made so far are written first -----------------
-# The input holds 40 entries, each dropped again, and then a replay that restarts itself for ever (LOOP.QXF: the one
-# step RPT); the signal comes while it runs, long after the 40 entries were shown.
+# The input holds 40 entries, each dropped again, and then a replay that restarts itself for ever
+# (LOOP.QXF: the one step RPT); the signal comes once the calculator has run for 0.3 s of
+# processor time, long after the 40 entries were shown.
 perl -e 'my $r = "\0" x 2042; substr($r, 0, 4) = chr(3) . "RPT"; print $r' > LOOP.QXF
 { echo; for ((k = 1; k <= 40; k++)); do echo "$k 0"; echo CLR; done; echo 'LOAD LOOP'; echo RPT; } > endless.txt
 # cpu_ticks PID: user time of the process, in clock ticks.
@@ -167,7 +169,7 @@ for signal in INT TERM HUP; do
   # A shell starts background commands with SIGINT ignored: the calculator gets it back.
   perl -e '$SIG{INT} = "DEFAULT"; exec @ARGV' "$CALC" < endless.txt > signal.out 2> signal.err &
   pid=$!
-  for ((i = 0; i < 200; i++)); do [[ $(cpu_ticks $pid) -ge 10 ]] && break; sleep 0.05; done
+  for ((i = 0; i < 200; i++)); do [[ $(cpu_ticks $pid) -ge 30 ]] && break; sleep 0.05; done
   kill -s $signal $pid
   for ((i = 0; i < 100; i++)); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
   if kill -0 $pid 2>/dev/null; then
