@@ -53,6 +53,17 @@ class Calculator {
   // recording included).
   void ProcessTypedLine(std::string_view typed);
 
+  // Replays for the scripting modes (script_modes.h). BeginReplay starts the program from
+  // step 1 on whatever the stack holds, as RPT does, also when a replay left memorizing on.
+  // ReplayToPause carries out steps until the replay ends (false) or reaches a data-entry step
+  // (true), where EnterData pushes the data as a number entry would.
+  void BeginReplay();
+  bool ReplayToPause();
+  void EnterData(Complex value) { Push(value); }
+
+  // The file name that SAV or LOAD formed last (for messages about it).
+  const SaveFileName& lastFileName() const { return lastFileName_; }
+
   CalculatorState& state() { return state_; }
   const CalculatorState& state() const { return state_; }
   bool ended() const { return ended_; }
@@ -114,5 +125,6 @@ class Calculator {
 
   Console& console_;
   CalculatorState state_;
+  SaveFileName lastFileName_{};
   bool ended_ = false;
 };

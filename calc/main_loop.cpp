@@ -62,6 +62,19 @@ bool Calculator::ReplayHook() {
   return true;
 }
 
+void Calculator::BeginReplay() {
+  state_.memorizing = false;
+  state_.autoMode = true;
+  state_.stepCounter = 0;
+}
+
+bool Calculator::ReplayToPause() {
+  while (state_.autoMode && !ended_) {
+    if (!ReplayHook()) return state_.autoMode;  // a data-entry step, unless a stop was asked
+  }
+  return false;
+}
+
 // FIN, and every read that reports the end of input or an interrupt.
 void Calculator::End() {
   console_.Clear();

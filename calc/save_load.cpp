@@ -14,6 +14,7 @@ constexpr std::string_view kNoArgument = " ";
 bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
   if (argument != kNoArgument) {
     name = MakeSaveFileName(argument.substr(0, SaveFileName::kCapacity));
+    lastFileName_ = name;
     return true;
   }
   console_.Clear();
@@ -24,6 +25,7 @@ bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
     return false;
   }
   name = MakeSaveFileName(typed.view());
+  lastFileName_ = name;
   return true;
 }
 

@@ -141,6 +141,10 @@ class Console {
   virtual bool interactive() const { return false; }
   // The lines typed earlier, which Up and Down recall; null for a console without recall.
   virtual LineHistory* history() { return nullptr; }
+  // Writes out what the backend still holds; false when some output could not be written (the
+  // reader of a stream went away), now or earlier.
+  virtual bool FinishOutput() { return true; }
+  virtual bool outputFailed() const { return false; }
 
  protected:
   // Reads the raw line (at most TypedLine::kCapacity characters kept) without touching the model.

@@ -1,6 +1,8 @@
-// The command line both programs share: "--help" prints the usage, "--version" the name and
-// version, each to standard output with exit code 0; anything else is refused on standard error
-// with exit code 2. No arguments at all run the program.
+// The command line both programs share. "--help" prints the usage and "--version" the name and
+// version, each to standard output with exit code 0, or 1 when standard output cannot be written
+// (a full disk, a closed pipe). Either of them with any other argument is refused, naming the
+// other argument. Other arguments are refused too (naming the first), unless the program takes
+// arguments of its own. Refusals go to standard error with exit code 2.
 #pragma once
 
 struct ProgramIdentity {
@@ -9,5 +11,10 @@ struct ProgramIdentity {
   const char* usage;    // the text of --help, ending in a line end
 };
 
-// Answers -1 when the program is to run, else the exit code to end with (after printing).
-int HandleProgramArguments(int argc, char** argv, const ProgramIdentity& program);
+// Answers -1 when the program is to run (no arguments, or arguments of its own when
+// takesArguments), else the exit code to end with (after printing).
+int HandleProgramArguments(int argc, char** argv, const ProgramIdentity& program,
+                           bool takesArguments = false);
+
+// Refuses argument on standard error ("NAME: WHY 'ARGUMENT'" and a hint at --help); answers 2.
+int RefuseArgument(const ProgramIdentity& program, const char* why, const char* argument);

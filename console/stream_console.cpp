@@ -1,10 +1,10 @@
 #include "console/stream_console.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "console/fd_output.h"
+#include "console/stop_signals.h"
 
 namespace {
 
@@ -15,21 +15,9 @@ StreamConsole* liveConsoles = nullptr;
 // The longest frame: every row full and ended, then the form-feed line.
 constexpr std::size_t kMaxFrame = ScreenModel::kRows * (ScreenModel::kColumns + 1) + 2;
 
-void WriteAll(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = ::write(fd, data, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;  // the reader went away: there is no one left to show the screen to
-    }
-    data += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
 }  // namespace
 
-StreamConsole::StreamConsole(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {
+StreamConsole::StreamConsole(int inputFd, int outputFd) : outputFd_(outputFd), input_(inputFd, *this) {
   static const bool registered = std::atexit(FlushAllLive) == 0;
   (void)registered;
   nextLive_ = liveConsoles;
@@ -52,9 +40,28 @@ void StreamConsole::FlushAllLive() {
   }
 }
 
+// Once the reader has gone away there is no one left to show the screen to: the rest is dropped.
 void StreamConsole::Flush() {
-  WriteAll(outputFd_, output_, outputLength_);
+  if (!outputFailed_ && outputLength_ > 0 && !WriteAllToFd(outputFd_, output_, outputLength_)) {
+    outputFailed_ = true;
+  }
   outputLength_ = 0;
+}
+
+bool StreamConsole::FinishOutput() {
+  Flush();
+  return !outputFailed_;
+}
+
+void StreamConsole::EndOnStopSignal() {
+  if (StopSignalArrived() == 0) return;
+  Flush();
+  EndByStopSignal();
+}
+
+bool StreamConsole::StopRequested() {
+  EndOnStopSignal();
+  return false;
 }
 
 ReadStatus StreamConsole::ReadKey(int& key) {
@@ -85,51 +92,11 @@ void StreamConsole::WriteFrame() {
   *out++ = '\f';
   *out++ = '\n';
   outputLength_ = static_cast<std::size_t>(out - output_);
+  EndOnStopSignal();
 }
 
 bool StreamConsole::NextLine(TypedLine& line) {
-  line.length = 0;
-  std::size_t rawLength = 0;  // characters of the line, kept or not
-  bool any = false;           // the line has begun (a character or its LF was seen)
-  for (;;) {
-    if (inputPos_ == inputEnd_ && !Refill()) break;
-    any = true;
-    const char* begin = input_ + inputPos_;
-    const std::size_t available = inputEnd_ - inputPos_;
-    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
-    const std::size_t taken = lf != nullptr ? static_cast<std::size_t>(lf - begin) : available;
-    const std::size_t room = static_cast<std::size_t>(TypedLine::kCapacity - line.length);
-    const std::size_t kept = taken < room ? taken : room;
-    std::memcpy(line.chars + line.length, begin, kept);
-    line.length += static_cast<int>(kept);
-    rawLength += taken;
-    inputPos_ += taken;
-    if (lf != nullptr) {
-      ++inputPos_;
-      break;
-    }
-  }
-  // A CR that ends the line is part of its end, not of its text. It was kept only when the whole
-  // line fitted.
-  if (rawLength <= static_cast<std::size_t>(TypedLine::kCapacity) && line.length > 0 &&
-      line.chars[line.length - 1] == '\r') {
-    --line.length;
-  }
-  return any;
-}
-
-bool StreamConsole::Refill() {
-  inputPos_ = inputEnd_ = 0;
-  if (inputEnded_) return false;
-  Flush();  // whoever drives the program sees the screen before it has to answer
-  for (;;) {
-    const ssize_t got = ::read(inputFd_, input_, kBufferSize);
-    if (got > 0) {
-      inputEnd_ = static_cast<std::size_t>(got);
-      return true;
-    }
-    if (got < 0 && errno == EINTR) continue;
-    inputEnded_ = true;  // end of input, or an input that cannot be read any more
-    return false;
-  }
+  const bool got = input_.Next(line);
+  EndOnStopSignal();  // a read that the signal cut short
+  return got;
 }

@@ -11,12 +11,17 @@
 //   byte is written as ShownCharacter() gives it, as a terminal shows it.
 // - Waits are not slept. The end of input answers kEndOfInput at every read.
 // Output is buffered and flushed before a read has to wait for input, when the console is
-// destroyed and when the program exits. Nothing is allocated after construction.
+// destroyed and when the program exits. Once a write fails (the reader went away) all further
+// output is dropped while the input is still carried out; outputFailed() then tells of it.
+// SIGINT, SIGTERM and SIGHUP (once WatchStopSignals() of stop_signals.h is installed) end the
+// program at its next read, wait or check for a stop, after the frames made so far are written.
+// Nothing is allocated after construction.
 #pragma once
 
 #include <cstddef>
 
 #include "console/console.h"
+#include "console/line_reader.h"
 
 class StreamConsole final : public Console {
  public:
@@ -28,6 +33,9 @@ class StreamConsole final : public Console {
 
   ReadStatus ReadKey(int& key) override;
   void Wait(int milliseconds) override;
+  bool StopRequested() override;
+  bool FinishOutput() override;
+  bool outputFailed() const override { return outputFailed_; }
 
   // Writes out what is buffered.
   void Flush();
@@ -38,19 +46,31 @@ class StreamConsole final : public Console {
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
 
+  // Whoever drives the program sees the screen before it has to answer.
+  class Input final : public LineReader {
+   public:
+    Input(int fd, StreamConsole& console) : LineReader(fd), console_(console) {}
+
+   protected:
+    void BeforeRead() override {
+      console_.Flush();
+      console_.EndOnStopSignal();
+    }
+
+   private:
+    StreamConsole& console_;
+  };
+
   static void FlushAllLive();  // run at program exit
   void WriteFrame();
   // Takes the next input line into line; false at the end of input.
   bool NextLine(TypedLine& line);
-  // Reads more input into the empty buffer; false at the end of input.
-  bool Refill();
+  // Ends the program, after writing out the frames, once a stop signal has arrived.
+  void EndOnStopSignal();
 
-  int inputFd_;
   int outputFd_;
-  char input_[kBufferSize];
-  std::size_t inputPos_ = 0;
-  std::size_t inputEnd_ = 0;
-  bool inputEnded_ = false;
+  Input input_;
+  bool outputFailed_ = false;
   char output_[kBufferSize];
   std::size_t outputLength_ = 0;
   TypedLine keyLine_;            // the line a key read takes

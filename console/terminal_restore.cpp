@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/stop_signals.h"
+
 namespace terminal_restore {
 namespace {
 
@@ -40,17 +42,8 @@ void RestoreFromSignal(int signal) {
     WriteReset();
     ::tcsetattr(saved.fd, TCSANOW, &saved.settings);
   }
-  // Let the signal do what it would have done without us: end the program (with a core dump
-  // for the crash signals).
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  ::sigaction(signal, &fallback, nullptr);
-  sigset_t unblock;
-  sigemptyset(&unblock);
-  sigaddset(&unblock, signal);
-  ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-  ::raise(signal);
+  // Let the signal do what it would have done without us.
+  RaiseWithDefaultAction(signal);
 }
 
 void RestoreAtExit() { Restore(); }

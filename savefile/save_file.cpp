@@ -153,8 +153,12 @@ bool FolderRefusesNewFiles(int error) { return error == EACCES || error == EPERM
 
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record) {
   if (!NamesAFile(name)) return FileStatus::kNotFound;
+  return ReadSaveFileAt(SystemNameOf(name).chars, record);
+}
+
+FileStatus ReadSaveFileAt(const char* path, SaveRecord& record) {
   // O_NONBLOCK keeps a named pipe under the name from stalling the open; it is refused below.
-  const int fd = open(SystemNameOf(name).chars, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     return errno == ENOENT || errno == ENOTDIR ? FileStatus::kNotFound : FileStatus::kUnreadable;
   }

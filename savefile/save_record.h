@@ -91,6 +91,8 @@ enum class FileStatus {
 
 // Reads the first 2042 bytes of the file into record; on any failure record is left untouched.
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record);
+// The same for a file named by a path of any length.
+FileStatus ReadSaveFileAt(const char* path, SaveRecord& record);
 
 // The file to read for a formed name: the name itself when a file of that name exists (or it
 // names no file); else the one file of the current folder whose name matches it without regard to

@@ -14,7 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-dev              # the fuzzers; clang's runtime follows the default clang
     mandoc groff-base man-db           # the manual pages' tests
     dpkg-dev file lintian              # the Debian package and its checks
-    apcalc
+    apcalc dc                          # the calculators of the speed comparisons
     # the cross builds of the comparisons with other architectures, run under user-mode
     # emulation: arm64, armhf (32-bit) and s390x (big-endian)
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user

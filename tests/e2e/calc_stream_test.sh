@@ -83,14 +83,20 @@ run ''
 expect_row 1 4 'PRESS ANY KEY' "the title is shown before the first read"
 
 # ---- Arguments --------------------------------------------------------------------------------------
-"$CALC" --help >help.txt 2>&1 </dev/null; rc=$?
-[[ $rc -eq 0 ]] && grep -q 'Usage: quirnel3' help.txt || fail "--help prints the usage and exits 0 (rc $rc)"
+# The usage text is tests/e2e/fixtures/quirnel3-help.txt (docs_manpages_test.sh holds it against
+# the manual page); none of its lines is wider than the screen.
+"$CALC" --help >help.txt 2>help.err </dev/null; rc=$?
+[[ $rc -eq 0 && ! -s help.err ]] || fail "--help exits 0 and writes nothing to standard error (rc $rc)"
+cmp -s help.txt "$2/tests/e2e/fixtures/quirnel3-help.txt" ||
+  fail "--help prints otherwise than tests/e2e/fixtures/quirnel3-help.txt: $(diff help.txt "$2/tests/e2e/fixtures/quirnel3-help.txt")"
+[[ -z $(awk 'length > 80' help.txt) ]] || fail "--help has lines of more than 80 columns"
+for option in --help --version; do
+  "$CALC" $option >/dev/full 2>full.err </dev/null; rc=$?
+  [[ $rc -eq 1 && -s full.err ]] || fail "$option to a full disk: exit status $rc, not 1 with a message"
+done
 "$CALC" --version >version.txt 2>&1 </dev/null; rc=$?
 [[ $rc -eq 0 && $(cat version.txt) == "quirnel3 "[0-9]* ]] || fail "--version prints the version and exits 0"
-"$CALC" --bogus >bogus.out 2>bogus.err </dev/null; rc=$?
-[[ $rc -eq 2 && ! -s bogus.out ]] && grep -q -- '--bogus' bogus.err || fail "an unknown argument exits 2 with a message"
-"$CALC" --help extra >/dev/null 2>&1 </dev/null; rc=$?
-[[ $rc -eq 2 ]] || fail "a second argument is an error too (rc $rc)"
+# Refused arguments: calc_script_test.sh.
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures check(s) failed" >&2

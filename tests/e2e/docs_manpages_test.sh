@@ -24,6 +24,22 @@ export PATH="$build:$PATH"
 
 # The page as a reader sees it: plain text, the example blocks indented by seven blanks.
 rendered() { mandoc -T ascii "$1" | sed -e 's/.\x08//g' -e 's/^       //'; }
+
+# ---- The options of each page are those of its --help text (tests/e2e/fixtures) ---------------
+# options_in_help FIXTURE, options_in_page PAGE: the option words, one a line, sorted.
+option_words() { grep -oE -- '^-[-a-z]+(, -[-a-z]+)?' | tr ',' '\n' | tr -d ' ' | sort -u; }
+options_in_help() { sed -n 's/^  \(-\)/\1/p' "$1" | option_words; }
+options_in_page() { rendered "$1" | sed -n '/^OPTIONS$/,/^[A-Z]/p' | option_words; }
+for program in quirnel3 plovan3; do
+  fixture=$source/tests/e2e/fixtures/$program-help.txt
+  page=$source/docs/$program.1
+  [[ -n $(options_in_help "$fixture") ]] || { echo "$fixture lists no option"; exit 1; }
+  if [[ $(options_in_help "$fixture") != "$(options_in_page "$page")" ]]; then
+    echo "the options of $program --help and of its page differ (- help, + page):"
+    diff <(options_in_help "$fixture") <(options_in_page "$page")
+    exit 1
+  fi
+done
 # The lines of the example that begins with the given text, up to the next empty line.
 example() { start=$2 awk 'index($0, ENVIRON["start"]) == 1 { on = 1 } on && $0 == "" { exit } on' \
               <(rendered "$1"); }
@@ -66,6 +82,20 @@ done <<<"$accuracy"
 phase=$(grep -o 'the phase -\?[0-9]\.[0-9]*E[-+][0-9]*' <<<"$page_lines" | cut -d' ' -f3)
 printf '\n0 -5\nSTO POLAR\nFIN\n' | quirnel3 | last_frame | grep -q -- " 5.0000000000E+00$phase *POLAR" ||
   { echo "the POLAR store of quirnel3(1) does not show the phase $phase"; exit 1; }
+
+# The scripting modes: each "$ " line of the section runs in turn in one folder, and prints the
+# lines after it up to the next empty line or the next "$ " line.
+rendered "${pages[0]}" | sed -n '/^SCRIPTING MODES$/,/^KEYS$/p' > scripting.txt
+awk '/^\$ / { n++; sub(/^\$ /, ""); print > ("command." n); printf "" > ("shown." n); on = 1; next }
+     $0 == "" { on = 0 }
+     on && n { print > ("shown." n) }' scripting.txt
+[[ -f command.4 ]] || { echo "quirnel3(1) shows fewer than four scripting examples"; exit 1; }
+for command in command.*; do
+  n=${command#command.}
+  bash -c "$(cat "$command")" > "got.$n" || true
+  diff -u "shown.$n" "got.$n" ||
+    { echo "quirnel3(1): '$(cat "$command")' prints otherwise (- shown, + got)"; exit 1; }
+done
 
 # The editor: step 2 of a program made by the calculator becomes SWAP in the file, with the
 # blank the calculator records after it.

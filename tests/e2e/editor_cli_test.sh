@@ -7,10 +7,24 @@ editor=$1/plovan3
 [[ -x $editor ]] || { echo "plovan3 not built"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 
+# The usage text is tests/e2e/fixtures/plovan3-help.txt (docs_manpages_test.sh holds it against the
+# manual page); none of its lines is wider than the screen.
 "$editor" --help > help.out || fail "--help did not exit 0"
-grep -q '^Usage: plovan3' help.out || fail "--help shows no usage"
+cmp -s help.out "$2/tests/e2e/fixtures/plovan3-help.txt" ||
+  fail "--help prints otherwise than tests/e2e/fixtures/plovan3-help.txt"
+[[ -z $(awk 'length > 80' help.out) ]] || fail "--help has lines of more than 80 columns"
+for option in --help --version; do
+  set +e
+  "$editor" $option > /dev/full 2> full.err
+  rc=$?
+  set -e
+  [[ $rc == 1 && -s full.err ]] || fail "$option to a full disk exited $rc, not 1 with a message"
+done
 [[ $("$editor" --version) =~ ^plovan3\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version shows no version"
-for args in "--bogus" "FILE" "--help --version"; do
+# Each refused command line names the argument that is in the way.
+for args in "--bogus:--bogus" "FILE:FILE" "--help --version:--version" "--version --help:--help" \
+            "--help -e:-e" "-e --version:-e"; do
+  named=${args#*:} args=${args%%:*}
   set +e
   # shellcheck disable=SC2086
   "$editor" $args > out.txt 2> err.txt < /dev/null
@@ -18,6 +32,7 @@ for args in "--bogus" "FILE" "--help --version"; do
   set -e
   [[ $rc == 2 ]] || fail "'$args' exited $rc, not 2"
   [[ -s err.txt && ! -s out.txt ]] || fail "'$args' should say why on standard error only"
+  grep -qF -- "'$named'" err.txt || fail "'$args': the message does not name '$named': $(cat err.txt)"
 done
 
 # The start screen as the first frame, then FIN.

@@ -1,0 +1,55 @@
+// interleaved_timer ROUNDS -- COMMAND... [-- COMMAND...]: runs the commands one after another,
+// ROUNDS times over, so that a load on the machine that comes and goes falls on all of them
+// alike; each runs with standard input and output on /dev/null. Prints, one line for each
+// command in its order, the median and the fastest of its wall-clock times in seconds.
+// Built and run by run_script_bench.sh.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+extern char** environ;
+
+int main(int argc, char** argv) {
+  if (argc < 4) return 2;
+  const int rounds = std::atoi(argv[1]);
+  std::vector<std::vector<char*>> commands;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) {
+      commands.emplace_back();
+    } else if (!commands.empty()) {
+      commands.back().push_back(argv[i]);
+    }
+  }
+  for (auto& command : commands) command.push_back(nullptr);
+  std::vector<std::vector<double>> times(commands.size());
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+      const auto start = std::chrono::steady_clock::now();
+      pid_t pid;
+      if (posix_spawnp(&pid, commands[c][0], &actions, nullptr, commands[c].data(), environ) != 0) {
+        std::perror(commands[c][0]);
+        return 1;
+      }
+      int status;
+      waitpid(pid, &status, 0);
+      times[c].push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  for (auto& t : times) {
+    std::sort(t.begin(), t.end());
+    std::printf("%.6f %.6f\n", t[t.size() / 2], t[0]);
+  }
+  return 0;
+}

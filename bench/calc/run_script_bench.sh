@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The scripting modes of quirnel3 measured from outside, side by side with other calculators:
+#   - 100,000 complex multiply-adds (a+bi)*(c+di)+(e+fi), different operands on each: quirnel3
+#     --run of a recorded program over a data file of 100,000 sets, against calc -p (Debian
+#     apcalc) on the same 100,000 expressions (goal: at least 20 times faster);
+#   - start-up and one evaluation with -e, against dc -e (goal: within 1.5 times), and the peak
+#     memory of such a run (goal: at most 4 MiB);
+#   - heap allocations of --run, counted by a malloc wrapper preloaded into the process, for
+#     1,000 and for 100,000 sets (goal: the same count, so none per replay).
+# The programs compared are timed in turn, round after round (interleaved_timer.cpp), so that a
+# load on the machine falls on each of them alike; the medians are compared.
+# Usage: bench/calc/run_script_bench.sh [build folder]   (default: build)
+set -euo pipefail
+
+build=${1:-build}
+program=$(realpath "$build/quirnel3")
+for tool in calc dc bc /usr/bin/time c++; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps.sh --test installs it"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+timer=$work/interleaved_timer
+c++ -O2 -o "$timer" "$(dirname "$0")/interleaved_timer.cpp"
+cd "$work"
+ratio() { echo "scale=2; $1 / $2" | bc; }
+
+# ---- 100,000 multiply-adds -----------------------------------------------------------------------
+# The program: three data-entry pauses (a+bi, c+di, e+fi), "*" after the second and "+" after the
+# third; recorded and saved with -e.
+"$program" -e MEM -e '1 0' -e '1 0' -e '*' -e '1 0' -e + -e '!' -e ACLR -e 'SAV MULADD'
+# The same pseudo-random operands for both: three pairs for quirnel3 (one line each), one
+# expression for calc.
+awk -v count=100000 'BEGIN {
+  srand(11)
+  for (k = 0; k < count; k++) {
+    for (j = 0; j < 6; j++) v[j] = sprintf("%.4f", rand() * 20 - 10)
+    printf "%s %s\n%s %s\n%s %s\n", v[0], v[1], v[2], v[3], v[4], v[5] > "sets.txt"
+    printf "(%s+%s*1i)*(%s+%s*1i)+(%s+%s*1i)\n", v[0], v[1], v[2], v[3], v[4], v[5] > "calc.txt"
+  }
+}'
+echo "== 100,000 complex multiply-adds, each on operands of its own (7 rounds, interleaved)"
+"$timer" 7 -- "$program" --run MULADD sets.txt -- sh -c 'calc -p < calc.txt' > muladd.txt
+read -r ours ours_min < <(sed -n 1p muladd.txt)
+read -r theirs theirs_min < <(sed -n 2p muladd.txt)
+echo "medians: quirnel3 --run $ours s, calc -p $theirs s: quirnel3 $(ratio "$theirs" "$ours")" \
+  "times faster (goal: 20); fastest runs: $ours_min s and $theirs_min s, $(ratio "$theirs_min" "$ours_min") times"
+# They agree: the first results of both, side by side.
+echo "first results: quirnel3 '$("$program" --run MULADD sets.txt | head -n 1)'," \
+  "calc '$(head -n 1 calc.txt | calc -p)'"
+[[ $("$program" --run MULADD sets.txt | wc -l) -eq 100000 ]] || echo "WARNING: quirnel3 did not give 100,000 results"
+
+# ---- Start-up and one evaluation ---------------------------------------------------------------
+echo "== start-up and one evaluation, -e against dc -e (500 rounds, interleaved)"
+"$timer" 500 -- "$program" -e '3 4' -e '1 2' -e '*' -- "$program" -e '3 4' -- dc -e '3 4 * p' \
+  > startup.txt
+read -r evaluation evaluation_min < <(sed -n 1p startup.txt)
+read -r line line_min < <(sed -n 2p startup.txt)
+read -r dc dc_min < <(sed -n 3p startup.txt)
+echo "medians: quirnel3 -e (3+4i)(1+2i) $evaluation s, -e with one line $line s, dc -e $dc s:" \
+  "$(ratio "$evaluation" "$dc") and $(ratio "$line" "$dc") times as long as dc (goal: at most 1.5)"
+echo "fastest runs: $evaluation_min s, $line_min s, dc -e $dc_min s:" \
+  "$(ratio "$evaluation_min" "$dc_min") and $(ratio "$line_min" "$dc_min") times"
+/usr/bin/time -f "peak memory of quirnel3 -e (maximum resident set): %M KiB (goal: at most 4096)" \
+  "$program" -e '3 4' -e '1 2' -e '*' >/dev/null
+/usr/bin/time -f "peak memory of dc -e: %M KiB" dc -e '3 4 * p' >/dev/null
+/usr/bin/time -f "peak memory of quirnel3 --run over 100,000 sets: %M KiB" \
+  "$program" --run MULADD sets.txt >/dev/null
+
+# ---- Heap allocations of --run -------------------------------------------------------------------
+echo "== heap allocations of --run"
+cat > count_malloc.cpp <<'EOF'
+// Counts the calls of malloc, calloc and realloc in a process and writes the count to standard
+// error at its end.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+static long calls = 0;
+void* malloc(std::size_t size) { ++calls; return __libc_malloc(size); }
+void* calloc(std::size_t n, std::size_t size) { ++calls; return __libc_calloc(n, size); }
+void* realloc(void* p, std::size_t size) { ++calls; return __libc_realloc(p, size); }
+}
+__attribute__((destructor)) static void Report() {
+  char text[64];
+  const int length = std::snprintf(text, sizeof text, "heap allocations: %ld\n", calls);
+  if (write(2, text, static_cast<std::size_t>(length)) < 0) return;
+}
+EOF
+c++ -O2 -shared -fPIC -o count_malloc.so count_malloc.cpp
+allocations() {  # allocations SETS: the count for a run over the first SETS sets
+  head -n $((3 * $1)) sets.txt > part.txt
+  LD_PRELOAD=$work/count_malloc.so "$program" --run MULADD part.txt 2>&1 >/dev/null |
+    sed -n 's/^heap allocations: //p'
+}
+few=$(allocations 1000) many=$(allocations 100000)
+echo "quirnel3 --run: $few heap allocations over 1,000 replays, $many over 100,000:" \
+  "$(echo "scale=6; ($many - $few) / 99000" | bc) per replay (goal: 0)"

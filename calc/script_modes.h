@@ -1,0 +1,36 @@
+// The scripting modes of quirnel3, which give results instead of screens:
+//   -e LINE [-e LINE ...]    the lines given, each processed as at the prompt;
+//   --batch, -b [FILE ...]   the same for the lines of the files, or of standard input;
+//   --run NAME [DATA ...]    the program of the save file NAME replayed once for each set of data
+//                            read from the DATA files or standard input, one data line for each
+//                            data-entry pause; each replay on an empty stack, the stores carried
+//                            over; blank lines and lines starting with "#" skipped;
+//   --polar                  results as amplitude and phase (radians, in (-pi, pi]).
+// No title screen and no frames are written. -e and --batch print X1 once at the end, --run
+// after each replay, as one line "RE IM" (the calculator's number forms without their leading
+// blank), nothing (an empty line for --run) when the stack is empty. A key read takes Enter; a
+// name prompt takes the next line.
+// Each refused line, or failed replay, writes "quirnel3: WHERE: MESSAGE" to standard error
+// (WHERE is "line N" or "data line N", with " of FILE" for a named file), and --run prints the
+// message in place of that replay's numbers. Exit status: 0; 1 after a refused line, a failed
+// replay or lost output; 2 for a command line that names no mode properly, for a save file of
+// --run or a file of lines or data that cannot be read (nothing is run then), and for a save
+// file that LOAD or SAV could not use (named in its message; the rest is carried out).
+#pragma once
+
+struct ScriptOptions {
+  enum class Mode { kScreen, kLines, kBatch, kRun };
+  Mode mode = Mode::kScreen;  // kScreen: no scripting option, the terminal or the stream mode
+  bool polar = false;
+  const char* saveName = nullptr;  // --run NAME
+  // The -e lines, or the FILE or DATA arguments, in their order.
+  char** items = nullptr;
+  int itemCount = 0;
+};
+
+// Reads the options after argv[0]. Answers -1 when they are good, else writes why to standard
+// error and answers the exit code (2). The items are gathered in place, in argv itself.
+int ParseScriptOptions(int argc, char** argv, ScriptOptions& options);
+
+// Runs the scripting mode of options (not kScreen) and answers the exit code.
+int RunScript(const ScriptOptions& options);

@@ -1,0 +1,61 @@
+#include "console/line_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/stop_signals.h"
+
+void LineReader::Reset(int fd) {
+  fd_ = fd;
+  inputPos_ = inputEnd_ = 0;
+  inputEnded_ = false;
+}
+
+bool LineReader::Next(TypedLine& line) {
+  line.length = 0;
+  std::size_t rawLength = 0;  // characters of the line, kept or not
+  bool any = false;           // the line has begun (a character or its LF was seen)
+  for (;;) {
+    if (inputPos_ == inputEnd_ && !Refill()) break;
+    any = true;
+    const char* begin = input_ + inputPos_;
+    const std::size_t available = inputEnd_ - inputPos_;
+    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
+    const std::size_t taken = lf != nullptr ? static_cast<std::size_t>(lf - begin) : available;
+    const std::size_t room = static_cast<std::size_t>(TypedLine::kCapacity - line.length);
+    const std::size_t kept = taken < room ? taken : room;
+    std::memcpy(line.chars + line.length, begin, kept);
+    line.length += static_cast<int>(kept);
+    rawLength += taken;
+    inputPos_ += taken;
+    if (lf != nullptr) {
+      ++inputPos_;
+      break;
+    }
+  }
+  // A CR that ends the line is part of its end, not of its text. It was kept only when the whole
+  // line fitted.
+  if (rawLength <= static_cast<std::size_t>(TypedLine::kCapacity) && line.length > 0 &&
+      line.chars[line.length - 1] == '\r') {
+    --line.length;
+  }
+  return any;
+}
+
+bool LineReader::Refill() {
+  inputPos_ = inputEnd_ = 0;
+  if (inputEnded_ || fd_ < 0) return false;
+  BeforeRead();
+  for (;;) {
+    const ssize_t got = ::read(fd_, input_, kBufferSize);
+    if (got > 0) {
+      inputEnd_ = static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got < 0 && errno == EINTR && StopSignalArrived() == 0) continue;
+    inputEnded_ = true;  // end of input, a stop signal, or an input that cannot be read any more
+    return false;
+  }
+}

@@ -1,0 +1,41 @@
+// Lines read from a file descriptor through a buffer of fixed size.
+//
+// - A CR before the LF of a line is dropped; of a line longer than TypedLine::kCapacity the first
+//   characters are kept and the rest is dropped. A last line without a LF still counts as a line.
+// - A read interrupted by a stop signal (stop_signals.h) ends the input.
+// - An input that cannot be read any more ends the input too.
+// Nothing is allocated.
+#pragma once
+
+#include <cstddef>
+
+#include "console/console.h"
+
+class LineReader {
+ public:
+  explicit LineReader(int fd = -1) : fd_(fd) {}
+  virtual ~LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Reads from fd from now on, with an empty buffer.
+  void Reset(int fd);
+  int fd() const { return fd_; }
+  // Takes the next line into line; false at the end of input.
+  bool Next(TypedLine& line);
+
+ protected:
+  // Called before every read of the file descriptor.
+  virtual void BeforeRead() {}
+
+ private:
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  // Reads more input into the empty buffer; false at the end of input.
+  bool Refill();
+
+  int fd_;
+  char input_[kBufferSize];
+  std::size_t inputPos_ = 0;
+  std::size_t inputEnd_ = 0;
+  bool inputEnded_ = false;
+};

@@ -1,0 +1,83 @@
+#include "console/line_source.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+bool NamesStandardInput(const char* name) { return std::strcmp(name, "-") == 0; }
+
+void LineSource::Begin(char* const* texts, int count, bool files) {
+  texts_ = texts;
+  count_ = count;
+  files_ = files;
+  next_ = 0;
+  lineNumber_ = 0;
+}
+
+void LineSource::UseArguments(char* const* texts, int count) { Begin(texts, count, false); }
+
+void LineSource::UseFiles(char* const* names, int count) {
+  Begin(names, count, true);
+  if (count == 0) {  // standard input alone
+    current_ = -1;
+    reader_.Reset(STDIN_FILENO);
+    reading_ = true;
+  }
+}
+
+const char* LineSource::fileName() const {
+  if (!files_ || current_ < 0) return nullptr;
+  return texts_[current_];
+}
+
+bool LineSource::Next(TypedLine& line) {
+  if (!files_) {
+    if (next_ >= count_) return false;
+    const char* text = texts_[next_++];
+    std::size_t length = std::strlen(text);
+    if (length > static_cast<std::size_t>(TypedLine::kCapacity)) length = TypedLine::kCapacity;
+    std::memcpy(line.chars, text, length);
+    line.length = static_cast<int>(length);
+    lineNumber_ = next_;
+    return true;
+  }
+  for (;;) {
+    if (!reading_ && !OpenNextFile()) return false;
+    if (reader_.Next(line)) {
+      ++lineNumber_;
+      return true;
+    }
+    CloseFile();
+    if (count_ == 0) return false;  // standard input alone has ended
+  }
+}
+
+bool LineSource::OpenNextFile() {
+  while (next_ < count_) {
+    const int index = next_++;
+    const char* name = texts_[index];
+    int fd = STDIN_FILENO;
+    if (!NamesStandardInput(name)) {
+      fd = ::open(name, O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        failedFile_ = name;
+        failedErrno_ = errno;
+        continue;
+      }
+    }
+    current_ = NamesStandardInput(name) ? -1 : index;
+    reader_.Reset(fd);
+    reading_ = true;
+    lineNumber_ = 0;
+    return true;
+  }
+  return false;
+}
+
+void LineSource::CloseFile() {
+  if (reader_.fd() > STDIN_FILENO) ::close(reader_.fd());
+  reader_.Reset(-1);
+  reading_ = false;
+}

@@ -1,0 +1,46 @@
+#include "console/stop_signals.h"
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+volatile std::sig_atomic_t arrivedSignal = 0;
+
+void NoteSignal(int signal) { arrivedSignal = signal; }
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+}  // namespace
+
+void WatchStopSignals() {
+  for (const int signal : kStopSignals) {
+    struct sigaction old {};
+    if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a read that waits returns EINTR
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+int StopSignalArrived() { return arrivedSignal; }
+
+void EndByStopSignal() {
+  const int signal = arrivedSignal != 0 ? arrivedSignal : SIGTERM;
+  RaiseWithDefaultAction(signal);
+  std::_Exit(128 + signal);
+}
+
+void RaiseWithDefaultAction(int signal) {
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(signal, &fallback, nullptr);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, signal);
+  ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  ::raise(signal);
+}
