@@ -36,7 +36,7 @@ bool ScriptConsole::TakeMessage(std::string_view& message) {
   return true;
 }
 
-ReadStatus ScriptConsole::ReadRawLine(TypedLine& line) {
+ReadStatus ScriptConsole::ReadRawLine(TypedLine& line, LineKeys /*keys*/) {
   if (StopSignalArrived() != 0 || !lines_.Next(line)) {
     line.length = 0;
     return ReadStatus::kEndOfInput;

@@ -22,7 +22,7 @@ class ScriptConsole final : public Console {
   bool TakeMessage(std::string_view& message);
 
  protected:
-  ReadStatus ReadRawLine(TypedLine& line) override;
+  ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) override;
 
  private:
   LineSource& lines_;

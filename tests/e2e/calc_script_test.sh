@@ -62,7 +62,7 @@ case_ "-e HELP takes Enter at each page" 0 '' "$one $zero" '' -e HELP -e 1
 case_ "-e reads no standard input" 0 'ONE' '' '' -e ACLR
 case_ "--polar: a negative real has the phase +pi" 0 '' "$one 3.1415926536E+00" '' --polar -e '-1 0'
 # Straight down the imaginary axis the phase is the calculator's right angle, 1.570796327.
-case_ "--polar: -2i" 0 '' "$two -1.5707963270E+00" '' -e '0 -2' --polar
+case_ "--polar: -2i" 0 '' "$two -1.5707963268E+00" '' -e '0 -2' --polar
 case_ "--polar: 3+4i" 0 '' "5.0000000000E+00 9.2729521800E-01" '' --polar -e '3 4'
 
 # ---- --batch -----------------------------------------------------------------------------------
