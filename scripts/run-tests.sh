@@ -31,44 +31,53 @@ if [[ $(uname -m) == x86_64 ]]; then
 fi
 
 # ---- The same bits on other architectures ------------------------------------------------------
-# The calculator (stream mode only, without curses) and numbers_golden are cross-built for arm64,
-# armhf (32-bit, long double = double) and s390x (big-endian) and run under qemu-user; a seeded
+# The calculator (stream mode only, without curses) and numbers_golden are built for x87
+# arithmetic and for the portable vector code on this machine, and cross-built for arm64, armhf
+# (32-bit, long double = double) and s390x (big-endian), which run under qemu-user; a seeded
 # session of 3,500 calculations and a table of operations on images must give the frames, save
-# files and results of this machine byte for byte.
+# files and results of the release build byte for byte.
 cross_architectures() {
   if [[ $(uname -m) != x86_64 ]]; then
     echo "Not on x86-64 ($(uname -m)): the comparison with other architectures is skipped."
     return 0
   fi
-  local started=$SECONDS golden=tests/golden status=0 triple
+  local started=$SECONDS golden=tests/golden status=0 variant name options emulator
   local reference=$PWD/build-cross/reference
+  # NAME|CMAKE OPTION|EMULATOR
+  local variants=(
+    "x86-64-x87|-DCMAKE_CXX_FLAGS=-mfpmath=387|"
+    "x86-64-portable|-DCMAKE_CXX_FLAGS=-U__SSE2__|"
+    "aarch64-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake|qemu-aarch64 -L /usr/aarch64-linux-gnu"
+    "arm-linux-gnueabihf|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake|qemu-arm -L /usr/arm-linux-gnueabihf"
+    "s390x-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake|qemu-s390x -L /usr/s390x-linux-gnu"
+  )
   mkdir -p build-cross
   # (set -e does not act inside a function called with ||: each step is checked.)
   build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt || return 1
   bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
     build-cross/table.txt || return 1
-  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
-    cmake -S . -B "build-cross/$triple" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$triple.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF \
-      >/dev/null || return 1
-    cmake --build "build-cross/$triple" -j "$jobs" --target quirnel3 numbers_golden >/dev/null ||
+  for variant in "${variants[@]}"; do
+    IFS='|' read -r name options emulator <<<"$variant"
+    cmake -S . -B "build-cross/$name" "$options" -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF \
+      -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF >/dev/null || return 1
+    cmake --build "build-cross/$name" -j "$jobs" --target quirnel3 numbers_golden >/dev/null ||
       return 1
   done
-  # Each emulated run is single-threaded: the three run side by side.
-  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
-    local emulator=qemu-${triple%%-*}
-    [[ $triple == arm-* ]] && emulator=qemu-arm
-    bash "$golden/compare_builds.sh" "$reference" "build-cross/$triple" "$triple" \
-      "$emulator" -L "/usr/$triple" >"build-cross/$triple.log" 2>&1 &
+  # Each run is single-threaded: they run side by side.
+  for variant in "${variants[@]}"; do
+    IFS='|' read -r name options emulator <<<"$variant"
+    # shellcheck disable=SC2086  # the emulator's words
+    bash "$golden/compare_builds.sh" "$reference" "build-cross/$name" "$name" $emulator \
+      >"build-cross/$name.log" 2>&1 &
   done
-  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
+  for variant in "${variants[@]}"; do
     wait -n || status=1
   done
-  cat build-cross/*.log
+  for variant in "${variants[@]}"; do cat "build-cross/${variant%%|*}.log"; done
   echo "The comparison with other architectures took $((SECONDS - started)) s."
   return "$status"
 }
-stage "the same bits on arm64, armhf and s390x (cross builds under qemu-user)"
+stage "the same bits with x87 arithmetic and on arm64, armhf and s390x (qemu-user)"
 cross_status=0
 cross_architectures || cross_status=1
 # finish: the end of a run whose later stages passed.
