@@ -64,14 +64,16 @@ cross_architectures() {
       return 1
   done
   # Each run is single-threaded: they run side by side.
+  local runs=() run
   for variant in "${variants[@]}"; do
     IFS='|' read -r name options emulator <<<"$variant"
     # shellcheck disable=SC2086  # the emulator's words
     bash "$golden/compare_builds.sh" "$reference" "build-cross/$name" "$name" $emulator \
       >"build-cross/$name.log" 2>&1 &
+    runs+=($!)
   done
-  for variant in "${variants[@]}"; do
-    wait -n || status=1
+  for run in "${runs[@]}"; do
+    wait "$run" || status=1
   done
   for variant in "${variants[@]}"; do cat "build-cross/${variant%%|*}.log"; done
   echo "The comparison with other architectures took $((SECONDS - started)) s."
