@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, stage by stage: the release build under CTest (the
 # Debian package made and checked there, once), the benchmarks once as a smoke test, the
-# calculator and the numbers built for arm64, armhf and s390x and compared with this machine's
-# byte for byte, the numbers built for the other floating-point paths of x86-64, the same suite
+# calculator and the numbers built for x87 arithmetic, the portable vector code, arm64, armhf and
+# s390x and compared with the release build byte for byte, the basic arithmetic against MPFR on
+# the other floating-point paths of x86-64, the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
 # build folder of its own from nothing, so that no option cached by an earlier run carries over,
 # and a missing test dependency fails the configure step.
@@ -46,44 +47,50 @@ stage_benchmarks() {
 }
 
 # ---- The same bits on other architectures -------------------------------------------------------
-# The calculator (stream mode only, without curses) and numbers_golden are cross-built for arm64,
-# armhf (32-bit, long double = double) and s390x (big-endian) and run under qemu-user; a seeded
+# The calculator (stream mode only, without curses) and numbers_golden are built for x87
+# arithmetic and for the portable vector code on this machine, and cross-built for arm64, armhf
+# (32-bit, long double = double) and s390x (big-endian), which run under qemu-user; a seeded
 # session of 3,500 calculations and a table of operations on images must give the frames, save
-# files and results of this machine's release build byte for byte. The reference made here also
-# serves the other floating-point paths below.
-golden=tests/golden
-reference=$PWD/build-cross/reference
-make_reference() {
-  rm -rf build-cross && mkdir -p build-cross
-  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt
-  bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
-    build-cross/table.txt
-}
-
+# files and results of the release build byte for byte.
 stage_cross() {
   if [[ $(uname -m) != x86_64 ]]; then
     echo "Not on x86-64 ($(uname -m)): the comparison with other architectures is skipped."
     return 0
   fi
-  stage "the same bits on arm64, armhf and s390x (cross builds under qemu-user)"
-  local started=$SECONDS status=0 triple emulator
-  make_reference
-  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
-    fresh_configure "build-cross/$triple" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$triple.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF >/dev/null
-    cmake --build "build-cross/$triple" -j "$jobs" --target quirnel3 numbers_golden >/dev/null
+  stage "the same bits with x87 arithmetic and on arm64, armhf and s390x (qemu-user)"
+  local started=$SECONDS golden=tests/golden status=0 variant name options emulator
+  local reference=$PWD/build-cross/reference
+  # NAME|CMAKE OPTION|EMULATOR
+  local variants=(
+    "x86-64-x87|-DCMAKE_CXX_FLAGS=-mfpmath=387|"
+    "x86-64-portable|-DCMAKE_CXX_FLAGS=-U__SSE2__|"
+    "aarch64-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake|qemu-aarch64 -L /usr/aarch64-linux-gnu"
+    "arm-linux-gnueabihf|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake|qemu-arm -L /usr/arm-linux-gnueabihf"
+    "s390x-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake|qemu-s390x -L /usr/s390x-linux-gnu"
+  )
+  rm -rf build-cross && mkdir -p build-cross
+  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt
+  bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
+    build-cross/table.txt
+  for variant in "${variants[@]}"; do
+    IFS='|' read -r name options emulator <<<"$variant"
+    fresh_configure "build-cross/$name" "$options" -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF \
+      -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF >/dev/null
+    cmake --build "build-cross/$name" -j "$jobs" --target quirnel3 numbers_golden >/dev/null
   done
-  # Each emulated run is single-threaded: the three run side by side.
-  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
-    emulator=qemu-${triple%%-*}
-    [[ $triple == arm-* ]] && emulator=qemu-arm
-    bash "$golden/compare_builds.sh" "$reference" "build-cross/$triple" "$triple" \
-      "$emulator" -L "/usr/$triple" >"build-cross/$triple.log" 2>&1 &
+  # Each run is single-threaded: they run side by side.
+  local runs=() run
+  for variant in "${variants[@]}"; do
+    IFS='|' read -r name options emulator <<<"$variant"
+    # shellcheck disable=SC2086  # the emulator's words
+    bash "$golden/compare_builds.sh" "$reference" "build-cross/$name" "$name" $emulator \
+      >"build-cross/$name.log" 2>&1 &
+    runs+=($!)
   done
-  for triple in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu; do
-    wait -n || status=1
+  for run in "${runs[@]}"; do
+    wait "$run" || status=1
   done
-  cat build-cross/*.log
+  for variant in "${variants[@]}"; do cat "build-cross/${variant%%|*}.log"; done
   echo "The comparison with other architectures took $((SECONDS - started)) s."
   if [[ $status -ne 0 ]]; then
     echo "The builds for other architectures differ from this one (see above)."
@@ -91,23 +98,20 @@ stage_cross() {
   fi
 }
 
-# ---- The numbers on the other floating-point paths of x86-64 ----------------------------------
-# The release build takes the SSE2 path of x86-64. The same comparison of the basic arithmetic with
-# MPFR runs for the portable vector code (__SSE2__ undefined) and for x87 arithmetic, which rounds
-# each result to 64 bits before it becomes a double; and the calculator and numbers_golden of each
-# must give the frames, save files and results of the release build, byte for byte.
+# ---- The basic arithmetic on its other floating-point paths -----------------------------------
+# The release build takes the SSE2 path of x86-64. The same comparison with MPFR runs for the
+# portable vector code (__SSE2__ undefined) and for x87 arithmetic, which rounds each result to
+# 64 bits before it becomes a double.
 stage_arith_paths() {
   [[ $(uname -m) == x86_64 ]] || return 0
-  [[ -d $reference ]] || make_reference
   local variant name
   for variant in portable:-U__SSE2__ x87:-mfpmath=387; do
     name=${variant%%:*}
-    stage "the numbers, $name path (${variant#*:})"
+    stage "basic arithmetic, $name path (${variant#*:})"
     fresh_configure "build-arith-$name" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${variant#*:}" \
       -DQX_BENCHMARKS=OFF -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
-    cmake --build "build-arith-$name" -j "$jobs" --target numbers_arith_tests quirnel3 numbers_golden
+    cmake --build "build-arith-$name" -j "$jobs" --target numbers_arith_tests
     "build-arith-$name/tests/numbers/numbers_arith_tests" --gtest_brief=1
-    bash "$golden/compare_builds.sh" "$reference" "build-arith-$name" "x86-64, $name path"
   done
 }
 

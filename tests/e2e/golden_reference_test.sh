@@ -38,4 +38,34 @@ for op in add sub mul div sqrt exp ln sin cos atan cadd csub cmul cdiv cexp cln 
   grep -q "^$op " reference/table.out || fail "the table has no line for $op"
 done
 grep -q ' fault$' reference/table.out || fail "no operation of the table faults"
+
+# The comparison itself finds a difference, in the frames, the table and a save file: the same
+# programs run through a stand-in for the emulator that changes one line of what they write, or
+# one byte of a save file.
+cat >change_line.sh <<'SCRIPT'
+"$@" | sed '500s/$/ /'
+SCRIPT
+cat >change_save_file.sh <<'SCRIPT'
+"$@"
+status=$?
+[[ -f G3.QXF ]] && printf '\x01' | dd of=G3.QXF bs=1 seek=1400 conv=notrunc 2>/dev/null
+exit $status
+SCRIPT
+compare="$source/tests/golden/compare_builds.sh"
+if bash "$compare" reference "$build" changed-line bash "$PWD/change_line.sh" >changed-line.log 2>&1; then
+  fail "a changed frame and table line pass the comparison"
+fi
+grep -q '^changed-line: 1 of [0-9]* frames of this machine differ' changed-line.log ||
+  fail "the changed frame is not counted: $(head -n 3 changed-line.log)"
+frame=$(($(head -n 500 reference/frames.txt | grep -c $'^\f$') + 1))  # the frame of line 500
+grep -q "^---- frames $frame of this machine, $frame of changed-line" changed-line.log ||
+  fail "the changed frame $frame is not shown: $(grep -m1 '^----' changed-line.log)"
+grep -q 'differs in 1 of 1500 lines' changed-line.log || fail "the changed table line is not counted"
+if bash "$compare" reference "$build" changed-file bash "$PWD/change_save_file.sh" \
+    >changed-file.log 2>&1; then
+  fail "a changed save file passes the comparison"
+fi
+grep -q '^changed-file: the save file G3.QXF differs' changed-file.log ||
+  fail "the changed save file is not named: $(head -n 3 changed-file.log)"
+bash "$compare" reference "$build" same >same.log 2>&1 || fail "the build differs from itself: $(head -n 3 same.log)"
 [[ $failures -eq 0 ]]

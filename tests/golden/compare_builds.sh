@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
+# compare_builds.sh --reference BUILD REFERENCE SCRIPT TABLE
+#   Runs the calculator session SCRIPT (lines for quirnel3) and the table TABLE (lines for
+#   numbers_golden) through the programs of the build folder BUILD of this machine, in the fresh
+#   folder REFERENCE, which keeps both inputs and everything written: the frames, the save files
+#   the session wrote, the table's results.
 # compare_builds.sh REFERENCE OTHER NAME [EMULATOR...]
-#   Runs the golden calculator session (SCRIPT) and the golden table of the numbers (TABLE)
-#   through the programs of the build folder OTHER, started through EMULATOR (for instance
-#   qemu-aarch64 -L /usr/aarch64-linux-gnu), and compares them byte for byte with what the
-#   programs of this machine wrote into the folder REFERENCE: the calculator's frames, every save
-#   file the session wrote, and the result images and faults of the table. The results of OTHER go
-#   to the folder OTHER-results beside REFERENCE.
-#   Prepare REFERENCE first with: compare_builds.sh --reference BUILD REFERENCE SCRIPT TABLE.
-# Exit status 0 when everything agrees, 1 on any difference (the first ones are shown).
+#   Runs the same inputs through the programs of the build folder OTHER, started through EMULATOR
+#   (for instance qemu-aarch64 -L /usr/aarch64-linux-gnu), in the fresh folder REFERENCE-NAME,
+#   and compares the frames, every save file and the table's results with REFERENCE byte for
+#   byte. Exit status 0 when everything agrees, 1 on any difference (the first ones are shown).
 set -uo pipefail
 
 # run_side BUILD DIR SCRIPT TABLE [EMULATOR...]: a session and the table in a fresh folder DIR.
