@@ -3,8 +3,8 @@
 # Debian package made and checked there, once), the benchmarks once as a smoke test, the
 # calculator and the numbers built for x87 arithmetic, the portable vector code, arm64, armhf and
 # s390x and compared with the release build byte for byte, the basic arithmetic against MPFR on
-# the other floating-point paths of x86-64, the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
+# the other floating-point paths of x86-64, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
 # build folder of its own from nothing, so that no option cached by an earlier run carries over,
 # and a missing test dependency fails the configure step.
 #   FUZZ_SECONDS  seconds each fuzz target runs (default 60; 0 skips the fuzz stage)
