@@ -29,13 +29,27 @@ Outcome Ours(Function f, Complex z) {
   ClearArithmeticFault();
   Complex r{};
   switch (f) {
-    case kExp: r = ComplexExp(z); break;
-    case kLn: r = ComplexLn(z); break;
-    case kSqrt: r = ComplexSqrt(z); break;
-    case kSin: r = ComplexSin(z); break;
-    case kCos: r = ComplexCos(z); break;
-    case kSinh: r = ComplexSinh(z); break;
-    case kCosh: r = ComplexCosh(z); break;
+    case kExp:
+      r = ComplexExp(z);
+      break;
+    case kLn:
+      r = ComplexLn(z);
+      break;
+    case kSqrt:
+      r = ComplexSqrt(z);
+      break;
+    case kSin:
+      r = ComplexSin(z);
+      break;
+    case kCos:
+      r = ComplexCos(z);
+      break;
+    case kSinh:
+      r = ComplexSinh(z);
+      break;
+    case kCosh:
+      r = ComplexCosh(z);
+      break;
     default: {
       const Polar p = PolarForm(z);
       r = Complex{p.amplitude, p.phase};
@@ -56,7 +70,9 @@ Outcome Oracle(Function f, Complex z) {
     o.fault = true;  // LN(0+0i)
   } else {
     switch (f) {
-      case kExp: mpc_exp(w, a, MPC_RNDNN); break;
+      case kExp:
+        mpc_exp(w, a, MPC_RNDNN);
+        break;
       case kLn:
         mpc_log(w, a, MPC_RNDNN);
         if (reNegative && imNegative) {  // [-pi/2, 3 pi/2): the principal value plus 2 pi
@@ -72,10 +88,18 @@ Outcome Oracle(Function f, Complex z) {
         mpc_sqrt(w, a, MPC_RNDNN);
         if (reNegative && imNegative) mpc_neg(w, w, MPC_RNDNN);
         break;
-      case kSin: mpc_sin(w, a, MPC_RNDNN); break;
-      case kCos: mpc_cos(w, a, MPC_RNDNN); break;
-      case kSinh: mpc_sinh(w, a, MPC_RNDNN); break;
-      case kCosh: mpc_cosh(w, a, MPC_RNDNN); break;
+      case kSin:
+        mpc_sin(w, a, MPC_RNDNN);
+        break;
+      case kCos:
+        mpc_cos(w, a, MPC_RNDNN);
+        break;
+      case kSinh:
+        mpc_sinh(w, a, MPC_RNDNN);
+        break;
+      case kCosh:
+        mpc_cosh(w, a, MPC_RNDNN);
+        break;
       default:
         mpc_abs(mpc_realref(w), a, MPFR_RNDN);
         mpc_arg(mpc_imagref(w), a, MPFR_RNDN);  // (-pi, pi]; 0 for 0+0i
@@ -108,9 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome got = Ours(static_cast<Function>(f), z);
     const Outcome want = Oracle(static_cast<Function>(f), z);
     // Where a component faults, the other component's value is of no meaning.
-    const bool same = got.fault == want.fault &&
-                      (got.fault || (RealBitsEqual(got.value.re, want.value.re) &&
-                                     RealBitsEqual(got.value.im, want.value.im)));
+    const bool same =
+        got.fault == want.fault && (got.fault || (RealBitsEqual(got.value.re, want.value.re) &&
+                                                  RealBitsEqual(got.value.im, want.value.im)));
     if (same) continue;
     std::fprintf(stderr, "fuzz check failed: %s of", kNames[f]);
     Print("", z);

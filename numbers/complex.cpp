@@ -102,9 +102,8 @@ Approx<N> LnOfModulus(Complex z) {
     const MultiReal<N> p = Mul(Sub(a, one), Add(a, one));
     const MultiReal<N> q = Mul(b, b);
     const MultiReal<N> t = Add(p, q);
-    const double tAbsoluteErr =
-        2 * Unit<N>() * (std::fabs(Estimate(p)) + std::fabs(Estimate(q))) +
-        Unit<N>() * std::fabs(Estimate(t));
+    const double tAbsoluteErr = 2 * Unit<N>() * (std::fabs(Estimate(p)) + std::fabs(Estimate(q))) +
+                                Unit<N>() * std::fabs(Estimate(t));
     return Halved(LnOnePlus(t, tAbsoluteErr));
   }
   return Halved(Ln(Add(Mul(a, a), Mul(b, b)), 3 * Unit<N>()));
@@ -125,9 +124,7 @@ bool OnUnitCircleExactly(Complex z) {
 // bit; the rest (about one in a thousand) go to the exact routines.
 
 // The exact double of a Real48.
-double DoubleOf(Real48 x) {
-  return RealIsZero(x) ? 0.0 : real48_detail::Widen(x);
-}
+double DoubleOf(Real48 x) { return RealIsZero(x) ? 0.0 : real48_detail::Widen(x); }
 
 // The 40-bit rounding of a positive or negative normal double v that errs by at most 2^-51
 // relative, where that settles it.
@@ -159,9 +156,9 @@ bool RootByDouble(Complex z, WideComplex& out) {
 }
 
 // The exact square root of x^2 + y^2 (x, y not zero), correctly rounded: settled in double
-// precision or with 1 and 2 words, and otherwise decided exactly with 4, where x^2 + y^2 is exact: the root lies on the
-// side of the midpoint m between its two candidates on which x^2 + y^2 lies of m^2 (equal:
-// the tie, to even).
+// precision or with 1 and 2 words, and otherwise decided exactly with 4, where x^2 + y^2 is exact:
+// the root lies on the side of the midpoint m between its two candidates on which x^2 + y^2 lies of
+// m^2 (equal: the tie, to even).
 WideReal Modulus(Complex z) {
   const auto attempt = [&](auto words, bool, WideReal& out) {
     constexpr int N = decltype(words)::value;
@@ -176,7 +173,8 @@ WideReal Modulus(Complex z) {
   const MultiReal<4> sum = Add(Mul(x, x), Mul(y, y));
   MultiReal<4> midpoint = Sqrt(sum);
   constexpr int kGuardBits = 64 - kSignificandBits;
-  midpoint.w[0] = (midpoint.w[0] >> kGuardBits << kGuardBits) | (std::uint64_t{1} << (kGuardBits - 1));
+  midpoint.w[0] =
+      (midpoint.w[0] >> kGuardBits << kGuardBits) | (std::uint64_t{1} << (kGuardBits - 1));
   for (int i = 1; i < 4; ++i) midpoint.w[i] = 0;
   const int side = Compare(sum, Mul(midpoint, midpoint));
   const std::uint64_t half = std::uint64_t{1} << (kGuardBits - 1);
@@ -203,8 +201,7 @@ Complex ComplexLn(Complex z) {
     return kComplexZero;
   }
   const Part rePart = OnUnitCircleExactly(z) ? Part::kZero : Part::kEvaluated;
-  const Part imPart =
-      RealIsZero(z.im) && !RealIsNegative(z.re) ? Part::kZero : Part::kEvaluated;
+  const Part imPart = RealIsZero(z.im) && !RealIsNegative(z.re) ? Part::kZero : Part::kEvaluated;
   return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
     constexpr int N = decltype(words)::value;
     const Approx<N> re = rePart == Part::kZero ? Approx<N>{} : LnOfModulus<N>(z);
@@ -241,56 +238,66 @@ Complex ComplexSqrt(Complex z) {
   }));
 }
 
+namespace {
+
+// The components of a function of x + iy made of products of the sine and cosine of one part
+// and the hyperbolic sine and cosine of the other: combine(circular, hyperbolic) gives re and
+// im, both evaluated (neither part zero).
+template <typename Combine>
+Complex CircularTimesHyperbolic(Real48 circularPart, Real48 hyperbolicPart, Combine combine) {
+  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
+    constexpr int N = decltype(words)::value;
+    const auto [re, im] = combine(SinCos<N>(UnpackReal48(circularPart)),
+                                  CoshSinh(ClampedArgument<N>(hyperbolicPart)));
+    return SettleParts(re, Part::kEvaluated, im, Part::kEvaluated, force, out);
+  }));
+}
+
+template <int N>
+struct ComponentPair {
+  Approx<N> re, im;
+};
+
+}  // namespace
+
 // sin(x + iy) = sin x cosh y + i cos x sinh y.
 Complex ComplexSin(Complex z) {
   if (RealIsZero(z.im)) return Complex{RealSin(z.re), kRealZero};
   if (RealIsZero(z.re)) return Complex{kRealZero, PackReal48(SinhOf(z.im))};
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
-    const Circular<N> c = SinCos<N>(UnpackReal48(z.re));
-    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.im));
-    return SettleParts(Product(c.sin, h.cosh), Part::kEvaluated, Product(c.cos, h.sinh),
-                       Part::kEvaluated, force, out);
-  }));
+  return CircularTimesHyperbolic(
+      z.re, z.im, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
+        return ComponentPair<N>{Product(c.sin, h.cosh), Product(c.cos, h.sinh)};
+      });
 }
 
 // cos(x + iy) = cos x cosh y - i sin x sinh y.
 Complex ComplexCos(Complex z) {
   if (RealIsZero(z.im)) return Complex{RealCos(z.re), kRealZero};
   if (RealIsZero(z.re)) return Complex{PackReal48(CoshOf(z.im)), kRealZero};
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
-    const Circular<N> c = SinCos<N>(UnpackReal48(z.re));
-    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.im));
-    return SettleParts(Product(c.cos, h.cosh), Part::kEvaluated, Negated(Product(c.sin, h.sinh)),
-                       Part::kEvaluated, force, out);
-  }));
+  return CircularTimesHyperbolic(
+      z.re, z.im, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
+        return ComponentPair<N>{Product(c.cos, h.cosh), Negated(Product(c.sin, h.sinh))};
+      });
 }
 
 // sinh(x + iy) = sinh x cos y + i cosh x sin y.
 Complex ComplexSinh(Complex z) {
   if (RealIsZero(z.im)) return Complex{PackReal48(SinhOf(z.re)), kRealZero};
   if (RealIsZero(z.re)) return Complex{kRealZero, RealSin(z.im)};
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
-    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.re));
-    const Circular<N> c = SinCos<N>(UnpackReal48(z.im));
-    return SettleParts(Product(h.sinh, c.cos), Part::kEvaluated, Product(h.cosh, c.sin),
-                       Part::kEvaluated, force, out);
-  }));
+  return CircularTimesHyperbolic(
+      z.im, z.re, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
+        return ComponentPair<N>{Product(h.sinh, c.cos), Product(h.cosh, c.sin)};
+      });
 }
 
 // cosh(x + iy) = cosh x cos y + i sinh x sin y.
 Complex ComplexCosh(Complex z) {
   if (RealIsZero(z.im)) return Complex{PackReal48(CoshOf(z.re)), kRealZero};
   if (RealIsZero(z.re)) return Complex{RealCos(z.im), kRealZero};
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
-    const Hyperbolic<N> h = CoshSinh(ClampedArgument<N>(z.re));
-    const Circular<N> c = SinCos<N>(UnpackReal48(z.im));
-    return SettleParts(Product(h.cosh, c.cos), Part::kEvaluated, Product(h.sinh, c.sin),
-                       Part::kEvaluated, force, out);
-  }));
+  return CircularTimesHyperbolic(
+      z.im, z.re, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
+        return ComponentPair<N>{Product(h.cosh, c.cos), Product(h.sinh, c.sin)};
+      });
 }
 
 // amplitude |z|, phase in (-pi, pi]; 0 + 0i gives 0 and 0.
@@ -306,9 +313,10 @@ Polar PolarForm(Complex z) {
     polar.phase = kRealZero;
     return polar;
   }
-  polar.phase = PackReal48(SettleWithMoreWords<WideReal>([&](auto words, bool force, WideReal& out) {
-    constexpr int N = decltype(words)::value;
-    return Settle(Phase<N>(z, true), force, out);
-  }));
+  polar.phase =
+      PackReal48(SettleWithMoreWords<WideReal>([&](auto words, bool force, WideReal& out) {
+        constexpr int N = decltype(words)::value;
+        return Settle(Phase<N>(z, true), force, out);
+      }));
   return polar;
 }

@@ -176,7 +176,8 @@ template <int N>
 inline MultiReal<N> ClampedArgument(Real48 x) {
   constexpr std::int32_t kClampExponent = 14;
   MultiReal<N> v = FromReal48<N>(x);
-  if (!IsZero(v) && v.exponent > kClampExponent) v = FromWord<N>(v.negative, kClampExponent + 1, std::uint64_t{1} << 63);
+  if (!IsZero(v) && v.exponent > kClampExponent)
+    v = FromWord<N>(v.negative, kClampExponent + 1, std::uint64_t{1} << 63);
   return v;
 }
 
@@ -257,9 +258,9 @@ struct Circular {
 // |y| reduced by multiples of pi/2: y = (4m + quadrant + f) pi/2, |f| <= 1/2, f with N words.
 template <int N>
 struct Reduced {
-  int quadrant;        // 0 .. 3
-  MultiReal<N> f;      // in quarter turns
-  double fAbsoluteErr; // in quarter turns
+  int quadrant;         // 0 .. 3
+  MultiReal<N> f;       // in quarter turns
+  double fAbsoluteErr;  // in quarter turns
 };
 
 // The 64 bits of 2/pi from bit p on (bit 1 the first after the binary point).
@@ -356,10 +357,26 @@ inline Circular<N> SinCos(WideReal y) {
   const Circular<N> near = SinCosNear(r, rErr);
   Circular<N> c;
   switch (quadrant) {
-    case 0: c.sin = near.sin; c.cos = near.cos; break;
-    case 1: c.sin = near.cos; c.cos = near.sin; c.cos.v = Neg(c.cos.v); break;
-    case 2: c.sin = near.sin; c.sin.v = Neg(c.sin.v); c.cos = near.cos; c.cos.v = Neg(c.cos.v); break;
-    default: c.sin = near.cos; c.sin.v = Neg(c.sin.v); c.cos = near.sin; break;
+    case 0:
+      c.sin = near.sin;
+      c.cos = near.cos;
+      break;
+    case 1:
+      c.sin = near.cos;
+      c.cos = near.sin;
+      c.cos.v = Neg(c.cos.v);
+      break;
+    case 2:
+      c.sin = near.sin;
+      c.sin.v = Neg(c.sin.v);
+      c.cos = near.cos;
+      c.cos.v = Neg(c.cos.v);
+      break;
+    default:
+      c.sin = near.cos;
+      c.sin.v = Neg(c.sin.v);
+      c.cos = near.sin;
+      break;
   }
   if (negative) c.sin.v = Neg(c.sin.v);
   return c;
@@ -425,7 +442,8 @@ inline Approx<N> LnOnePlus(const MultiReal<N>& t, double tAbsErr) {
   constexpr int kTerms = TermsBelowUnit<N>(1.0 / 190, 2, 2, false);
   const MultiReal<N> p = Horner(Mul(v, v), kTerms, false, Series::kInverse, 2, 1);
   const MultiReal<N> lnW = Scale(Mul(v, p), 1);
-  const MultiReal<N> result = j == 0 ? lnW : Add(FromConstant<N>(kLnTable[j - kLnTableLow], j < 0), lnW);
+  const MultiReal<N> result =
+      j == 0 ? lnW : Add(FromConstant<N>(kLnTable[j - kLnTableLow], j < 0), lnW);
   const double tRelErr = IsZero(t) ? 0 : tAbsErr / std::fabs(Estimate(t));
   return Approx<N>{result, (64 + 3 * kFixedSeriesErr<N>)*Unit<N>() + 2 * tRelErr};
 }
@@ -438,7 +456,7 @@ template <int N>
 inline Approx<N> Ln(const MultiReal<N>& s, double sErr) {
   MultiReal<N> m = s;
   std::int32_t e = s.exponent;
-  m.exponent = 0;  // in [1/2, 1)
+  m.exponent = 0;                      // in [1/2, 1)
   if (m.w[0] < 0xC000000000000000u) {  // below 3/4
     m.exponent = 1;
     e -= 1;

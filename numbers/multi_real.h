@@ -267,7 +267,8 @@ inline MultiReal<N> Sub(const MultiReal<N>& a, const MultiReal<N>& b) {
 template <int N>
 inline MultiReal<N> Mul(const MultiReal<N>& a, const MultiReal<N>& b) {
   if (IsZero(a) || IsZero(b)) return MultiReal<N>{};
-  if constexpr (N == 1) {  // the hot case: the product of two words in [2^63, 2^64) has 127 or 128 bits
+  if constexpr (N ==
+                1) {  // the hot case: the product of two words in [2^63, 2^64) has 127 or 128 bits
     const Words2 m = MulWords(a.w[0], b.w[0]);
     const bool full = (m.high >> 63) != 0;
     MultiReal<1> r;

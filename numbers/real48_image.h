@@ -16,8 +16,7 @@ namespace real48_detail {
 // register: other ways of writing it (one 6-byte copy, a packed struct, byte by byte) make GCC
 // build it through memory, which costs more than the operation itself. A big-endian host
 // assembles it from the bytes.
-static_assert(std::endian::native == std::endian::little ||
-                  std::endian::native == std::endian::big,
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
               "images are read on hosts of one byte order");
 constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 

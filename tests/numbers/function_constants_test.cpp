@@ -17,6 +17,19 @@ using multi::kConstantWords;
 
 constexpr mpfr_prec_t kPrecision = 64 * (kConstantWords + 4);
 
+// Takes the next 64 bits after the binary point of v (0 <= v < 1) off v, 32 at a time (an
+// unsigned long may have only 32).
+std::uint64_t TakeWord(mpfr_t v) {
+  std::uint64_t word = 0;
+  for (int half = 0; half < 2; ++half) {
+    mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
+    const unsigned long bits = mpfr_get_ui(v, MPFR_RNDZ);
+    mpfr_sub_ui(v, v, bits, MPFR_RNDN);
+    word = (word << 32) | bits;
+  }
+  return word;
+}
+
 // The constant that value (computed by f at a generous precision) must be stored as: its
 // magnitude m 2^e with m in [1/2, 1), m truncated to kConstantWords words.
 Constant Expected(const std::function<void(mpfr_t)>& f) {
@@ -28,15 +41,7 @@ Constant Expected(const std::function<void(mpfr_t)>& f) {
     mpfr_abs(v, v, MPFR_RNDN);
     c.exponent = static_cast<std::int32_t>(mpfr_get_exp(v));
     mpfr_mul_2si(v, v, -c.exponent, MPFR_RNDN);
-    for (int i = 0; i < kConstantWords; ++i) {
-      mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
-      const unsigned long high = mpfr_get_ui(v, MPFR_RNDZ);
-      mpfr_sub_ui(v, v, high, MPFR_RNDN);
-      mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
-      const unsigned long low = mpfr_get_ui(v, MPFR_RNDZ);
-      mpfr_sub_ui(v, v, low, MPFR_RNDN);
-      c.w[i] = (std::uint64_t{high} << 32) | low;
-    }
+    for (int i = 0; i < kConstantWords; ++i) c.w[i] = TakeWord(v);
   }
   mpfr_clear(v);
   return c;
@@ -69,38 +74,53 @@ void SetDyadic(mpfr_t v, long j, int k) {
 }
 
 TEST(FunctionConstants, MatchMpfrWordForWord) {
-  ExpectStored(multi::kLn2, [](mpfr_t v) { mpfr_const_log2(v, MPFR_RNDN); }, "ln 2");
-  ExpectStored(multi::kPi, [](mpfr_t v) { mpfr_const_pi(v, MPFR_RNDN); }, "pi");
+  ExpectStored(
+      multi::kLn2, [](mpfr_t v) { mpfr_const_log2(v, MPFR_RNDN); }, "ln 2");
+  ExpectStored(
+      multi::kPi, [](mpfr_t v) { mpfr_const_pi(v, MPFR_RNDN); }, "pi");
   for (int j = multi::kExpTableLow; j <= -multi::kExpTableLow; ++j) {
-    ExpectStored(multi::kExpTable[j - multi::kExpTableLow],
-                 [&](mpfr_t v) {
-                   SetDyadic(v, j, multi::kExpTableStepBits);
-                   mpfr_exp(v, v, MPFR_RNDN);
-                 },
-                 "e^(" + std::to_string(j) + "/128)");
+    ExpectStored(
+        multi::kExpTable[j - multi::kExpTableLow],
+        [&](mpfr_t v) {
+          SetDyadic(v, j, multi::kExpTableStepBits);
+          mpfr_exp(v, v, MPFR_RNDN);
+        },
+        "e^(" + std::to_string(j) + "/128)");
   }
   for (int j = 0; j < 52; ++j) {
     const auto angle = [&](mpfr_t v) { SetDyadic(v, j, multi::kSinCosTableStepBits); };
-    ExpectStored(multi::kSinTable[j], [&](mpfr_t v) { angle(v); mpfr_sin(v, v, MPFR_RNDN); },
-                 "sin(" + std::to_string(j) + "/64)");
-    ExpectStored(multi::kCosTable[j], [&](mpfr_t v) { angle(v); mpfr_cos(v, v, MPFR_RNDN); },
-                 "cos(" + std::to_string(j) + "/64)");
+    ExpectStored(
+        multi::kSinTable[j],
+        [&](mpfr_t v) {
+          angle(v);
+          mpfr_sin(v, v, MPFR_RNDN);
+        },
+        "sin(" + std::to_string(j) + "/64)");
+    ExpectStored(
+        multi::kCosTable[j],
+        [&](mpfr_t v) {
+          angle(v);
+          mpfr_cos(v, v, MPFR_RNDN);
+        },
+        "cos(" + std::to_string(j) + "/64)");
   }
   for (int j = 0; j <= 64; ++j) {
-    ExpectStored(multi::kArcTanTable[j],
-                 [&](mpfr_t v) {
-                   SetDyadic(v, j, multi::kArcTanTableStepBits);
-                   mpfr_atan(v, v, MPFR_RNDN);
-                 },
-                 "atan(" + std::to_string(j) + "/64)");
+    ExpectStored(
+        multi::kArcTanTable[j],
+        [&](mpfr_t v) {
+          SetDyadic(v, j, multi::kArcTanTableStepBits);
+          mpfr_atan(v, v, MPFR_RNDN);
+        },
+        "atan(" + std::to_string(j) + "/64)");
   }
   for (int j = multi::kLnTableLow; j <= 32; ++j) {
-    ExpectStored(multi::kLnTable[j - multi::kLnTableLow],
-                 [&](mpfr_t v) {
-                   SetDyadic(v, j, multi::kLnTableStepBits);
-                   mpfr_log1p(v, v, MPFR_RNDN);
-                 },
-                 "ln(1 + " + std::to_string(j) + "/64)");
+    ExpectStored(
+        multi::kLnTable[j - multi::kLnTableLow],
+        [&](mpfr_t v) {
+          SetDyadic(v, j, multi::kLnTableStepBits);
+          mpfr_log1p(v, v, MPFR_RNDN);
+        },
+        "ln(1 + " + std::to_string(j) + "/64)");
   }
 }
 
@@ -110,13 +130,7 @@ TEST(FunctionConstants, TwoOverPiBitsMatchMpfr) {
   mpfr_const_pi(v, MPFR_RNDN);
   mpfr_ui_div(v, 2, v, MPFR_RNDN);
   for (int i = 0; i < multi::kTwoOverPiWords; ++i) {
-    mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
-    const unsigned long high = mpfr_get_ui(v, MPFR_RNDZ);
-    mpfr_sub_ui(v, v, high, MPFR_RNDN);
-    mpfr_mul_2ui(v, v, 32, MPFR_RNDN);
-    const unsigned long low = mpfr_get_ui(v, MPFR_RNDZ);
-    mpfr_sub_ui(v, v, low, MPFR_RNDN);
-    EXPECT_EQ(multi::kTwoOverPiBits[i], (std::uint64_t{high} << 32) | low) << "word " << i;
+    EXPECT_EQ(multi::kTwoOverPiBits[i], TakeWord(v)) << "word " << i;
   }
   mpfr_clear(v);
 }
