@@ -78,8 +78,12 @@ inline MultiReal<1> FromFixed(std::int64_t v) {
   if (v == 0) return MultiReal<1>{};
   return FromWord<1>(v < 0, 2, v < 0 ? 0 - static_cast<std::uint64_t>(v) : v);
 }
-// a b in fixed point, truncated.
+// a b in fixed point, within one unit of its last bit.
 inline std::int64_t MulFixed(std::int64_t a, std::int64_t b) {
+#if defined(__SIZEOF_INT128__)
+  __extension__ typedef __int128 Int128;
+  return static_cast<std::int64_t>((static_cast<Int128>(a) * b) >> 62);  // rounded down
+#endif
   const std::uint64_t ma = a < 0 ? 0 - static_cast<std::uint64_t>(a) : a;
   const std::uint64_t mb = b < 0 ? 0 - static_cast<std::uint64_t>(b) : b;
   const Words2 p = MulWords(ma, mb);
@@ -427,21 +431,45 @@ inline Approx<N> PiPlus(const Approx<N>& a) {
 
 // ---- ln ---------------------------------------------------------------------------------------
 
+// 1 / (1 + j/64) for the entries of the ln table, made once per precision on first use (in
+// static storage), each within 6u.
+template <int N>
+struct LnTableReciprocals {
+  MultiReal<N> values[49];
+  LnTableReciprocals() {
+    for (int j = kLnTableLow; j <= kLnTableLow + 48; ++j) {
+      values[j - kLnTableLow] =
+          Reciprocal(Add(FromInteger<N>(1), Scale(FromInteger<N>(j), -kLnTableStepBits)));
+    }
+  }
+};
+template <int N>
+inline const MultiReal<N>& LnTableReciprocal(std::int32_t j) {
+  static const LnTableReciprocals<N> reciprocals;
+  return reciprocals.values[j - kLnTableLow];
+}
+
 // ln(1 + t) for -0.26 <= t <= 0.5 with the absolute error tAbsErr: 1 + t = (1 + c)(1 + w), c =
-// j/64 from the table, |w| <= 1/96; ln(1 + w) = 2 atanh(v) with v = w / (2 + w),
+// j/64 from the table, w = (t - c) / (1 + c), |w| <= 1/96. With one word ln(1 + w) is the series
+// w (1 - w (1/2 - w (1/3 - ...))); with more, fewer terms of 2 atanh(v) with v = w / (2 + w),
 // atanh v = v (1 + v^2 (1/3 + v^2 (1/5 + ...))).
 //   Errors: 64u, and the relative error of t at most twice.
 template <int N>
 inline Approx<N> LnOnePlus(const MultiReal<N>& t, double tAbsErr) {
   std::int32_t j = NearestInteger(Estimate(t) * (1 << kLnTableStepBits));
   j = j < kLnTableLow ? kLnTableLow : (j > kLnTableLow + 48 ? kLnTableLow + 48 : j);
-  const MultiReal<N> one = One<N>();
   const MultiReal<N> c = Dyadic<N>(j, kLnTableStepBits);
-  const MultiReal<N> w = j == 0 ? t : Div(Sub(t, c), Add(one, c));
-  const MultiReal<N> v = Div(w, Add(FromInteger<N>(2), w));
-  constexpr int kTerms = TermsBelowUnit<N>(1.0 / 190, 2, 2, false);
-  const MultiReal<N> p = Horner(Mul(v, v), kTerms, false, Series::kInverse, 2, 1);
-  const MultiReal<N> lnW = Scale(Mul(v, p), 1);
+  const MultiReal<N> w = j == 0 ? t : Mul(Sub(t, c), LnTableReciprocal<N>(j));
+  MultiReal<N> lnW;
+  if constexpr (N == 1) {
+    constexpr int kTerms = TermsBelowUnit<N>(1.0 / 96 + 1e-12, 1, 1, false);
+    lnW = Mul(w, Horner(w, kTerms, true, Series::kInverse, 1, 1));
+  } else {
+    const MultiReal<N> v = Div(w, Add(FromInteger<N>(2), w));
+    constexpr int kTerms = TermsBelowUnit<N>(1.0 / 190, 2, 2, false);
+    const MultiReal<N> p = Horner(Mul(v, v), kTerms, false, Series::kInverse, 2, 1);
+    lnW = Scale(Mul(v, p), 1);
+  }
   const MultiReal<N> result =
       j == 0 ? lnW : Add(FromConstant<N>(kLnTable[j - kLnTableLow], j < 0), lnW);
   const double tRelErr = IsZero(t) ? 0 : tAbsErr / std::fabs(Estimate(t));

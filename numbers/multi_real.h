@@ -299,6 +299,16 @@ inline MultiReal<N> Mul(const MultiReal<N>& a, const MultiReal<N>& b) {
 template <int N>
 inline MultiReal<N> MulSmall(const MultiReal<N>& a, std::uint32_t m) {
   if (IsZero(a) || m == 0) return MultiReal<N>{};
+  if constexpr (N == 1) {  // the product has at most 32 bits beyond the word
+    const Words2 p = MulWords(a.w[0], m);
+    if (p.high == 0) return a;  // m = 1
+    const int zeros = std::countl_zero(p.high);
+    MultiReal<1> r;
+    r.negative = a.negative;
+    r.exponent = a.exponent + 64 - zeros;
+    r.w[0] = (p.high << zeros) | (p.low >> (64 - zeros));
+    return r;
+  }
   std::uint64_t p[N + 1] = {};
   std::uint64_t carry = 0;
   for (int i = N - 1; i >= 0; --i) {
@@ -348,9 +358,49 @@ constexpr int NewtonSteps() {
   return steps;
 }
 
+// 1 / b for one word w (b = w 2^(e - 64), w in [2^63, 2^64)): the seed y, about 2^127 / w, from
+// the double reciprocal of w's top 53 bits (within 2^-52), then one Newton step in integers:
+// e = 2^127 - w y is below 2^77 in magnitude, and y + y e / 2^127 errs by about 2^-104 before its
+// truncation to a word, 2 units of its last bit at most.
+inline MultiReal<1> ReciprocalOfOneWord(const MultiReal<1>& b) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  const std::uint64_t w = b.w[0];
+  MultiReal<1> r;
+  r.negative = b.negative;
+  if (w == kTop) {  // a power of two
+    r.w[0] = kTop;
+    r.exponent = 2 - b.exponent;
+    return r;
+  }
+  const double seed = 0x1p127 / static_cast<double>(w);
+  std::uint64_t y = seed >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(seed);
+  // e = 2^127 - w y as a signed 128-bit number (high word signed), and its magnitude.
+  const Words2 p = MulWords(w, y);
+  std::uint64_t eLow = 0 - p.low;
+  std::uint64_t eHigh = kTop - p.high - (p.low != 0 ? 1 : 0);
+  const bool negative = (eHigh >> 63) != 0;
+  if (negative) {
+    eLow = 0 - eLow;
+    eHigh = ~eHigh + (eLow == 0 ? 1 : 0);
+  }
+  // y |e| / 2^127 = y eHigh / 2^63 + y eLow / 2^127 (eHigh below 2^14).
+  const Words2 high = MulWords(y, eHigh);
+  const Words2 low = MulWords(y, eLow);
+  const std::uint64_t correction = ((high.high << 1) | (high.low >> 63)) + (low.high >> 63);
+  if (negative) {
+    y -= correction;
+  } else {
+    y = y + correction < y ? ~std::uint64_t{0} : y + correction;
+  }
+  r.w[0] = y < kTop ? kTop : y;
+  r.exponent = 1 - b.exponent;
+  return r;
+}
+
 // 1 / b, b not zero: y <- y + y (1 - b y).
 template <int N>
 inline MultiReal<N> Reciprocal(const MultiReal<N>& b) {
+  if constexpr (N == 1) return ReciprocalOfOneWord(b);
   MultiReal<N> unscaled = b;  // b * 2^-e in [1/2, 1)
   unscaled.exponent = 0;
   unscaled.negative = false;
