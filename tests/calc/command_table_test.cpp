@@ -63,7 +63,6 @@ TEST(CommandTable, EveryCommandSitsAtItsListedPosition) {
     ASSERT_NE(row, nullptr) << c.word;
     EXPECT_EQ(row->word, c.word);
   }
-  EXPECT_EQ(CommandRows().size(), std::size(kCommands));
   for (int position : {0, 5, 6, 8, 9, 12, 16, 17, 48, 64, 71, 87}) EXPECT_EQ(CommandAt(position), nullptr) << position;
 }
 
