@@ -160,7 +160,7 @@ bool RootByDouble(Complex z, WideComplex& out) {
 // the root lies on the side of the midpoint m between its two candidates on which x^2 + y^2 lies of
 // m^2 (equal: the tie, to even).
 WideReal Modulus(Complex z) {
-  const auto attempt = [&](auto words, bool, WideReal& out) {
+  const auto attempt = [&](auto words, WideReal& out) {
     constexpr int N = decltype(words)::value;
     const MultiReal<N> x = FromReal48<N>(z.re), y = FromReal48<N>(z.im);
     return Settle(Approx<N>{Sqrt(Add(Mul(x, x), Mul(y, y))), 9 * Unit<N>()}, false, out);
@@ -168,7 +168,7 @@ WideReal Modulus(Complex z) {
   WideReal out;
   const double dx = DoubleOf(z.re), dy = DoubleOf(z.im);
   if (SettleDouble(std::sqrt(dx * dx + dy * dy), out)) return out;  // 2 x 2^-53
-  if (attempt(Words<1>{}, false, out) || attempt(Words<2>{}, false, out)) return out;
+  if (attempt(Words<1>{}, out) || attempt(Words<2>{}, out)) return out;
   const MultiReal<4> x = FromReal48<4>(z.re), y = FromReal48<4>(z.im);
   const MultiReal<4> sum = Add(Mul(x, x), Mul(y, y));
   MultiReal<4> midpoint = Sqrt(sum);

@@ -6,9 +6,10 @@
 // v. Settle rounds v - err |v| and v + err |v| to 40 bits; where both round alike, that is the
 // correctly rounded result. Otherwise the evaluation is repeated with more words (1, 2, 4, then
 // 8). The exact results of these functions at non-zero Real48 arguments are transcendental (or,
-// for the square roots, never halfway between two 40-bit values), so they never lie on a
-// rounding boundary and more words always settle them; the few exact results (e^0, ln 1, the
-// zero components) are decided by the callers before any evaluation.
+// for the components of square roots, never halfway between two 40-bit values), so they never
+// lie on a rounding boundary and more words always settle them; the few exact results (e^0,
+// ln 1, the zero components) and the polar amplitude, which can lie halfway, are decided by the
+// callers.
 //
 // The bounds are stated in units of u = 2^(1 - 64N) (numbers/multi_real.h) and are generous:
 // each counts every operation at its worst and rounds the counts up.
@@ -83,12 +84,13 @@ inline std::int64_t MulFixed(std::int64_t a, std::int64_t b) {
 #if defined(__SIZEOF_INT128__)
   __extension__ typedef __int128 Int128;
   return static_cast<std::int64_t>((static_cast<Int128>(a) * b) >> 62);  // rounded down
-#endif
+#else
   const std::uint64_t ma = a < 0 ? 0 - static_cast<std::uint64_t>(a) : a;
   const std::uint64_t mb = b < 0 ? 0 - static_cast<std::uint64_t>(b) : b;
   const Words2 p = MulWords(ma, mb);
   const auto m = static_cast<std::int64_t>((p.high << 2) | (p.low >> 62));
-  return (a < 0) != (b < 0) ? -m : m;
+  return (a < 0) != (b < 0) ? -m : m;  // rounded toward zero
+#endif
 }
 
 // The coefficients of the series below, 1/i and 1/i! for i = 0 .. 127 (1/0 is left zero), made

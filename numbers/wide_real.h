@@ -32,11 +32,6 @@ inline WideReal WideNeg(WideReal x) {
   if (!WideIsZero(x)) x.negative = !x.negative;
   return x;
 }
-// Multiplies by 2^k exactly (no rounding, no range).
-inline WideReal WideScale(WideReal x, std::int32_t k) {
-  if (!WideIsZero(x)) x.exponent += k;
-  return x;
-}
 
 inline WideReal UnpackReal48(Real48 x) {
   using namespace real48_detail;
