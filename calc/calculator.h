@@ -69,7 +69,15 @@ class Calculator {
   bool ended() const { return ended_; }
 
   // The failure paths, each with its message and its wait.
-  enum class Failure { kInvalidCommand, kStackFull, kStoreFull, kArithmetic, kFileNotFound, kFileError };
+  enum class Failure {
+    kInvalidCommand,
+    kStackFull,
+    kStoreFull,
+    kArithmetic,
+    kFileNotFound,
+    kFileError,
+    kNotNumberPair,  // a typed number entry with a second word that is no number, or a third
+  };
 
  private:
   friend struct CommandHandlers;  // the rows of the command table (dispatch.cpp)
@@ -84,7 +92,8 @@ class Calculator {
   bool ReadKeyOrEnd();
 
   // Line processing and dispatch (dispatch.cpp).
-  void ProcessLine();
+  enum class LineOrigin { kTyped, kReplayed };
+  void ProcessLine(LineOrigin origin);
   void Dispatch(std::string_view word, std::string_view second);
   void Fail(Failure failure);
 
