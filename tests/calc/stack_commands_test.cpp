@@ -80,7 +80,7 @@ TEST_F(StackCommands, OneOperandCommandsOnAnEmptyStackAreInvalid) {
 
 // A replayed step is neither upper-cased nor padded: "-" alone is then a word, no subtraction.
 TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* steps[] = {"5", "2", "-", "SWAP", "", "! "};
   for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
   Type({"RPT"});
@@ -93,7 +93,7 @@ TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
 // Position 37 ("xSIN") is reached only by a step that begins with a lower-case x, as an edited
 // file can hold; other lower-case steps are labels.
 TEST_F(StackCommands, ALowerCaseXSinStepIsTheHyperbolicSine) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* steps[] = {"1 ", "xSIN ", "1 ", "SINH ", "sinh ", "! "};
   for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
   Type({"RPT"});
