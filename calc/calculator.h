@@ -95,7 +95,8 @@ class Calculator {
   bool ReadKeyOrEnd();
 
   // Line processing and dispatch (dispatch.cpp).
-  void ProcessLine();
+  enum class LineOrigin { kTyped, kReplayed };
+  void ProcessLine(LineOrigin origin);
   void Dispatch(std::string_view word, std::string_view second);
   void Fail(RefusalKind kind);
 

@@ -6,6 +6,7 @@
 
 #include "calc/calculator.h"
 #include "calc/command_table.h"
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -99,12 +100,12 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
   // Memorization cut-off: once 50 steps are recorded, whatever was typed ends the recording.
   if (state_.memorizing && state_.stepCounter >= kLastRecordedStep) typed = "!";
   state_.line = PadTypedLine(typed);
-  ProcessLine();
+  ProcessLine(LineOrigin::kTyped);
 }
 
 // Processes state_.line, typed (already padded) or replayed (as stored). Recording happens only
 // while memorizing, which a replay never is.
-void Calculator::ProcessLine() {
+void Calculator::ProcessLine(LineOrigin origin) {
   if (state_.line.view() == kLoneMinus) {
     if (state_.memorizing) Record(kLoneMinus);
     ApplyBinary(ComplexSub);
@@ -115,8 +116,14 @@ void Calculator::ProcessLine() {
   const RealParse number = ParseReal(words.first);
   if (number.errorPosition == 0) {
     if (state_.memorizing) Record(kDataEntryStep);
-    // An imaginary part that is missing or no number is 0, which ParseReal gives for it.
-    Push(Complex{number.value, ParseReal(words.second).value});
+    const ComplexParse pair = ParseComplex(state_.line.view(), PairRules{});
+    // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
+    // always had: whatever follows its numbers is passed over, and a second word that is no
+    // number gives the imaginary part 0.
+    if (pair.fault != PairFault::kNone && origin == LineOrigin::kTyped) {
+      return Fail(RefusalKind::kNotNumberPair);
+    }
+    Push(pair.value);
     return;
   }
   if (state_.memorizing) Record(state_.line.view().substr(0, Str12::kCapacity));

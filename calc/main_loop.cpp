@@ -61,7 +61,7 @@ bool Calculator::ReplayHook() {
     return true;
   }
   state_.line.Assign(step.view());
-  ProcessLine();
+  ProcessLine(LineOrigin::kReplayed);
   return true;
 }
 

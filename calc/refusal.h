@@ -26,7 +26,7 @@ constexpr int ExitCode(ExitStatus status) { return static_cast<int>(status); }
   ROW(kArithmetic, "ARITHMETIC ERROR", 2500, kRefused)      \
   ROW(kFileNotFound, "FILE NOT FOUND", 2500, kCannotStart)  \
   ROW(kFileError, "FILE ERROR", 2500, kCannotStart)       \
-  ROW(kNotANumberPair, "NOT A NUMBER PAIR", 500, kRefused) \
+  ROW(kNotNumberPair, "NOT A NUMBER PAIR", 2500, kRefused) \
   ROW(kDataEndsInReplay, "DATA ENDS INSIDE A REPLAY", 0, kRefused)
 
 enum class RefusalKind : std::uint8_t {

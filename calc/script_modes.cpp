@@ -15,6 +15,7 @@
 #include "console/program_arguments.h"
 #include "console/script_console.h"
 #include "console/stop_signals.h"
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -341,21 +342,11 @@ bool ScriptRun::NextDataLine(TypedLine& line) {
   return false;
 }
 
-// One or two numbers separated by blanks, the second the imaginary part (0 when left out).
+// One or two numbers separated by blanks or tabs, the second the imaginary part (0 when left out).
 bool ReadNumberPair(std::string_view text, Complex& value) {
-  std::string_view words[3];
-  int count = 0;
-  for (std::size_t at = SkipRun(text, 0, true); at < text.size() && count < 3;) {
-    const std::size_t end = SkipRun(text, at, false);
-    words[count++] = text.substr(at, end - at);
-    at = SkipRun(text, end, true);
-  }
-  if (count == 0 || count > 2) return false;
-  const RealParse re = ParseReal(words[0]);
-  const RealParse im = count == 2 ? ParseReal(words[1]) : RealParse{kRealZero, 0};
-  if (re.errorPosition != 0 || im.errorPosition != 0) return false;
-  value = Complex{re.value, im.value};
-  return true;
+  const ComplexParse pair = ParseComplex(text, PairRules{.tabsSeparate = true});
+  value = pair.value;
+  return pair.fault == PairFault::kNone;
 }
 
 // --run: one replay for each set of data, until the data ends; a program without a data-entry
@@ -392,7 +383,7 @@ bool ScriptRun::RunOneReplay(int replay) {
     }
     Complex value;
     if (!ReadNumberPair(line.view(), value)) {
-      NoteReplayFailure(RefusalKind::kNotANumberPair);
+      NoteReplayFailure(RefusalKind::kNotNumberPair);
       continue;
     }
     calculator_.EnterData(value);

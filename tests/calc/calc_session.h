@@ -109,4 +109,5 @@ inline const std::string kStoreFull = "!! STORE FULL !!";
 inline const std::string kArithmeticError = "!! ARITHMETIC ERROR !!";
 inline const std::string kFileError = "!! FILE ERROR !!";
 inline const std::string kFileNotFound = "!! FILE NOT FOUND !!";
+inline const std::string kNotNumberPair = "!! NOT A NUMBER PAIR !!";
 using Messages = std::vector<std::string>;

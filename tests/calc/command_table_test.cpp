@@ -111,9 +111,11 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
 
 TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {
   Labeled(0, "1.5", Value("7"));
+  // "1 /" is a number with a word that is no number after it: refused, never the reciprocal.
   Type({"1", "1 /", "+1", "-5", "-1E3", "1.5", "1/"});
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("0.6666666666666667"), Pair("-1E3"), Pair("-5"), Pair("1"),
-                                               Pair("1"), Pair("1")}));
+                                               Pair("1")}));
+  EXPECT_EQ(Refusals(), Messages{kNotNumberPair});
 }
 
 // True when word stands in text with no letter or digit right before or after it.

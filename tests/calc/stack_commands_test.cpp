@@ -6,10 +6,30 @@ namespace {
 using StackCommands = CalcSession;
 using Rows = std::vector<std::string>;
 
-TEST_F(StackCommands, NumberEntryTakesTheFirstTwoWords) {
-  Type({"3 4", "3", "3 X", "3 4 5", "1  2", "1   2", " 5", "-5 -.5", "1e$A"});
-  EXPECT_EQ(Stack(), (Rows{Pair("1E10"), Pair("-5", "-.5"), Pair("5"), Pair("1"), Pair("1", "2"), Pair("3", "4"),
-                           Pair("3"), Pair("3"), Pair("3", "4")}));
+TEST_F(StackCommands, NumberEntryIsOneOrTwoNumbers) {
+  Type({"3 4", "3", "1  2", "1   2", " 5", "-5 -.5", "1e$A"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1E10"), Pair("-5", "-.5"), Pair("5"), Pair("1", "2"),
+                           Pair("1", "2"), Pair("3"), Pair("3", "4")}));
+  EXPECT_TRUE(Refusals().empty());
+}
+
+// Whatever else follows a number is refused whole, while memorizing too, where its "@ " step is
+// taken back.
+TEST_F(StackCommands, AnEntryThatIsNoNumberPairIsRefused) {
+  Type({"MEM", "1 1", "3 4i", "3 - 4", "3 4 +", "3 X", "2 1E", "!"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1", "1")}));
+  EXPECT_EQ(Refusals(), Messages(5, kNotNumberPair));
+  EXPECT_EQ(Program(), (Rows{"@ ", "! "}));
+}
+
+// A step of a file keeps the reading it has always had: the first numbers, the rest passed over.
+TEST_F(StackCommands, AStoredStepKeepsItsLenientReading) {
+  WritableState(calc).program.steps[1].Assign("3 X");
+  WritableState(calc).program.steps[2].Assign("3 4 5");
+  WritableState(calc).program.steps[3].Assign("! ");
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3", "4"), Pair("3")}));
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(StackCommands, TwoOperandCommandsTakeX2FirstAndDropOneEntry) {
