@@ -15,25 +15,6 @@ constexpr int kLastRecordedStep = 50;  // memorizing records at most 50 steps be
 constexpr std::string_view kLoneMinus = "- ";
 constexpr std::string_view kDataEntryStep = "@ ";
 
-struct FailureShown {
-  std::string_view message;
-  int waitMilliseconds;
-};
-
-FailureShown ShownFor(Calculator::Failure failure) {
-  using enum Calculator::Failure;
-  switch (failure) {
-    case kInvalidCommand: return {"!! INVALID COMMAND !!", 500};
-    case kStackFull: return {"!! STACK FULL !!", 2500};
-    case kStoreFull: return {"!! STORE FULL !!", 2500};
-    case kArithmetic: return {"!! ARITHMETIC ERROR !!", 2500};
-    case kFileNotFound: return {"!! FILE NOT FOUND !!", 2500};
-    case kFileError: return {"!! FILE ERROR !!", 2500};
-    case kNotNumberPair: return {"!! NOT A NUMBER PAIR !!", 2500};
-  }
-  return {"!! INVALID COMMAND !!", 500};
-}
-
 }  // namespace
 
 // The rows of the command table. The handlers reach into the calculator, whose friend this is.
@@ -49,7 +30,7 @@ struct CommandHandlers {
       {"SWAP", kHelpPage, [](C& c, V) { c.Swap(); }},
       {"HELP", kManualPage, [](C& c, V) { c.ShowHelp(); }},
       {"STO", kHelpPage, [](C& c, V second) { c.Store(second); }},
-      {"SREC", kUndescribed, [](C& c, V) { c.Fail(Calculator::Failure::kInvalidCommand); }},
+      {"SREC", kUndescribed, [](C& c, V) { c.Fail(RefusalKind::kInvalidCommand); }},
       {"REC", kHelpPage, [](C& c, V second) { c.Recall(second); }},
       {"EXP", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexExp); }},
       {"LN", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexLn); }},
@@ -69,7 +50,7 @@ struct CommandHandlers {
       {"MEM", kHelpPage, [](C& c, V) { c.StartMemorizing(); }},
       {"!", kHelpPage, [](C& c, V) { c.StopMemorizing(); }},
       {"RPT", kHelpPage, [](C& c, V) { c.Repeat(); }},
-      {"SSAV", kUndescribed, [](C& c, V) { c.Fail(Calculator::Failure::kInvalidCommand); }},
+      {"SSAV", kUndescribed, [](C& c, V) { c.Fail(RefusalKind::kInvalidCommand); }},
       {"SAV", kHelpPage, [](C& c, V second) { c.Save(second); }},
       {"CLS", kHelpPage, [](C& c, V) { c.ClearLabeledStores(); }},
       {"ONE", kHelpPage, [](C& c, V) { c.Push(ComplexOne); }},
@@ -140,7 +121,7 @@ void Calculator::ProcessLine(LineOrigin origin) {
     // always had: whatever follows its numbers is passed over, and a second word that is no
     // number gives the imaginary part 0.
     if (pair.fault != PairFault::kNone && origin == LineOrigin::kTyped) {
-      return Fail(Failure::kNotNumberPair);
+      return Fail(RefusalKind::kNotNumberPair);
     }
     Push(pair.value);
     return;
@@ -155,11 +136,13 @@ void Calculator::Dispatch(std::string_view word, std::string_view second) {
   command->run(*this, second);
 }
 
-void Calculator::Fail(Failure failure) {
-  const FailureShown shown = ShownFor(failure);
-  console_.Clear();
-  console_.Write(shown.message);
-  console_.Write("\n");
+void Calculator::Fail(RefusalKind kind) {
   TakeBack();
-  console_.Wait(shown.waitMilliseconds);
+  if (listener_ != nullptr) listener_->Refused(Refusal{kind, state_.line.view()});
+  if (!draws()) return;
+  console_.Clear();
+  console_.Write("!! ");
+  console_.Write(RowOf(kind).message);
+  console_.Write(" !!\n");
+  console_.Wait(RowOf(kind).waitMilliseconds);
 }

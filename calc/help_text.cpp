@@ -93,6 +93,7 @@ void Calculator::ShowTitle() {
 }
 
 void Calculator::ShowHelp() {
+  if (!draws()) return;
   for (const HelpPage& page : kHelpPages) {
     console_.Clear();
     for (std::size_t i = 0; i < page.rows.size(); ++i) {

@@ -77,8 +77,8 @@ TEST_F(LabelFallback, SingleLettersWithoutACommandAreRecalledAsLabels) {
     if (letter == 'F' || letter == 'H') continue;  // FIN ends the session, HELP waits for keys
     TestConsole c;
     Calculator session(c);
-    session.state().bank.stores[0] = Value("7");
-    session.state().bank.labels[0].Assign(std::string(1, letter));
+    WritableState(session).bank.stores[0] = Value("7");
+    WritableState(session).bank.labels[0].Assign(std::string(1, letter));
     c.Line("1 1").Line("2 2").Line(std::string(1, letter));
     while (!c.scriptEmpty()) session.RunCycle();
     const OperandStack& stack = session.state().stack;
@@ -97,7 +97,7 @@ TEST_F(LabelFallback, SrecAndSsavAreRefusedEvenWhenALabelMatches) {
 }
 
 TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* labels[] = {" SWAP", "-X", "- 5", "ABCDEFGHIJKL", "HELPX"};
   for (int k = 0; k < 5; ++k) {
     s.bank.stores[k] = Value(std::to_string(k + 1));

@@ -24,9 +24,9 @@ TEST_F(StackCommands, AnEntryThatIsNoNumberPairIsRefused) {
 
 // A step of a file keeps the reading it has always had: the first numbers, the rest passed over.
 TEST_F(StackCommands, AStoredStepKeepsItsLenientReading) {
-  calc.state().program.steps[1].Assign("3 X");
-  calc.state().program.steps[2].Assign("3 4 5");
-  calc.state().program.steps[3].Assign("! ");
+  WritableState(calc).program.steps[1].Assign("3 X");
+  WritableState(calc).program.steps[2].Assign("3 4 5");
+  WritableState(calc).program.steps[3].Assign("! ");
   Type({"RPT"});
   EXPECT_EQ(Stack(), (Rows{Pair("3", "4"), Pair("3")}));
   EXPECT_TRUE(Refusals().empty());
@@ -112,7 +112,7 @@ TEST_F(StackCommands, OneOperandCommandsOnAnEmptyStackAreInvalid) {
 
 // A replayed step is neither upper-cased nor padded: "-" alone is then a word, no subtraction.
 TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* steps[] = {"5", "2", "-", "SWAP", "", "! "};
   for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
   Type({"RPT"});
@@ -125,7 +125,7 @@ TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
 // Position 37 ("xSIN") is reached only by a step that begins with a lower-case x, as an edited
 // file can hold; other lower-case steps are labels.
 TEST_F(StackCommands, ALowerCaseXSinStepIsTheHyperbolicSine) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* steps[] = {"1 ", "xSIN ", "1 ", "SINH ", "sinh ", "! "};
   for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
   Type({"RPT"});
