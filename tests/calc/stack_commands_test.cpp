@@ -49,8 +49,8 @@ TEST_F(StackCommands, DivisionByZeroIsAnArithmeticFault) {
   EXPECT_EQ(Refusals(), Messages(2, kArithmeticError));
   Type({"MEM", "/", "!", "RPT"});  // "/" faults while memorizing: nothing is recorded
   EXPECT_EQ(Program(), (Rows{"! "}));
-  calc.state().program.steps[1].Assign("/ ");
-  calc.state().program.steps[2].Assign("! ");
+  WritableState(calc).program.steps[1].Assign("/ ");
+  WritableState(calc).program.steps[2].Assign("! ");
   Type({"RPT"});
   EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3", "4")}));
   EXPECT_EQ(Refusals(), Messages(4, kArithmeticError));
