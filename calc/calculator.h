@@ -19,17 +19,11 @@
 #include <string_view>
 
 #include "calc/line_split.h"
+#include "calc/operand_stack.h"
+#include "calc/undo_ring.h"
 #include "console/console.h"
 #include "numbers/complex.h"
 #include "savefile/save_record.h"
-
-constexpr int kStackLimit = 10;
-
-// Entries 1..10 (place 0 unused); the entry numbered by the depth is X1, XK is entry depth - K + 1.
-struct OperandStack {
-  Complex entries[kStackLimit + 1];
-  std::int16_t depth;
-};
 
 struct CalculatorState {
   OperandStack stack;
@@ -69,7 +63,10 @@ class Calculator {
   bool ended() const { return ended_; }
 
   // The failure paths, each with its message and its wait.
-  enum class Failure { kInvalidCommand, kStackFull, kStoreFull, kArithmetic, kFileNotFound, kFileError };
+  enum class Failure {
+    kInvalidCommand, kStackFull, kStoreFull, kArithmetic, kFileNotFound, kFileError,
+    kNothingToUndo, kNoUndoWhileMemorizing, kNoUndoInReplay, kLabelIsAWord,
+  };
 
  private:
   friend struct CommandHandlers;  // the rows of the command table (dispatch.cpp)
@@ -97,6 +94,7 @@ class Calculator {
   void Swap();
   void Drop();
   void SwapWith(std::string_view argument);
+  void Undo();
 
   // Stores (stores.cpp).
   int FindLabel(std::string_view label) const;
@@ -122,9 +120,13 @@ class Calculator {
 
   // Help (help_text.cpp).
   void ShowHelp();
+  void ShowWords();
+
 
   Console& console_;
   CalculatorState state_;
   SaveFileName lastFileName_{};
   bool ended_ = false;
+  bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
+  UndoRing undo_;
 };

@@ -28,8 +28,26 @@ FailureShown ShownFor(Calculator::Failure failure) {
     case kArithmetic: return {"!! ARITHMETIC ERROR !!", 2500};
     case kFileNotFound: return {"!! FILE NOT FOUND !!", 2500};
     case kFileError: return {"!! FILE ERROR !!", 2500};
+    case kNothingToUndo: return {"!! NOTHING TO UNDO !!", 2500};
+    case kNoUndoWhileMemorizing: return {"!! NO UNDO WHILE MEMORIZING !!", 2500};
+    case kNoUndoInReplay: return {"!! NO UNDO IN A REPLAY !!", 2500};
+    case kLabelIsAWord: return {"!! A COMMAND WORD IS NO LABEL !!", 2500};
   }
   return {"!! INVALID COMMAND !!", 500};
+}
+
+// The words typed in full that act on X1 alone. ABS and ARG give real results; CONJ, NEG, REAL
+// and IMAG are exact.
+Complex Magnitude(Complex z) { return Complex{PolarForm(z).amplitude, kRealZero}; }
+Complex Phase(Complex z) { return Complex{PolarForm(z).phase, kRealZero}; }
+Complex Conjugate(Complex z) { return Complex{z.re, -z.im}; }
+Complex Negation(Complex z) { return Complex{-z.re, -z.im}; }
+Complex RealPart(Complex z) { return Complex{z.re, kRealZero}; }
+Complex ImaginaryPart(Complex z) { return Complex{z.im, kRealZero}; }
+// X1 as amplitude and phase (radians) in re and im.
+Complex ToPolar(Complex z) {
+  const Polar polar = PolarForm(z);
+  return Complex{polar.amplitude, polar.phase};
 }
 
 }  // namespace
@@ -76,6 +94,18 @@ struct CommandHandlers {
       {"SINH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSinh); }},
       {"COSH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},
   };
+  // The words typed in full, in the order of the WORDS page.
+  static constexpr Command kFullWords[] = {
+      {"ABS", kWordsPage, [](C& c, V) { c.ApplyUnary(Magnitude); }},
+      {"ARG", kWordsPage, [](C& c, V) { c.ApplyUnary(Phase); }},
+      {"CONJ", kWordsPage, [](C& c, V) { c.ApplyUnary(Conjugate); }},
+      {"NEG", kWordsPage, [](C& c, V) { c.ApplyUnary(Negation); }},
+      {"REAL", kWordsPage, [](C& c, V) { c.ApplyUnary(RealPart); }},
+      {"IMAG", kWordsPage, [](C& c, V) { c.ApplyUnary(ImaginaryPart); }},
+      {"TOPOL", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolar); }},
+      {"UNDO", kWordsPage, [](C& c, V) { c.Undo(); }},
+      {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
+  };
 };
 
 namespace {
@@ -107,6 +137,15 @@ static_assert(RowsHaveTheirOwnPositions(), "each row sits at the first occurrenc
 
 std::span<const Command> CommandRows() { return kRows; }
 
+std::span<const Command> FullWordRows() { return CommandHandlers::kFullWords; }
+
+const Command* FullWordNamed(std::string_view word) {
+  for (const Command& row : CommandHandlers::kFullWords) {
+    if (row.word == word) return &row;
+  }
+  return nullptr;
+}
+
 const Command* CommandAt(int position) {
   if (position < 0 || position > static_cast<int>(kCommandTable.size())) return nullptr;
   const int row = kRowAtPosition[static_cast<std::size_t>(position)];
@@ -116,7 +155,10 @@ const Command* CommandAt(int position) {
 void Calculator::ProcessTypedLine(std::string_view typed) {
   // Memorization cut-off: once 50 steps are recorded, whatever was typed ends the recording.
   if (state_.memorizing && state_.stepCounter >= kLastRecordedStep) typed = "!";
+  // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
+  if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, state_.program);
   state_.line = PadTypedLine(typed);
+  lineTyped_ = true;
   ProcessLine();
 }
 
@@ -142,7 +184,8 @@ void Calculator::ProcessLine() {
 }
 
 void Calculator::Dispatch(std::string_view word, std::string_view second) {
-  const Command* const command = CommandAt(CommandPosition(word));
+  const Command* command = CommandAt(CommandPosition(word));
+  if (command == nullptr && FindLabel(word) < 0) command = FullWordNamed(word);
   if (command == nullptr) return RecallLabel(word.substr(0, Str12::kCapacity));
   command->run(*this, second);
 }

@@ -58,6 +58,7 @@ bool Calculator::ReplayHook() {
     return true;
   }
   state_.line.Assign(step.view());
+  lineTyped_ = false;
   ProcessLine();
   return true;
 }
