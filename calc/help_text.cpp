@@ -123,6 +123,7 @@ void Calculator::ShowTitle() {
 }
 
 void Calculator::ShowHelp() {
+  if (!draws()) return;
   for (const HelpPage& page : kHelpPages) {
     WritePage(console_, page);
     if (!ReadKeyOrEnd()) return;

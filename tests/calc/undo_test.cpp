@@ -17,7 +17,7 @@ class Undo : public CalcSession {
  protected:
   void SetSteps(std::initializer_list<const char*> steps) {
     int s = 1;
-    for (const char* step : steps) calc.state().program.steps[s++].Assign(step);
+    for (const char* step : steps) WritableState(calc).program.steps[s++].Assign(step);
   }
 };
 
