@@ -27,7 +27,11 @@ constexpr int ExitCode(ExitStatus status) { return static_cast<int>(status); }
   ROW(kFileNotFound, "FILE NOT FOUND", 2500, kCannotStart)  \
   ROW(kFileError, "FILE ERROR", 2500, kCannotStart)       \
   ROW(kNotNumberPair, "NOT A NUMBER PAIR", 2500, kRefused) \
-  ROW(kDataEndsInReplay, "DATA ENDS INSIDE A REPLAY", 0, kRefused)
+  ROW(kDataEndsInReplay, "DATA ENDS INSIDE A REPLAY", 0, kRefused)       \
+  ROW(kNothingToUndo, "NOTHING TO UNDO", 2500, kRefused)                \
+  ROW(kNoUndoWhileMemorizing, "NO UNDO WHILE MEMORIZING", 2500, kRefused) \
+  ROW(kNoUndoInReplay, "NO UNDO IN A REPLAY", 2500, kRefused)           \
+  ROW(kLabelIsAWord, "A COMMAND WORD IS NO LABEL", 2500, kRefused)
 
 enum class RefusalKind : std::uint8_t {
 #define QX_REFUSAL_ENUMERATOR(name, message, wait, status) name,
