@@ -8,7 +8,6 @@
 #include "calc/kept_history.h"
 #include "calc/script_modes.h"
 #include "console/open_console.h"
-#include "console/program_arguments.h"
 #include "console/stop_signals.h"
 #include "project_version.h"
 
@@ -45,11 +44,9 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   const ProgramIdentity identity{"quirnel3", PROJECT_VERSION_TEXT, kUsage};
-  const int argumentsExit = HandleProgramArguments(argc, argv, identity, true);
-  if (argumentsExit >= 0) return argumentsExit;
   ScriptOptions options;
-  const int optionsExit = ParseScriptOptions(argc, argv, options);
-  if (optionsExit >= 0) return optionsExit;
+  const int argumentsExit = ParseCommandLine(argc, argv, identity, options);
+  if (argumentsExit >= 0) return argumentsExit;
   // A reader that goes away costs the output, never the work: the input is still carried out.
   std::signal(SIGPIPE, SIG_IGN);
   if (options.mode != ScriptOptions::Mode::kScreen) {
