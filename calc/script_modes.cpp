@@ -85,8 +85,9 @@ int ScriptRun::Run() {
       lines_.UseFiles(options_.items, options_.itemCount);
     }
     RunLines();
-    // A run cut short by a signal gives no result, whatever state it stopped in.
-    if (StopSignalArrived() == 0) WriteResult();
+    // A run cut short by a signal or by a failed read gives no result, whatever state it
+    // stopped in.
+    if (StopSignalArrived() == 0 && lines_.failedFile() == nullptr) WriteResult();
   }
   return ExitCode();
 }
@@ -327,6 +328,7 @@ bool ScriptRun::RunOneReplay(int replay) {
   calculator_.StopReplay();
   inReplay_ = false;
   if (StopSignalArrived() != 0) return false;             // a replay cut short gives no result
+  if (dataEnded && lines_.failedFile() != nullptr) return false;  // the data could not be read
   if (dataEnded && replayDataLines_ == 0) return false;  // no set of data was left for it
   if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
   if (failure.failed) {
