@@ -22,18 +22,12 @@
 #include <string_view>
 
 #include "calc/line_split.h"
+#include "calc/operand_stack.h"
 #include "calc/refusal.h"
+#include "calc/undo_ring.h"
 #include "console/console.h"
 #include "numbers/complex.h"
 #include "savefile/save_record.h"
-
-constexpr int kStackLimit = 10;
-
-// Entries 1..10 (place 0 unused); the entry numbered by the depth is X1, XK is entry depth - K + 1.
-struct OperandStack {
-  Complex entries[kStackLimit + 1];
-  std::int16_t depth;
-};
 
 struct CalculatorState {
   OperandStack stack;
@@ -111,6 +105,7 @@ class Calculator {
   void Swap();
   void Drop();
   void SwapWith(std::string_view argument);
+  void Undo();
 
   // Stores (stores.cpp).
   int FindLabel(std::string_view label) const;
@@ -136,6 +131,7 @@ class Calculator {
 
   // Help (help_text.cpp).
   void ShowHelp();
+  void ShowWords();
 
   bool draws() const { return drawing_ == Drawing::kScreen; }
 
@@ -145,4 +141,6 @@ class Calculator {
   CalculatorState state_;
   SaveFileName lastFileName_{};
   bool ended_ = false;
+  bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
+  UndoRing undo_;
 };

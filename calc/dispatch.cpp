@@ -15,6 +15,20 @@ constexpr int kLastRecordedStep = 50;  // memorizing records at most 50 steps be
 constexpr std::string_view kLoneMinus = "- ";
 constexpr std::string_view kDataEntryStep = "@ ";
 
+// The words typed in full that act on X1 alone. ABS and ARG give real results; CONJ, NEG, REAL
+// and IMAG are exact.
+Complex Magnitude(Complex z) { return Complex{PolarForm(z).amplitude, kRealZero}; }
+Complex Phase(Complex z) { return Complex{PolarForm(z).phase, kRealZero}; }
+Complex Conjugate(Complex z) { return Complex{z.re, -z.im}; }
+Complex Negation(Complex z) { return Complex{-z.re, -z.im}; }
+Complex RealPart(Complex z) { return Complex{z.re, kRealZero}; }
+Complex ImaginaryPart(Complex z) { return Complex{z.im, kRealZero}; }
+// X1 as amplitude and phase (radians) in re and im.
+Complex ToPolar(Complex z) {
+  const Polar polar = PolarForm(z);
+  return Complex{polar.amplitude, polar.phase};
+}
+
 }  // namespace
 
 // The rows of the command table. The handlers reach into the calculator, whose friend this is.
@@ -59,6 +73,18 @@ struct CommandHandlers {
       {"SINH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSinh); }},
       {"COSH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},
   };
+  // The words typed in full, in the order of the WORDS page.
+  static constexpr Command kFullWords[] = {
+      {"ABS", kWordsPage, [](C& c, V) { c.ApplyUnary(Magnitude); }},
+      {"ARG", kWordsPage, [](C& c, V) { c.ApplyUnary(Phase); }},
+      {"CONJ", kWordsPage, [](C& c, V) { c.ApplyUnary(Conjugate); }},
+      {"NEG", kWordsPage, [](C& c, V) { c.ApplyUnary(Negation); }},
+      {"REAL", kWordsPage, [](C& c, V) { c.ApplyUnary(RealPart); }},
+      {"IMAG", kWordsPage, [](C& c, V) { c.ApplyUnary(ImaginaryPart); }},
+      {"TOPOL", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolar); }},
+      {"UNDO", kWordsPage, [](C& c, V) { c.Undo(); }},
+      {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
+  };
 };
 
 namespace {
@@ -90,6 +116,15 @@ static_assert(RowsHaveTheirOwnPositions(), "each row sits at the first occurrenc
 
 std::span<const Command> CommandRows() { return kRows; }
 
+std::span<const Command> FullWordRows() { return CommandHandlers::kFullWords; }
+
+const Command* FullWordNamed(std::string_view word) {
+  for (const Command& row : CommandHandlers::kFullWords) {
+    if (row.word == word) return &row;
+  }
+  return nullptr;
+}
+
 const Command* CommandAt(int position) {
   if (position < 0 || position > static_cast<int>(kCommandTable.size())) return nullptr;
   const int row = kRowAtPosition[static_cast<std::size_t>(position)];
@@ -99,6 +134,8 @@ const Command* CommandAt(int position) {
 void Calculator::ProcessTypedLine(std::string_view typed) {
   // Memorization cut-off: once 50 steps are recorded, whatever was typed ends the recording.
   if (state_.memorizing && state_.stepCounter >= kLastRecordedStep) typed = "!";
+  // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
+  if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, state_.program);
   state_.line = PadTypedLine(typed);
   ProcessLine(LineOrigin::kTyped);
 }
@@ -106,6 +143,7 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
 // Processes state_.line, typed (already padded) or replayed (as stored). Recording happens only
 // while memorizing, which a replay never is.
 void Calculator::ProcessLine(LineOrigin origin) {
+  lineTyped_ = origin == LineOrigin::kTyped;
   if (state_.line.view() == kLoneMinus) {
     if (state_.memorizing) Record(kLoneMinus);
     ApplyBinary(ComplexSub);
@@ -131,7 +169,8 @@ void Calculator::ProcessLine(LineOrigin origin) {
 }
 
 void Calculator::Dispatch(std::string_view word, std::string_view second) {
-  const Command* const command = CommandAt(CommandPosition(word));
+  const Command* command = CommandAt(CommandPosition(word));
+  if (command == nullptr && FindLabel(word) < 0) command = FullWordNamed(word);
   if (command == nullptr) return RecallLabel(word.substr(0, Str12::kCapacity));
   command->run(*this, second);
 }

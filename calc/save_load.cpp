@@ -50,7 +50,10 @@ void Calculator::Load(std::string_view argument) {
     console_.Write("\n");
   }
   switch (ReadSaveFile(FindSaveFile(name), state_.recordImage)) {
-    case FileStatus::kOk: return CopyIn(state_.recordImage, state_.program, state_.bank);
+    case FileStatus::kOk:
+      // While memorizing the program belongs to the recording, which UNDO leaves alone.
+      if (!state_.memorizing) undo_.KeepProgram(state_.program);
+      return CopyIn(state_.recordImage, state_.program, state_.bank);
     case FileStatus::kNotFound: return Fail(RefusalKind::kFileNotFound);
     default: return Fail(RefusalKind::kFileError);
   }

@@ -53,3 +53,12 @@ void Calculator::SwapWith(std::string_view argument) {
   }
   std::swap(X(1), X(k.value));
 }
+
+// UNDO takes back the newest unit of change (undo_ring.h). While memorizing it would leave a
+// recording that no longer matches the stack, and inside a replay it would take back the replay
+// that runs it: it is refused in both.
+void Calculator::Undo() {
+  if (state_.memorizing) return Fail(RefusalKind::kNoUndoWhileMemorizing);
+  if (state_.autoMode) return Fail(RefusalKind::kNoUndoInReplay);
+  if (!undo_.TakeBack(state_.stack, state_.bank, state_.program)) return Fail(RefusalKind::kNothingToUndo);
+}

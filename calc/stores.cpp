@@ -1,6 +1,7 @@
 // The stores: 51 values, of which 0..9 are labeled and shown when not 0+0i, and 10..50 are
 // numbered. Only stores 0..8 are ever found by a label or given one.
 #include "calc/calculator.h"
+#include "calc/command_table.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -42,6 +43,9 @@ void Calculator::Store(std::string_view argument) {
   const std::string_view label = AsLabel(argument);
   int k = FindLabel(label);
   if (k < 0) {
+    // A new label that is a word typed in full would hide the word; a replayed step still gives
+    // it, as it always did, and a label that exists already (from a file) is stored into.
+    if (lineTyped_ && FullWordNamed(label) != nullptr) return Fail(RefusalKind::kLabelIsAWord);
     k = FindFreeStore();
     if (k < 0) return Fail(RefusalKind::kStoreFull);
     state_.bank.labels[k].Assign(label);

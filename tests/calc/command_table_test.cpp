@@ -154,6 +154,9 @@ TEST_F(CommandDocumentation, EveryCommandWordIsDescribedWhereItsRowSays) {
       EXPECT_TRUE(HoldsWord(helpPages, row.word)) << row.word << " is not on a help page";
     }
   }
+  for (const Command& row : FullWordRows()) {
+    EXPECT_TRUE(HoldsWord(manual, row.word)) << row.word << " is not in the manual page";
+  }
 }
 
 }  // namespace
