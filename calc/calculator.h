@@ -21,7 +21,7 @@
 #include "calc/line_split.h"
 #include "console/console.h"
 #include "numbers/complex.h"
-#include "savefile/save_record.h"
+#include "savefile/save_file.h"
 
 constexpr int kStackLimit = 10;
 
