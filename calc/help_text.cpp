@@ -1,14 +1,10 @@
-// The title screen and the three help pages. Their wording, line breaks and spacing are part of
-// the calculator: the help is the user's manual of the command language.
+// The three help pages and the page of the words typed in full. Their wording, line breaks and
+// spacing are part of the calculator: the help is the user's manual of the command language.
 #include <span>
 
 #include "calc/calculator.h"
-#include "project_version.h"
 
 namespace {
-
-constexpr std::string_view kTitle = "          QUIRNEL3--- A CALCULATOR FOR COMPLEX NUMBERS";
-constexpr std::string_view kVersionLine = "          VERSION " PROJECT_VERSION_TEXT;
 
 constexpr std::string_view kPage1[] = {
     "THIS SIMULATES A CALCULATOR FOR COMPLEX NUMBERS,",
@@ -112,15 +108,6 @@ void WritePage(Console& console, const HelpPage& page) {
 }
 
 }  // namespace
-
-void Calculator::ShowTitle() {
-  console_.Clear();
-  console_.Write(kTitle);
-  console_.Write("\n");
-  console_.Write(kVersionLine);
-  console_.Write("\n\nPRESS ANY KEY ");
-  ReadKeyOrEnd();
-}
 
 void Calculator::ShowHelp() {
   if (!draws()) return;
