@@ -39,9 +39,21 @@ TEST_F(StackCommands, TwoOperandCommandsTakeX2FirstAndDropOneEntry) {
   EXPECT_EQ(Stack(), (Rows{Pair("3")}));
   Type({"1 2", "3 4", "*", "0 1", "+"});
   EXPECT_EQ(Stack(), (Rows{Pair("-5", "11"), Pair("3")}));
-  Type({"0 0", "/"});  // a complex zero divisor gives 0+0i, no failure
-  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3")}));
   EXPECT_TRUE(Refusals().empty());
+}
+
+// Division by an exactly zero divisor is the arithmetic fault: the stack stays, in a replay too.
+TEST_F(StackCommands, DivisionByZeroIsAnArithmeticFault) {
+  Type({"3 4", "0 0", "/", "1/"});
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3", "4")}));
+  EXPECT_EQ(Refusals(), Messages(2, kArithmeticError));
+  Type({"MEM", "/", "!", "RPT"});  // "/" faults while memorizing: nothing is recorded
+  EXPECT_EQ(Program(), (Rows{"! "}));
+  WritableState(calc).program.steps[1].Assign("/ ");
+  WritableState(calc).program.steps[2].Assign("! ");
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3", "4")}));
+  EXPECT_EQ(Refusals(), Messages(4, kArithmeticError));
 }
 
 TEST_F(StackCommands, SwapDupClrAclr) {

@@ -41,6 +41,17 @@ case_ "--run: data with a third word is refused" 1 $'2 0\n3 4 5\n' \
   "$four $zero"$'\n'"$pair" "quirnel3: data line 2: $pair" --run SQ
 case_ "--run: data apart by tabs" 0 $'\t2\t0\t\n' "$four $zero" '' --run SQ
 
+# ---- Division by zero --------------------------------------------------------------------------
+case_ "/ by 0+0i is an arithmetic fault, the stack kept" 1 '' "$zero $zero" \
+  'quirnel3: line 3: ARITHMETIC ERROR' -e '1 0' -e '0 0' -e /
+case_ "1/ of 0+0i too" 1 '' "$zero $zero" 'quirnel3: line 2: ARITHMETIC ERROR' -e '0 0' -e 1/
+"$CALC" -e MEM -e '1 0' -e '1/' -e '!' -e 'SAV RECIP' > /dev/null || fail "RECIP not recorded"
+case_ "--run: a replay dividing by zero fails" 1 $'0 0
+2 0
+' \
+  "ARITHMETIC ERROR"$'\n'"5.0000000000E-01 $zero" 'quirnel3: data line 1: ARITHMETIC ERROR' \
+  --run RECIP
+
 if [[ $failures -gt 0 ]]; then
   echo "$failures case(s) failed" >&2
   exit 1
