@@ -28,7 +28,7 @@
 #include "calc/undo_ring.h"
 #include "console/console.h"
 #include "numbers/complex.h"
-#include "savefile/save_record.h"
+#include "savefile/save_file.h"
 
 struct CalculatorState {
   OperandStack stack;

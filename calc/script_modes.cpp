@@ -271,36 +271,12 @@ void ScriptRun::WriteNumbers(Complex value) {
   out_.Write("\n");
 }
 
-// The name as LOAD forms it from the text after it on a line: upper-cased, ".QXF" appended,
-// the whole cut to 12 characters.
-SaveFileName NameOnLine(std::string_view name) {
-  char upper[SaveFileName::kCapacity];
-  std::size_t length = 0;
-  for (; length < name.size() && length < sizeof upper; ++length) {
-    const char c = name[length];
-    upper[length] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return MakeSaveFileName(std::string_view(upper, length));
-}
-
-// The name without an extension ".QXF" in any case.
-std::string_view WithoutExtension(std::string_view name) {
-  constexpr std::string_view kExtension = ".QXF";
-  if (name.size() < kExtension.size()) return name;
-  const std::string_view tail = name.substr(name.size() - kExtension.size());
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    const char c = tail[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kExtension[i]) return name;
-  }
-  return name.substr(0, name.size() - kExtension.size());
-}
-
 // The save file as named: a path or a file name as given, else the name (less an extension
 // ".QXF") as LOAD forms it on a line, else as LOAD forms it from a name typed at its prompt (the
 // case kept).
 bool ScriptRun::LoadProgram() {
-  const std::string_view base = WithoutExtension(options_.saveName);
-  const SaveFileName onLine = NameOnLine(base);
+  const std::string_view base = WithoutSaveExtension(options_.saveName);
+  const SaveFileName onLine = MakeSaveFileNameOnLine(base);
   const SaveFileName atPrompt = MakeSaveFileName(base.substr(0, SaveFileName::kCapacity));
   SaveRecord record;
   FileStatus status = ReadSaveFileAt(options_.saveName, record);
