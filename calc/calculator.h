@@ -58,11 +58,13 @@ class Calculator {
 
   // Replays for the scripting modes (script_modes.h). StartReplayOnEmptyStack empties the stack
   // and starts the program from step 1, as RPT does, also when a replay left memorizing on.
-  // ReplayToPause carries out steps until the replay ends (false) or reaches a data-entry step
-  // (true), where EnterData pushes the data as a number entry would; it does nothing (false) when
-  // no replay is going on. StopReplay ends a replay where it stands.
+  // ReplayToPause carries out steps until the replay ends, reaches a data-entry step (where
+  // EnterData pushes the data as a number entry would), or has carried out stepLimit steps
+  // (0: no limit), where it stops the replay; it does nothing (kEnded) when no replay is going
+  // on. StopReplay ends a replay where it stands.
+  enum class ReplayEnd { kEnded, kDataPause, kStepLimit };
   void StartReplayOnEmptyStack();
-  bool ReplayToPause();
+  ReplayEnd ReplayToPause(long long stepLimit = 0);
   void EnterData(Complex value) { Push(value); }
   void StopReplay() { state_.autoMode = false; }
   bool replaying() const { return state_.autoMode; }
