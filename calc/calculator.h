@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "calc/line_split.h"
+#include "calc/kept_session.h"
 #include "calc/operand_stack.h"
 #include "calc/refusal.h"
 #include "calc/undo_ring.h"
@@ -71,6 +72,14 @@ class Calculator {
   // Takes the program, the stores and the labels of a save record read elsewhere, as LOAD does.
   void TakeRecord(const SaveRecord& record);
 
+  // The kept session (kept_session.h): OfferKeptSession before Run() names on the title screen a
+  // session that the key R there brings back; TellAtTitle adds a line (a session that could not
+  // be read). KeepInto gives what a session that ends now leaves to keep.
+  void OfferKeptSession(const KeptState* kept) { offered_ = kept; }
+  void TellAtTitle(std::string_view line) { titleNote_ = line; }
+  bool broughtBack() const { return broughtBack_; }
+  void KeepInto(KeptState& kept) const;
+
   // The file name that SAV or LOAD formed last (for messages about it).
   const SaveFileName& lastFileName() const { return lastFileName_; }
 
@@ -83,6 +92,7 @@ class Calculator {
 
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();
+  void BringBack(const KeptState& kept);
   bool ReplayHook();  // true when the cycle ends with the replayed step
   void Redraw();
   void WritePrompt();
@@ -141,6 +151,9 @@ class Calculator {
   CalculatorState state_;
   SaveFileName lastFileName_{};
   bool ended_ = false;
+  const KeptState* offered_ = nullptr;
+  std::string_view titleNote_;
+  bool broughtBack_ = false;
   bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
   UndoRing undo_;
 };
