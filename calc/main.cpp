@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
   auto console = OpenConsole("quirnel3");
   if (console == nullptr) return 2;
   if (!console->interactive()) WatchStopSignals();
-  KeptHistory history(console->history());
+  StateFolder stateFolder;
+  KeptHistory history(stateFolder, console->history());
   Calculator calculator(*console);
   const int exitCode = calculator.Run();
   history.Save();
   const bool outputFinished = console->FinishOutput();
   console.reset();  // the terminal is itself again before anything more is said
-  history.Report();
+  stateFolder.Report();
   return outputFinished ? exitCode : 1;
 }
