@@ -16,17 +16,25 @@ constexpr std::string_view kLoneMinus = "- ";
 constexpr std::string_view kDataEntryStep = "@ ";
 
 // The words typed in full that act on X1 alone. ABS and ARG give real results; CONJ, NEG, REAL
-// and IMAG are exact.
-Complex Magnitude(Complex z) { return Complex{PolarForm(z).amplitude, kRealZero}; }
-Complex Phase(Complex z) { return Complex{PolarForm(z).phase, kRealZero}; }
+// and IMAG are exact. The polar forms hold the amplitude in re and the phase in im.
+Complex Magnitude(Complex z) { return Complex{ComplexAbs(z), kRealZero}; }
+Complex Phase(Complex z) { return Complex{ComplexArg(z), kRealZero}; }
 Complex Conjugate(Complex z) { return Complex{z.re, -z.im}; }
 Complex Negation(Complex z) { return Complex{-z.re, -z.im}; }
 Complex RealPart(Complex z) { return Complex{z.re, kRealZero}; }
 Complex ImaginaryPart(Complex z) { return Complex{z.im, kRealZero}; }
-// X1 as amplitude and phase (radians) in re and im.
-Complex ToPolar(Complex z) {
-  const Polar polar = PolarForm(z);
-  return Complex{polar.amplitude, polar.phase};
+Complex AsPolar(Polar polar) { return Complex{polar.amplitude, polar.phase}; }
+Complex ToPolar(Complex z) { return AsPolar(PolarForm(z)); }
+Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
+Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
+Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
+
+// Whether the first word of the line (as SplitLine gives it) is a number. Where the line starts
+// with no blank, that word is the first word of its number pair too, so the pair's reading
+// tells, and no word is read twice.
+bool FirstWordIsNumber(std::string_view line, std::string_view first, const ComplexParse& pair) {
+  if (!line.empty() && line.front() != ' ') return pair.fault != PairFault::kFirstNotNumber;
+  return ParseReal(first).errorPosition == 0;
 }
 
 }  // namespace
@@ -82,6 +90,9 @@ struct CommandHandlers {
       {"REAL", kWordsPage, [](C& c, V) { c.ApplyUnary(RealPart); }},
       {"IMAG", kWordsPage, [](C& c, V) { c.ApplyUnary(ImaginaryPart); }},
       {"TOPOL", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolar); }},
+      {"TOREC", kWordsPage, [](C& c, V) { c.ApplyUnary(ToRectangular); }},
+      {"TOPOLD", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolarDegrees); }},
+      {"TORECD", kWordsPage, [](C& c, V) { c.ApplyUnary(ToRectangularDegrees); }},
       {"UNDO", kWordsPage, [](C& c, V) { c.Undo(); }},
       {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
   };
@@ -159,10 +170,9 @@ void Calculator::ProcessLine(LineOrigin origin) {
   }
   LineText extended;
   const LineWords words = SplitLine(state_.line, extended);
-  const RealParse number = ParseReal(words.first);
-  if (number.errorPosition == 0) {
+  const ComplexParse pair = ParseComplex(state_.line.view(), PairRules{});
+  if (FirstWordIsNumber(state_.line.view(), words.first, pair)) {
     if (state_.memorizing) Record(kDataEntryStep);
-    const ComplexParse pair = ParseComplex(state_.line.view(), PairRules{});
     // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
     // always had: whatever follows its numbers is passed over, and a second word that is no
     // number gives the imaginary part 0.
