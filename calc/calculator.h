@@ -103,6 +103,7 @@ class Calculator {
   void WriteStoreLine(int store);
   void End();
   bool ReadKeyOrEnd();
+  bool ReadPageKey();  // false when the pages are left (Ctrl-C, Esc) or the session ended
 
   // Line processing and dispatch (dispatch.cpp).
   enum class LineOrigin { kTyped, kReplayed };
