@@ -32,8 +32,11 @@ FileStatus ReadRecord(int folder, const char* path, SaveRecord& record) {
   }
   SaveRecord read_record;
   const long got = ReadAll(fd, read_record.bytes, kSaveRecordSize);
+  std::uint8_t past_end;
+  const long more = got == kSaveRecordSize ? ReadAll(fd, &past_end, 1) : 0;
   close(fd);
-  if (got != kSaveRecordSize) return FileStatus::kUnreadable;
+  if (got != kSaveRecordSize || more < 0) return FileStatus::kUnreadable;
+  if (more > 0) return FileStatus::kTooLong;
   record = read_record;
   return FileStatus::kOk;
 }

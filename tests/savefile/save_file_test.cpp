@@ -140,12 +140,14 @@ TEST_F(SaveFileOnDisk, WriteThenReadGivesBackEveryByte) {
   EXPECT_TRUE(RecordsEqual(read, written));
 }
 
-TEST_F(SaveFileOnDisk, ReadTakesOnlyTheFirst2042BytesOfALongerFile) {
-  const std::vector<std::uint8_t> bytes = PatternBytes(3000);
-  WriteBytes("LONG.QXF", bytes);
-  SaveRecord record{};
-  ASSERT_EQ(ReadSaveFile(MakeSaveFileName("LONG"), record), FileStatus::kOk);
-  EXPECT_EQ(BytesOf(record), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + kSaveRecordSize));
+TEST_F(SaveFileOnDisk, ALongerFileIsNotRead) {
+  for (const std::size_t size : {std::size_t{kSaveRecordSize + 1}, std::size_t{3000}}) {
+    WriteBytes("LONG.QXF", PatternBytes(size));
+    SaveRecord record = RandomRecord(4);
+    const SaveRecord before = record;
+    EXPECT_EQ(ReadSaveFile(MakeSaveFileName("LONG"), record), FileStatus::kTooLong) << size;
+    EXPECT_TRUE(RecordsEqual(record, before));
+  }
 }
 
 TEST_F(SaveFileOnDisk, FailedReadsLeaveTheRecordUntouched) {
