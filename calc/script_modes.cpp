@@ -12,7 +12,6 @@
 #include "calc/calculator.h"
 #include "console/fd_output.h"
 #include "console/line_source.h"
-#include "console/program_arguments.h"
 #include "console/script_console.h"
 #include "console/shown_text.h"
 #include "console/stop_signals.h"
@@ -22,72 +21,6 @@
 namespace {
 
 constexpr const char* kProgram = "quirnel3";
-
-int Refuse(const char* why, const char* argument) {
-  return RefuseArgument(ProgramIdentity{kProgram, nullptr, nullptr}, why, argument);
-}
-
-bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
-
-const char* ModeOption(ScriptOptions::Mode mode) {
-  switch (mode) {
-    case ScriptOptions::Mode::kLines: return "-e";
-    case ScriptOptions::Mode::kBatch: return "--batch";
-    case ScriptOptions::Mode::kRun: return "--run";
-    default: return "";
-  }
-}
-
-}  // namespace
-
-int ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
-  using Mode = ScriptOptions::Mode;
-  options.items = argv + 1;
-  options.itemCount = 0;
-  bool optionsEnded = false;  // after "--" every argument is a file
-  // Each mode is named once; -e may be repeated.
-  auto setMode = [&options](Mode mode, const char* argument) {
-    if (options.mode != Mode::kScreen && !(options.mode == Mode::kLines && mode == Mode::kLines)) {
-      std::fprintf(stderr, "%s: '%s' cannot be used with '%s'\nTry '%s --help'.\n", kProgram,
-                   argument, ModeOption(options.mode), kProgram);
-      return false;
-    }
-    options.mode = mode;
-    return true;
-  };
-  for (int i = 1; i < argc; ++i) {
-    char* argument = argv[i];
-    const bool option = !optionsEnded && argument[0] == '-' && argument[1] != '\0';
-    if (!option) {
-      if (options.mode != Mode::kBatch && options.mode != Mode::kRun) {
-        return Refuse("unknown argument", argument);
-      }
-      options.items[options.itemCount++] = argument;
-    } else if (Is(argument, "--")) {
-      optionsEnded = true;
-    } else if (Is(argument, "-e")) {
-      if (i + 1 >= argc) return Refuse("a line must follow", argument);
-      if (!setMode(Mode::kLines, argument)) return 2;
-      options.items[options.itemCount++] = argv[++i];
-    } else if (Is(argument, "--batch") || Is(argument, "-b")) {
-      if (!setMode(Mode::kBatch, argument)) return 2;
-    } else if (Is(argument, "--run")) {
-      if (i + 1 >= argc) return Refuse("a save file name must follow", argument);
-      if (!setMode(Mode::kRun, argument)) return 2;
-      options.saveName = argv[++i];
-    } else if (Is(argument, "--polar")) {
-      options.polar = true;
-    } else {
-      return Refuse("unknown argument", argument);
-    }
-  }
-  if (options.polar && options.mode == Mode::kScreen) {
-    return Refuse("-e, --batch or --run must come with", "--polar");
-  }
-  return -1;
-}
-
-namespace {
 
 // One scripting run: the calculator without a screen, the results on standard output and the
 // messages on standard error.
@@ -153,8 +86,9 @@ int ScriptRun::Run() {
       lines_.UseFiles(options_.items, options_.itemCount);
     }
     RunLines();
-    // A run cut short by a signal gives no result, whatever state it stopped in.
-    if (StopSignalArrived() == 0) WriteResult();
+    // A run cut short by a signal or by a failed read gives no result, whatever state it
+    // stopped in.
+    if (StopSignalArrived() == 0 && lines_.failedFile() == nullptr) WriteResult();
   }
   return ExitCode();
 }
@@ -199,7 +133,9 @@ int ScriptRun::ExitCode() {
 void ScriptRun::RunLines() {
   TypedLine line;
   for (;;) {
-    calculator_.ReplayToPause();
+    if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
+      Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
+    }
     if (calculator_.ended() || StopSignalArrived() != 0 || !lines_.Next(line)) return;
     calculator_.ProcessTypedLine(line.view());
   }
@@ -349,8 +285,9 @@ bool ScriptRun::RunOneReplay(int replay) {
   ReplayFailure& failure = replayFailure_;
   bool dataEnded = false;
   for (;;) {
-    const bool paused = calculator_.ReplayToPause();
-    if (!paused || calculator_.ended() || StopSignalArrived() != 0) break;
+    const Calculator::ReplayEnd end = calculator_.ReplayToPause(options_.stepLimit);
+    if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
+    if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0) break;
     TypedLine line;
     if (!NextDataLine(line)) {
       dataEnded = true;
@@ -371,6 +308,7 @@ bool ScriptRun::RunOneReplay(int replay) {
   calculator_.StopReplay();
   inReplay_ = false;
   if (StopSignalArrived() != 0) return false;             // a replay cut short gives no result
+  if (dataEnded && lines_.failedFile() != nullptr) return false;  // the data could not be read
   if (dataEnded && replayDataLines_ == 0) return false;  // no set of data was left for it
   if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
   if (failure.failed) {
