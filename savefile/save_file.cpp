@@ -62,12 +62,9 @@ FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record) {
       WriteFileAtomically(folder, SystemNameOf(name).chars, record.bytes, kSaveRecordSize, policy);
   close(folder);
   switch (result.outcome) {
-    case WriteOutcome::kWritten:
-      return FileStatus::kOk;
-    case WriteOutcome::kDamaged:
-      return FileStatus::kDamaged;
-    default:
-      return FileStatus::kNotWritten;
+    case WriteOutcome::kWritten: return FileStatus::kOk;
+    case WriteOutcome::kDamaged: return FileStatus::kDamaged;
+    default: return FileStatus::kNotWritten;
   }
 }
 
