@@ -1,14 +1,10 @@
-// The title screen and the three help pages. Their wording, line breaks and spacing are part of
-// the calculator: the help is the user's manual of the command language.
+// The three help pages and the page of the words typed in full. Their wording, line breaks and
+// spacing are part of the calculator: the help is the user's manual of the command language.
 #include <span>
 
 #include "calc/calculator.h"
-#include "project_version.h"
 
 namespace {
-
-constexpr std::string_view kTitle = "          QUIRNEL3--- A CALCULATOR FOR COMPLEX NUMBERS";
-constexpr std::string_view kVersionLine = "          VERSION " PROJECT_VERSION_TEXT;
 
 constexpr std::string_view kPage1[] = {
     "THIS SIMULATES A CALCULATOR FOR COMPLEX NUMBERS,",
@@ -74,6 +70,28 @@ constexpr std::string_view kPage3[] = {
     "PRESS ANY KEY",
 };
 
+// The words typed in full (command_table.h), shown by WORDS.
+constexpr std::string_view kWordsPage[] = {
+    "THESE WORDS ARE TYPED IN FULL, NEVER SHORTENED. A LABELED STORE WHOSE LABEL IS",
+    "ONE OF THEM IS RECALLED BY IT INSTEAD; STO GIVES NONE OF THEM AS A NEW LABEL.",
+    "EVERY RESULT IS ROUNDED ONCE FROM THE EXACT VALUE.",
+    "",
+    "ABS       |X1|-->X1            ARG      ARG(X1)-->X1   (-PI,PI]",
+    "CONJ  CONJ(X1)-->X1            NEG          -X1-->X1",
+    "REAL  REAL(X1)-->X1            IMAG  IMAG(X1)-->X1     BOTH REAL",
+    "",
+    "TOPOL  RE<blank>IM-->AMPLITUDE<blank>PHASE IN RADIANS, TOREC BACK AGAIN",
+    "TOPOLD RE<blank>IM-->AMPLITUDE<blank>PHASE IN DEGREES, TORECD BACK AGAIN",
+    "       \"5 90\" THEN \"TORECD\" GIVES 0+5i EXACTLY",
+    "",
+    "UNDO  PUTS STACK, STORES AND LABELS BACK AS THEY WERE BEFORE THE LAST LINE",
+    "      THAT CHANGED ANY OF THEM (A WHOLE \"RPT\", A \"LOAD\"), UP TO 50 LINES BACK.",
+    "      NOT WHILE MEMORIZING OR INSIDE A REPLAY.",
+    "WORDS SHOWS THIS PAGE",
+    "",
+    "PRESS ANY KEY",
+};
+
 struct HelpPage {
   std::span<const std::string_view> rows;
   bool lineEndAfterLast;  // on pages 1 and 2 the cursor stays after "PRESS ANY KEY"
@@ -81,24 +99,28 @@ struct HelpPage {
 
 constexpr HelpPage kHelpPages[] = {{kPage1, false}, {kPage2, false}, {kPage3, true}};
 
-}  // namespace
+constexpr HelpPage kWords{kWordsPage, false};
 
-void Calculator::ShowTitle() {
-  console_.Clear();
-  console_.Write(kTitle);
-  console_.Write("\n");
-  console_.Write(kVersionLine);
-  console_.Write("\n\nPRESS ANY KEY ");
-  ReadKeyOrEnd();
+// The page from the top of a cleared screen, line by line.
+void WritePage(Console& console, const HelpPage& page) {
+  console.Clear();
+  for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    console.Write(page.rows[i]);
+    if (i + 1 < page.rows.size() || page.lineEndAfterLast) console.Write("\n");
+  }
 }
 
+}  // namespace
+
 void Calculator::ShowHelp() {
+  if (!draws()) return;
   for (const HelpPage& page : kHelpPages) {
-    console_.Clear();
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
-      console_.Write(page.rows[i]);
-      if (i + 1 < page.rows.size() || page.lineEndAfterLast) console_.Write("\n");
-    }
+    WritePage(console_, page);
     if (!ReadKeyOrEnd()) return;
   }
+}
+
+void Calculator::ShowWords() {
+  WritePage(console_, kWords);
+  ReadKeyOrEnd();
 }

@@ -12,106 +12,52 @@
 #include "calc/calculator.h"
 #include "console/fd_output.h"
 #include "console/line_source.h"
-#include "console/program_arguments.h"
 #include "console/script_console.h"
 #include "console/stop_signals.h"
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 
 namespace {
 
 constexpr const char* kProgram = "quirnel3";
 
-int Refuse(const char* why, const char* argument) {
-  return RefuseArgument(ProgramIdentity{kProgram, nullptr, nullptr}, why, argument);
-}
-
-bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
-
-const char* ModeOption(ScriptOptions::Mode mode) {
-  switch (mode) {
-    case ScriptOptions::Mode::kLines: return "-e";
-    case ScriptOptions::Mode::kBatch: return "--batch";
-    case ScriptOptions::Mode::kRun: return "--run";
-    default: return "";
-  }
-}
-
-}  // namespace
-
-int ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
-  using Mode = ScriptOptions::Mode;
-  options.items = argv + 1;
-  options.itemCount = 0;
-  bool optionsEnded = false;  // after "--" every argument is a file
-  // Each mode is named once; -e may be repeated.
-  auto setMode = [&options](Mode mode, const char* argument) {
-    if (options.mode != Mode::kScreen && !(options.mode == Mode::kLines && mode == Mode::kLines)) {
-      std::fprintf(stderr, "%s: '%s' cannot be used with '%s'\nTry '%s --help'.\n", kProgram,
-                   argument, ModeOption(options.mode), kProgram);
-      return false;
-    }
-    options.mode = mode;
-    return true;
-  };
-  for (int i = 1; i < argc; ++i) {
-    char* argument = argv[i];
-    const bool option = !optionsEnded && argument[0] == '-' && argument[1] != '\0';
-    if (!option) {
-      if (options.mode != Mode::kBatch && options.mode != Mode::kRun) {
-        return Refuse("unknown argument", argument);
-      }
-      options.items[options.itemCount++] = argument;
-    } else if (Is(argument, "--")) {
-      optionsEnded = true;
-    } else if (Is(argument, "-e")) {
-      if (i + 1 >= argc) return Refuse("a line must follow", argument);
-      if (!setMode(Mode::kLines, argument)) return 2;
-      options.items[options.itemCount++] = argv[++i];
-    } else if (Is(argument, "--batch") || Is(argument, "-b")) {
-      if (!setMode(Mode::kBatch, argument)) return 2;
-    } else if (Is(argument, "--run")) {
-      if (i + 1 >= argc) return Refuse("a save file name must follow", argument);
-      if (!setMode(Mode::kRun, argument)) return 2;
-      options.saveName = argv[++i];
-    } else if (Is(argument, "--polar")) {
-      options.polar = true;
-    } else {
-      return Refuse("unknown argument", argument);
-    }
-  }
-  if (options.polar && options.mode == Mode::kScreen) {
-    return Refuse("-e, --batch or --run must come with", "--polar");
-  }
-  return -1;
-}
-
-namespace {
-
-// One scripting run: the calculator on the script console, the results on standard output and
-// the messages on standard error.
-class ScriptRun {
+// One scripting run: the calculator without a screen, the results on standard output and the
+// messages on standard error.
+class ScriptRun final : public RefusalListener {
  public:
   explicit ScriptRun(const ScriptOptions& options)
-      : options_(options), console_(lines_), calculator_(console_), out_(STDOUT_FILENO),
-        err_(STDERR_FILENO) {}
+      : options_(options), console_(lines_), calculator_(console_, Calculator::Drawing::kNone),
+        out_(STDOUT_FILENO), err_(STDERR_FILENO) {
+    calculator_.ListenForRefusals(this);
+  }
 
   int Run();
+  void Refused(const Refusal& refusal) override;
 
  private:
+  // The first refusal of a --run replay, and the data line it came with (0: before any).
+  struct ReplayFailure {
+    bool failed = false;
+    RefusalKind kind = RefusalKind::kInvalidCommand;
+    int line = 0;
+    const char* file = nullptr;
+  };
+
   bool CheckFiles();
   void RunLines();
   bool LoadProgram();
   void RunReplays();
   // Runs one replay; false when no replay took place (the data had ended) or none may follow.
   bool RunOneReplay(int replay);
+  void NoteReplayFailure(RefusalKind kind);
   // Takes the next data line, passing over blank lines and lines starting with "#".
   bool NextDataLine(TypedLine& line);
 
   void WriteResult();
   void WriteNumbers(Complex value);
   // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
-  void Report(std::string_view where, int lineNumber, const char* file, std::string_view message);
-  void ReportTakenMessage();  // the message of a refused line, if the last one had one
+  void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
+  void Worsen(ExitStatus status);
   int ExitCode();
 
   const ScriptOptions& options_;
@@ -120,14 +66,16 @@ class ScriptRun {
   Calculator calculator_;
   FdOutput out_;
   FdOutput err_;
-  bool refused_ = false;      // a line was refused or a replay failed: exit code 1
-  int fileExitCode_ = 0;      // 2 when a save file or a file of lines could not be used
+  ExitStatus status_ = ExitStatus::kSuccess;
+  bool inReplay_ = false;    // --run: refusals are noted for the replay, reported after it
+  int replayDataLines_ = 0;  // the data lines the replay going on has taken
+  ReplayFailure replayFailure_;
 };
 
 int ScriptRun::Run() {
-  if (!CheckFiles()) return 2;
+  if (!CheckFiles()) return ::ExitCode(ExitStatus::kCannotStart);
   if (options_.mode == ScriptOptions::Mode::kRun) {
-    if (!LoadProgram()) return 2;
+    if (!LoadProgram()) return ::ExitCode(ExitStatus::kCannotStart);
     lines_.UseFiles(options_.items, options_.itemCount);
     RunReplays();
   } else {
@@ -137,7 +85,9 @@ int ScriptRun::Run() {
       lines_.UseFiles(options_.items, options_.itemCount);
     }
     RunLines();
-    WriteResult();
+    // A run cut short by a signal or by a failed read gives no result, whatever state it
+    // stopped in.
+    if (StopSignalArrived() == 0 && lines_.failedFile() == nullptr) WriteResult();
   }
   return ExitCode();
 }
@@ -161,43 +111,44 @@ bool ScriptRun::CheckFiles() {
   return true;
 }
 
+void ScriptRun::Worsen(ExitStatus status) {
+  if (::ExitCode(status) > ::ExitCode(status_)) status_ = status;
+}
+
 int ScriptRun::ExitCode() {
-  const bool outputLost = !out_.Flush();
+  if (!out_.Flush()) Worsen(ExitStatus::kRefused);
   err_.Flush();
   if (lines_.failedFile() != nullptr) {
     std::fprintf(stderr, "%s: %s: %s\n", kProgram, lines_.failedFile(),
                  std::strerror(lines_.failedErrno()));
-    fileExitCode_ = 2;
+    Worsen(ExitStatus::kCannotStart);
   }
   if (StopSignalArrived() != 0) EndByStopSignal();
-  if (fileExitCode_ != 0) return fileExitCode_;
-  return refused_ || outputLost ? 1 : 0;
+  return ::ExitCode(status_);
 }
 
-// -e and --batch: the cycles of the main loop without the title screen, until FIN or the end of
-// the lines.
+// -e and --batch: each line processed as at the prompt, a replay carried out up to its data
+// pause, where the next line is typed; until FIN or the end of the lines.
 void ScriptRun::RunLines() {
-  while (calculator_.RunCycle()) {
-    ReportTakenMessage();
-    if (StopSignalArrived() != 0) return;
+  TypedLine line;
+  for (;;) {
+    if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
+      Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
+    }
+    if (calculator_.ended() || StopSignalArrived() != 0 || !lines_.Next(line)) return;
+    calculator_.ProcessTypedLine(line.view());
   }
-  ReportTakenMessage();
 }
 
-void ScriptRun::ReportTakenMessage() {
-  std::string_view message;
-  if (!console_.TakeMessage(message)) return;
-  Report("line", lines_.lineNumber(), lines_.fileName(), message);
-}
-
-// A save file that SAV or LOAD could not use: the message names it, and the exit code is 2.
-bool IsFileMessage(std::string_view message) {
-  return message == "FILE NOT FOUND" || message == "FILE ERROR";
+void ScriptRun::Refused(const Refusal& refusal) {
+  if (inReplay_) return NoteReplayFailure(refusal.kind);
+  Report("line", lines_.lineNumber(), lines_.fileName(), refusal.kind);
 }
 
 void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
-                       std::string_view message) {
-  refused_ = true;
+                       RefusalKind kind) {
+  const RefusalRow& row = RowOf(kind);
+  Worsen(row.status);
   out_.Flush();  // the results so far come first where both outputs meet
   err_.Write(kProgram);
   err_.Write(": ");
@@ -211,11 +162,10 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
     err_.Write(file);
   }
   err_.Write(": ");
-  err_.Write(message);
-  if (IsFileMessage(message)) {
+  err_.Write(row.message);
+  if (row.status == ExitStatus::kCannotStart) {  // a save file that SAV or LOAD could not use
     err_.Write(": ");
     err_.Write(calculator_.lastFileName().view());
-    fileExitCode_ = 2;
   }
   err_.Write("\n");
   err_.Flush();
@@ -237,8 +187,9 @@ void ScriptRun::WriteNumbers(Complex value) {
     const bool fault = ArithmeticFaultRaised();
     ClearArithmeticFault();
     if (fault) {
-      out_.Write("ARITHMETIC ERROR\n");
-      Report("polar form", 0, nullptr, "ARITHMETIC ERROR");
+      out_.Write(RowOf(RefusalKind::kArithmetic).message);
+      out_.Write("\n");
+      Report("polar form", 0, nullptr, RefusalKind::kArithmetic);
       return;
     }
     first = polar.amplitude;
@@ -256,48 +207,20 @@ void ScriptRun::WriteNumbers(Complex value) {
   out_.Write("\n");
 }
 
-// The name as LOAD forms it from the text after it on a line: upper-cased, ".QXF" appended,
-// the whole cut to 12 characters.
-SaveFileName NameOnLine(std::string_view name) {
-  char upper[SaveFileName::kCapacity];
-  std::size_t length = 0;
-  for (; length < name.size() && length < sizeof upper; ++length) {
-    const char c = name[length];
-    upper[length] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return MakeSaveFileName(std::string_view(upper, length));
-}
-
-// The name without an extension ".QXF" in any case.
-std::string_view WithoutExtension(std::string_view name) {
-  constexpr std::string_view kExtension = ".QXF";
-  if (name.size() < kExtension.size()) return name;
-  const std::string_view tail = name.substr(name.size() - kExtension.size());
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    const char c = tail[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kExtension[i]) return name;
-  }
-  return name.substr(0, name.size() - kExtension.size());
-}
-
 // The save file as named: a path or a file name as given, else the name (less an extension
 // ".QXF") as LOAD forms it on a line, else as LOAD forms it from a name typed at its prompt (the
 // case kept).
 bool ScriptRun::LoadProgram() {
-  const std::string_view base = WithoutExtension(options_.saveName);
-  const SaveFileName onLine = NameOnLine(base);
+  const std::string_view base = WithoutSaveExtension(options_.saveName);
+  const SaveFileName onLine = MakeSaveFileNameOnLine(base);
   const SaveFileName atPrompt = MakeSaveFileName(base.substr(0, SaveFileName::kCapacity));
-  CalculatorState& state = calculator_.state();
-  FileStatus status = ReadSaveFileAt(options_.saveName, state.recordImage);
-  if (status == FileStatus::kNotFound) {
-    status = ReadSaveFile(FindSaveFile(onLine), state.recordImage);
-  }
-  if (status == FileStatus::kNotFound) {
-    status = ReadSaveFile(FindSaveFile(atPrompt), state.recordImage);
-  }
+  SaveRecord record;
+  FileStatus status = ReadSaveFileAt(options_.saveName, record);
+  if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(onLine), record);
+  if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(atPrompt), record);
   switch (status) {
     case FileStatus::kOk:
-      CopyIn(state.recordImage, state.program, state.bank);
+      calculator_.TakeRecord(record);
       return true;
     case FileStatus::kNotFound:
       std::fprintf(stderr, "%s: %s: no such save file (nor %.*s%s%.*s)\n", kProgram,
@@ -331,21 +254,11 @@ bool ScriptRun::NextDataLine(TypedLine& line) {
   return false;
 }
 
-// One or two numbers separated by blanks, the second the imaginary part (0 when left out).
+// One or two numbers separated by blanks or tabs, the second the imaginary part (0 when left out).
 bool ReadNumberPair(std::string_view text, Complex& value) {
-  std::string_view words[3];
-  int count = 0;
-  for (std::size_t at = SkipRun(text, 0, true); at < text.size() && count < 3;) {
-    const std::size_t end = SkipRun(text, at, false);
-    words[count++] = text.substr(at, end - at);
-    at = SkipRun(text, end, true);
-  }
-  if (count == 0 || count > 2) return false;
-  const RealParse re = ParseReal(words[0]);
-  const RealParse im = count == 2 ? ParseReal(words[1]) : RealParse{kRealZero, 0};
-  if (re.errorPosition != 0 || im.errorPosition != 0) return false;
-  value = Complex{re.value, im.value};
-  return true;
+  const ComplexParse pair = ParseComplex(text, PairRules{.tabsSeparate = true});
+  value = pair.value;
+  return pair.fault == PairFault::kNone;
 }
 
 // --run: one replay for each set of data, until the data ends; a program without a data-entry
@@ -355,73 +268,60 @@ void ScriptRun::RunReplays() {
   }
 }
 
+void ScriptRun::NoteReplayFailure(RefusalKind kind) {
+  if (replayFailure_.failed) return;
+  replayFailure_ = {true, kind, replayDataLines_ > 0 ? lines_.lineNumber() : 0, lines_.fileName()};
+}
+
 bool ScriptRun::RunOneReplay(int replay) {
-  CalculatorState& state = calculator_.state();
-  state.stack.depth = 0;
-  calculator_.BeginReplay();
-  // The first failure of the replay, and the data line it came with (0: before any).
-  char failureText[ScreenModel::kColumns];
-  std::string_view failure;
-  bool failed = false;
-  int failedLine = 0;
-  const char* failedFile = nullptr;
-  int dataLines = 0;  // taken by this replay
-  auto noteFailure = [&](std::string_view message) {
-    if (failed) return;
-    failed = true;
-    std::memcpy(failureText, message.data(), message.size());
-    failure = std::string_view(failureText, message.size());
-    failedLine = dataLines > 0 ? lines_.lineNumber() : 0;
-    failedFile = lines_.fileName();
-  };
+  calculator_.StartReplayOnEmptyStack();
+  inReplay_ = true;
+  replayDataLines_ = 0;
+  replayFailure_ = {};
+  ReplayFailure& failure = replayFailure_;
   bool dataEnded = false;
   for (;;) {
-    const bool paused = calculator_.ReplayToPause();
-    std::string_view message;
-    if (console_.TakeMessage(message)) noteFailure(message);
-    if (!paused || calculator_.ended() || StopSignalArrived() != 0) break;
+    const Calculator::ReplayEnd end = calculator_.ReplayToPause(options_.stepLimit);
+    if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
+    if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0) break;
     TypedLine line;
     if (!NextDataLine(line)) {
       dataEnded = true;
       break;
     }
-    ++dataLines;
-    if (failed && failedLine == 0) {  // the failure came before this set's first data line
-      failedLine = lines_.lineNumber();
-      failedFile = lines_.fileName();
+    ++replayDataLines_;
+    if (failure.failed && failure.line == 0) {  // it came before this set's first data line
+      failure.line = lines_.lineNumber();
+      failure.file = lines_.fileName();
     }
     Complex value;
     if (!ReadNumberPair(line.view(), value)) {
-      noteFailure("NOT A NUMBER PAIR");
+      NoteReplayFailure(RefusalKind::kNotNumberPair);
       continue;
     }
     calculator_.EnterData(value);
-    if (console_.TakeMessage(message)) noteFailure(message);
   }
-  state.autoMode = false;
-  if (StopSignalArrived() != 0) return false;      // a replay cut short gives no result
-  if (dataEnded && dataLines == 0) return false;  // no set of data was left for this replay
-  if (dataEnded && !failed) {
-    failed = true;
-    failure = "DATA ENDS INSIDE A REPLAY";
-    failedLine = lines_.lineNumber();
-    failedFile = lines_.fileName();
-  }
-  if (failed) {
-    out_.Write(failure);
+  calculator_.StopReplay();
+  inReplay_ = false;
+  if (StopSignalArrived() != 0) return false;             // a replay cut short gives no result
+  if (dataEnded && lines_.failedFile() != nullptr) return false;  // the data could not be read
+  if (dataEnded && replayDataLines_ == 0) return false;  // no set of data was left for it
+  if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
+  if (failure.failed) {
+    out_.Write(RowOf(failure.kind).message);
     out_.Write("\n");
-    if (failedLine > 0) {
-      Report("data line", failedLine, failedFile, failure);
+    if (failure.line > 0) {
+      Report("data line", failure.line, failure.file, failure.kind);
     } else {
-      Report("replay", replay, nullptr, failure);
+      Report("replay", replay, nullptr, failure.kind);
     }
-  } else if (state.stack.depth > 0) {
-    WriteNumbers(state.stack.entries[state.stack.depth]);
+  } else if (calculator_.state().stack.depth > 0) {
+    WriteResult();
   } else {
     out_.Write("\n");
   }
   if (calculator_.ended() || StopSignalArrived() != 0) return false;
-  return dataLines > 0 && !dataEnded;  // a program without a data-entry step runs once
+  return replayDataLines_ > 0 && !dataEnded;  // a program without a data-entry step runs once
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "numbers/elementary.h"
 #include "numbers/internal/atan.h"
 #include "numbers/internal/circular.h"
+#include "numbers/internal/complex_parts.h"
 #include "numbers/internal/exp.h"
 #include "numbers/internal/log.h"
 #include "numbers/internal/real_functions.h"
@@ -28,42 +29,12 @@
 namespace numbers::internal {
 namespace {
 
-// A Complex as an intermediate with an unbounded exponent, and back: IntoRange makes the final
-// result.
-WideComplex Unpack(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
-Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
-
-// d = (b.re b.re) + (b.im b.im), 1 when zero; re = ((a.re b.re) + (a.im b.im)) / d;
-// im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which so gives 0+0i.
+// d = (b.re b.re) + (b.im b.im); re = ((a.re b.re) + (a.im b.im)) / d;
+// im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which never comes here.
 WideComplex Div(WideComplex a, WideComplex b) {
-  WideReal d = WideAdd(WideMul(b.re, b.re), WideMul(b.im, b.im));
-  if (WideIsZero(d)) d = UnpackReal48(kRealOne);
+  const WideReal d = WideAdd(WideMul(b.re, b.re), WideMul(b.im, b.im));
   return WideComplex{WideDiv(WideAdd(WideMul(a.re, b.re), WideMul(a.im, b.im)), d),
                      WideDiv(WideSub(WideMul(a.im, b.re), WideMul(a.re, b.im)), d)};
-}
-
-
-template <int N>
-Approx<N> Negated(Approx<N> a) {
-  a.v = Neg(a.v);
-  return a;
-}
-
-template <int N>
-Approx<N> Halved(Approx<N> a) {
-  a.v = Scale(a.v, -1);
-  return a;
-}
-
-// The phase of z (not 0 + 0i) in (-pi, pi] when principal, else in [-pi/2, 3 pi/2): the two
-// differ only for z.re < 0 and z.im < 0, where the second is the first plus 2 pi.
-template <int N>
-Approx<N> Phase(Complex z, bool principal) {
-  const Approx<N> theta = FirstQuadrantAngle(FromReal48<N>(z.re), FromReal48<N>(z.im));
-  const bool imNegative = RealIsNegative(z.im);
-  if (!RealIsNegative(z.re)) return imNegative ? Negated(theta) : theta;
-  if (!imNegative) return PiMinus(theta);
-  return principal ? Negated(PiMinus(theta)) : PiPlus(theta);
 }
 
 // ln |z| = ln(x^2 + y^2) / 2, with a = max(|x|, |y|) and b = min(|x|, |y|). Near |z| = 1 it is
@@ -174,9 +145,13 @@ Complex CircularTimesHyperbolic(Real48 circularPart, Real48 hyperbolicPart, Comb
 
 bool ComplexIsZero(Complex z) { return RealIsZero(z.re) && RealIsZero(z.im); }
 
-// The steps of Div above, only re and im brought into the range.
+// The steps of Div above, only re and im brought into the range; a zero divisor is the fault.
 Complex ComplexDiv(Complex a, Complex b) {
   using namespace numbers::internal;
+  if (ComplexIsZero(b)) {
+    RaiseArithmeticFault();
+    return kComplexZero;
+  }
   return IntoRange(Div(Unpack(a), Unpack(b)));
 }
 
@@ -278,20 +253,16 @@ Complex ComplexCosh(Complex z) {
       });
 }
 
-// amplitude |z|, phase in (-pi, pi]; 0 + 0i gives 0 and 0.
-Polar PolarForm(Complex z) {
-  using namespace numbers::internal;
-  if (ComplexIsZero(z)) return Polar{kRealZero, kRealZero};
-  Polar polar;
-  if (RealIsZero(z.im) || RealIsZero(z.re)) {
-    polar.amplitude = RealAbs(RealIsZero(z.im) ? z.re : z.im);
-  } else {
-    polar.amplitude = PackReal48(Modulus(z));
-  }
-  if (RealIsZero(z.im) && !RealIsNegative(z.re)) {
-    polar.phase = kRealZero;
-    return polar;
-  }
-  polar.phase = PackReal48(SettledReal([&]<int N>(Words<N>) { return Phase<N>(z, true); }));
-  return polar;
+Real48 ComplexAbs(Complex z) {
+  if (RealIsZero(z.im)) return RealAbs(z.re);
+  if (RealIsZero(z.re)) return RealAbs(z.im);
+  return PackReal48(numbers::internal::Modulus(z));
 }
+
+Real48 ComplexArg(Complex z) {
+  using namespace numbers::internal;
+  if (RealIsZero(z.im) && !RealIsNegative(z.re)) return kRealZero;  // 0 + 0i included
+  return PackReal48(SettledReal([&]<int N>(Words<N>) { return Phase<N>(z, true); }));
+}
+
+Polar PolarForm(Complex z) { return Polar{ComplexAbs(z), ComplexArg(z)}; }

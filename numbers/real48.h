@@ -16,9 +16,9 @@
 // Arithmetic faults are sticky flags of the calling thread (as in IEEE hardware): a result beyond
 // the range, a division by zero, Ln of zero or of a negative value, Sqrt of a negative value and
 // Exp of 127 ln 2 or more raise the flag and return a harmless Real48 (the largest magnitude with
-// the right sign for an overflow, zero otherwise). Nothing is printed, nothing aborts. A caller that
-// must know whether a whole computation went through clears the flag, computes into temporaries,
-// and commits them only when ArithmeticFaultRaised() is still false.
+// the right sign for an overflow, zero otherwise). Nothing is printed, nothing aborts. A caller
+// that must know whether a whole computation went through clears the flag, computes into
+// temporaries, and commits them only when ArithmeticFaultRaised() is still false.
 //
 // What the results rest on, on every host: IEEE 754 doubles with the default rounding to nearest
 // (checked below), and integer arithmetic. No result depends on the host's byte order, the format
@@ -62,7 +62,7 @@ void RaiseArithmeticFault();
 
 // Classification and exact operations.
 inline bool RealIsZero(Real48 x) { return x.bytes[0] == 0; }
-bool RealIsNegative(Real48 x);  // strictly below zero
+bool RealIsNegative(Real48 x);        // strictly below zero
 int RealCompare(Real48 a, Real48 b);  // -1, 0 or +1; all zeros are equal
 Real48 RealNeg(Real48 x);
 Real48 RealAbs(Real48 x);
@@ -192,7 +192,8 @@ inline bool NarrowDouble(double result, std::uint64_t& image) {
   // A carry out of the fraction moves into the exponent field, as the format intends.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(result) + kHalf;
   const std::uint64_t biased = BiasedExponentOfDoubleBits(bits);
-  if ((bits & kDroppedMask) == 0 || biased - kLowest > 255 - kLowest) [[unlikely]] return false;
+  if ((bits & kDroppedMask) == 0 || biased - kLowest > 255 - kLowest) [[unlikely]]
+    return false;
   image = ImageOfDoubleBits(bits, biased);
   return true;
 }

@@ -24,7 +24,6 @@ inline MultiReal<N> ClampedArgument(Real48 x) {
   return v;
 }
 
-
 // x - k ln 2 for an exact x of at most 40 bits and |k| < 2^15, within far less than u of the
 // exact value. With one word, ln 2 = L1 + L2 with L1 its first 48 bits, so that k L1 and
 // x - k L1 are exact (Cody and Waite); with more, the difference is formed with one more word.
@@ -51,7 +50,7 @@ inline MultiReal<N> ReducedByLn2(const MultiReal<N>& x, std::int32_t k) {
 //   Taylor series in Horner's form.
 //   Errors: r about u/2 absolute; the series 5u and the first term left out u/8; the table entry
 //   u, the product u: 9u in all.
-constexpr double kInverseLn2Estimate = 1.4426950408889634;  // 1 / ln 2, for the choice of k
+constexpr double kInverseLn2Estimate = 1.4426950408889634;       // 1 / ln 2, for the choice of k
 constexpr double kExpReducedBound = 1.0 / 256 + kEstimateSlack;  // |s|: half the table step
 template <int N>
 inline Approx<N> Exp(const MultiReal<N>& x) {

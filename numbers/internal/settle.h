@@ -103,8 +103,10 @@ inline bool SettlePair(Evaluate& evaluate, Part rePart, Part imPart, WideComplex
 template <typename Evaluate>
 inline WideComplex SettledComplex(Part rePart, Part imPart, Evaluate evaluate) {
   WideComplex out{};
-  if (SettlePair<1>(evaluate, rePart, imPart, out) || SettlePair<2>(evaluate, rePart, imPart, out) ||
-      SettlePair<4>(evaluate, rePart, imPart, out) || SettlePair<8>(evaluate, rePart, imPart, out)) {
+  if (SettlePair<1>(evaluate, rePart, imPart, out) ||
+      SettlePair<2>(evaluate, rePart, imPart, out) ||
+      SettlePair<4>(evaluate, rePart, imPart, out) ||
+      SettlePair<8>(evaluate, rePart, imPart, out)) {
     return out;
   }
   CountForcedRounding();

@@ -49,8 +49,7 @@ inline WideReal UnpackReal48(Real48 x) {
 // above the largest Real48 it raises the arithmetic fault and gives the largest magnitude.
 inline std::uint64_t PackImage(WideReal x) {
   if (WideIsZero(x)) return 0;
-  return PackImage(x.negative ? kSignBit : 0,
-                                  x.exponent + kExponentBias, x.significand);
+  return PackImage(x.negative ? kSignBit : 0, x.exponent + kExponentBias, x.significand);
 }
 inline Real48 PackReal48(WideReal x) { return FromImage(PackImage(x)); }
 

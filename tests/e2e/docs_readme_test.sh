@@ -7,7 +7,9 @@
 #   <!-- example NAME ROLE [ARGUMENT] -->
 # where ROLE is one of
 #   file PATH        the block is written to PATH, for the examples after it to read
-#   sh               the block is a bash script (run with -e and pipefail, the programs on PATH)
+#   sh               the block is a bash script (run with -e, the programs on PATH); as in the
+#                    shell of a reader, a pipeline's status is its last command's, so that a
+#                    writer that outlives its reader cannot fail it: the output shows the rest
 #   output           exactly what the last `sh` block of NAME wrote to standard output
 #   input            lines typed into quirnel3 (an empty line before them answers the title)
 #   screen           the last frame quirnel3 showed for the `input` block of NAME, trailing
@@ -65,32 +67,24 @@ trim() { sed -e ':a' -e '/^\n*$/{$d;N;ba' -e '}'; }
 # in_terminal WHAT INPUT SHOWN FOLDER: quirnel3 in a real terminal (a tmux pane of 80x25), given the
 # lines of INPUT as keys, comes to show the screen SHOWN, as its frames in stream mode do.
 # Each terminal gets a tmux server of its own, ended when the check is done.
-sessions=0 socket=none
-tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null' EXIT
-pane() { tm capture-pane -p -t readme | sed 's/ *$//' | trim; }
+source "$source/tests/shell/tmux.sh"
+trap tmux_stop EXIT
+pane() { screen_text | sed 's/ *$//' | trim; }
+title_shown() { pane | grep -q '^PRESS ANY KEY$'; }
+pane_is() { pane > terminal.txt && cmp -s "$1" terminal.txt; }
 in_terminal() {
-  local line i
-  sessions=$((sessions + 1)) socket=docs-readme-$$-$sessions
+  local line
   # The line history of these sessions goes to the scratch folder, never to the real home.
-  tm new-session -d -x 80 -y 25 -s readme -c "$4" "env XDG_STATE_HOME=$PWD/state $build/quirnel3; sleep 60" ||
+  tmux_start 80 25 "cd '$4' && env XDG_STATE_HOME='$PWD/state' '$build/quirnel3'; sleep 60" ||
     { fail "$1: tmux does not start"; return; }
-  for ((i = 0; i < 200; i++)); do pane | grep -q '^PRESS ANY KEY$' && break; sleep 0.05; done
-  tm send-keys -t readme x
-  while IFS= read -r line; do
-    tm send-keys -t readme -l -- "$line"
-    tm send-keys -t readme Enter
-  done < "$2"
-  for ((i = 0; i < 200; i++)); do
-    pane > terminal.txt
-    cmp -s "$3" terminal.txt && break
-    sleep 0.05
-  done
-  cmp -s "$3" terminal.txt || {
+  tmux_wait_until title_shown
+  tmux_keys x
+  while IFS= read -r line; do type_line "$line"; done < "$2"
+  tmux_wait_until pane_is "$3" || {
     fail "$1: a terminal does not show that screen (- shown, + terminal):"
     diff -u "$3" terminal.txt >&2
   }
-  tm kill-server 2>/dev/null
+  tmux_stop
 }
 
 # compare WHAT EXPECTED GOT
@@ -122,14 +116,16 @@ run_page() {
     case $role in
       file) cp "$block" "$folder/$argument" ;;
       sh)
-        (cd "$folder" && bash -e -o pipefail "$block" < /dev/null) \
+        (cd "$folder" && bash -e "$block" < /dev/null) \
           > "$blocks/$name.stdout" 2> "$blocks/$name.stderr" ||
           { fail "$what ends with status $?:"; cat "$blocks/$name.stderr" >&2; } ;;
       output) compare "$what" "$block" "$blocks/$name.stdout" ;;
       input)
         cp "$block" "$blocks/$name.input"
-        { echo; cat "$block"; } | (cd "$folder" && "$build/quirnel3") | last_frame > "$blocks/$name.screen"
-        [[ ${PIPESTATUS[1]} -eq 0 ]] || fail "$what: quirnel3 did not end with status 0" ;;
+        { echo; cat "$block"; } > "$blocks/$name.typed"
+        (cd "$folder" && "$build/quirnel3" < "$blocks/$name.typed") > "$blocks/$name.frames" ||
+          fail "$what: quirnel3 did not end with status 0"
+        last_frame < "$blocks/$name.frames" > "$blocks/$name.screen" ;;
       screen)
         trim < "$block" > "$blocks/$n.shown"
         compare "$what" "$blocks/$n.shown" "$blocks/$name.screen"
