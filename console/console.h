@@ -142,6 +142,9 @@ class Console {
   // Asked often during long computations (a replayed program): true once the user asked to stop
   // (Ctrl-C or Esc on a terminal). Asking clears the request.
   virtual bool StopRequested() { return false; }
+  // Shows the model now where a person watches it (a terminal); the other backends show it at
+  // their next read or wait as always.
+  virtual void ShowNow() {}
   // True for a console that a person types at (a terminal), where the end of input or an
   // interrupt is a keypress that a program may decline; false for a script or a test, whose end of
   // input is final.
