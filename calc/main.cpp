@@ -6,50 +6,17 @@
 
 #include "calc/calculator.h"
 #include "calc/kept_history.h"
+#include "calc/quirnel3_help.h"  // kQuirnel3Help, made from tests/e2e/fixtures/quirnel3-help.txt
 #include "calc/script_modes.h"
 #include "console/open_console.h"
-#include "console/program_arguments.h"
 #include "console/stop_signals.h"
 #include "project_version.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "Usage: quirnel3 [--polar] -e LINE [-e LINE ...]\n"
-    "       quirnel3 [--polar] --batch [FILE ...]\n"
-    "       quirnel3 [--polar] --run NAME [DATA ...]\n"
-    "       quirnel3 [--help | --version]\n"
-    "A reverse-Polish calculator for complex numbers on an 80x25 text screen.\n"
-    "Type H at its prompt for the list of commands, FIN to end.\n"
-    "\n"
-    "  -e LINE          carry out LINE as if typed at the prompt (repeatable), then\n"
-    "                   print X1 as one line \"RE IM\"\n"
-    "  -b, --batch      the same for the lines of the FILEs, or of standard input\n"
-    "  --run NAME       load the save file NAME and replay its program once for each\n"
-    "                   set of data read from the DATA files or standard input (one\n"
-    "                   line for each data-entry pause; blank and # lines skipped),\n"
-    "                   printing X1 after each replay\n"
-    "  --polar          print amplitude and phase (radians) instead of RE IM\n"
-    "  --help           show this text and exit\n"
-    "  --version        show the version and exit\n"
-    "\n"
-    "A refused line or failed replay is reported on standard error as\n"
-    "\"quirnel3: line N: MESSAGE\" (\"data line N\" for --run), exit status 1; a save\n"
-    "file that cannot be read or written, or a missing data file, gives status 2.\n"
-    "Without options, when standard input is not a terminal, lines are read from it\n"
-    "and every screen is written to standard output as a frame of 25 rows followed\n"
-    "by a line holding a form feed.\n"
-    "Save files (NAME.QXF) are read and written in the current folder.\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const ProgramIdentity identity{"quirnel3", PROJECT_VERSION_TEXT, kUsage};
-  const int argumentsExit = HandleProgramArguments(argc, argv, identity, true);
-  if (argumentsExit >= 0) return argumentsExit;
+  const ProgramIdentity identity{"quirnel3", PROJECT_VERSION_TEXT, kQuirnel3Help};
   ScriptOptions options;
-  const int optionsExit = ParseScriptOptions(argc, argv, options);
-  if (optionsExit >= 0) return optionsExit;
+  const int argumentsExit = ParseCommandLine(argc, argv, identity, options);
+  if (argumentsExit >= 0) return argumentsExit;
   // A reader that goes away costs the output, never the work: the input is still carried out.
   std::signal(SIGPIPE, SIG_IGN);
   if (options.mode != ScriptOptions::Mode::kScreen) {
@@ -59,12 +26,13 @@ int main(int argc, char** argv) {
   auto console = OpenConsole("quirnel3");
   if (console == nullptr) return 2;
   if (!console->interactive()) WatchStopSignals();
-  KeptHistory history(console->history());
+  StateFolder stateFolder;
+  KeptHistory history(stateFolder, console->history());
   Calculator calculator(*console);
   const int exitCode = calculator.Run();
   history.Save();
   const bool outputFinished = console->FinishOutput();
   console.reset();  // the terminal is itself again before anything more is said
-  history.Report();
+  stateFolder.Report();
   return outputFinished ? exitCode : 1;
 }

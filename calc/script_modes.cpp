@@ -12,7 +12,6 @@
 #include "calc/calculator.h"
 #include "console/fd_output.h"
 #include "console/line_source.h"
-#include "console/program_arguments.h"
 #include "console/script_console.h"
 #include "console/stop_signals.h"
 #include "numbers/complex_text.h"
@@ -22,72 +21,6 @@ namespace {
 
 constexpr const char* kProgram = "quirnel3";
 
-int Refuse(const char* why, const char* argument) {
-  return RefuseArgument(ProgramIdentity{kProgram, nullptr, nullptr}, why, argument);
-}
-
-bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
-
-const char* ModeOption(ScriptOptions::Mode mode) {
-  switch (mode) {
-    case ScriptOptions::Mode::kLines: return "-e";
-    case ScriptOptions::Mode::kBatch: return "--batch";
-    case ScriptOptions::Mode::kRun: return "--run";
-    default: return "";
-  }
-}
-
-}  // namespace
-
-int ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
-  using Mode = ScriptOptions::Mode;
-  options.items = argv + 1;
-  options.itemCount = 0;
-  bool optionsEnded = false;  // after "--" every argument is a file
-  // Each mode is named once; -e may be repeated.
-  auto setMode = [&options](Mode mode, const char* argument) {
-    if (options.mode != Mode::kScreen && !(options.mode == Mode::kLines && mode == Mode::kLines)) {
-      std::fprintf(stderr, "%s: '%s' cannot be used with '%s'\nTry '%s --help'.\n", kProgram,
-                   argument, ModeOption(options.mode), kProgram);
-      return false;
-    }
-    options.mode = mode;
-    return true;
-  };
-  for (int i = 1; i < argc; ++i) {
-    char* argument = argv[i];
-    const bool option = !optionsEnded && argument[0] == '-' && argument[1] != '\0';
-    if (!option) {
-      if (options.mode != Mode::kBatch && options.mode != Mode::kRun) {
-        return Refuse("unknown argument", argument);
-      }
-      options.items[options.itemCount++] = argument;
-    } else if (Is(argument, "--")) {
-      optionsEnded = true;
-    } else if (Is(argument, "-e")) {
-      if (i + 1 >= argc) return Refuse("a line must follow", argument);
-      if (!setMode(Mode::kLines, argument)) return 2;
-      options.items[options.itemCount++] = argv[++i];
-    } else if (Is(argument, "--batch") || Is(argument, "-b")) {
-      if (!setMode(Mode::kBatch, argument)) return 2;
-    } else if (Is(argument, "--run")) {
-      if (i + 1 >= argc) return Refuse("a save file name must follow", argument);
-      if (!setMode(Mode::kRun, argument)) return 2;
-      options.saveName = argv[++i];
-    } else if (Is(argument, "--polar")) {
-      options.polar = true;
-    } else {
-      return Refuse("unknown argument", argument);
-    }
-  }
-  if (options.polar && options.mode == Mode::kScreen) {
-    return Refuse("-e, --batch or --run must come with", "--polar");
-  }
-  return -1;
-}
-
-namespace {
-
 // One scripting run: the calculator without a screen, the results on standard output and the
 // messages on standard error.
 class ScriptRun final : public RefusalListener {
@@ -96,6 +29,7 @@ class ScriptRun final : public RefusalListener {
       : options_(options), console_(lines_), calculator_(console_, Calculator::Drawing::kNone),
         out_(STDOUT_FILENO), err_(STDERR_FILENO) {
     calculator_.ListenForRefusals(this);
+    calculator_.RefuseNamePrompts();
   }
 
   int Run();
@@ -117,8 +51,10 @@ class ScriptRun final : public RefusalListener {
   // Runs one replay; false when no replay took place (the data had ended) or none may follow.
   bool RunOneReplay(int replay);
   void NoteReplayFailure(RefusalKind kind);
-  // Takes the next data line, passing over blank lines and lines starting with "#".
-  bool NextDataLine(TypedLine& line);
+  // The text of the next line of a file that holds one (--batch lines, --run data): blank lines
+  // and lines whose first character other than a blank or tab is "#" are passed over, and the
+  // blanks and tabs around the text are no part of it. False at the end of the lines.
+  bool NextFileLine(TypedLine& line, std::string_view& text);
 
   void WriteResult();
   void WriteNumbers(Complex value);
@@ -152,8 +88,9 @@ int ScriptRun::Run() {
       lines_.UseFiles(options_.items, options_.itemCount);
     }
     RunLines();
-    // A run cut short by a signal gives no result, whatever state it stopped in.
-    if (StopSignalArrived() == 0) WriteResult();
+    // A run cut short by a signal or by a failed read gives no result, whatever state it
+    // stopped in.
+    if (StopSignalArrived() == 0 && lines_.failedFile() == nullptr) WriteResult();
   }
   return ExitCode();
 }
@@ -196,11 +133,21 @@ int ScriptRun::ExitCode() {
 // -e and --batch: each line processed as at the prompt, a replay carried out up to its data
 // pause, where the next line is typed; until FIN or the end of the lines.
 void ScriptRun::RunLines() {
+  const bool fromFiles = options_.mode == ScriptOptions::Mode::kBatch;
   TypedLine line;
   for (;;) {
-    calculator_.ReplayToPause();
-    if (calculator_.ended() || StopSignalArrived() != 0 || !lines_.Next(line)) return;
-    calculator_.ProcessTypedLine(line.view());
+    if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
+      Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
+    }
+    if (calculator_.ended() || StopSignalArrived() != 0) return;
+    std::string_view text;
+    if (fromFiles) {
+      if (!NextFileLine(line, text)) return;
+    } else {
+      if (!lines_.Next(line)) return;
+      text = line.view();
+    }
+    calculator_.ProcessTypedLine(text);
   }
 }
 
@@ -227,7 +174,8 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
   }
   err_.Write(": ");
   err_.Write(row.message);
-  if (row.status == ExitStatus::kCannotStart) {  // a save file that SAV or LOAD could not use
+  // A save file that SAV or LOAD could not use.
+  if (row.status == ExitStatus::kCannotStart && kind != RefusalKind::kNoFileName) {
     err_.Write(": ");
     err_.Write(calculator_.lastFileName().view());
   }
@@ -271,36 +219,12 @@ void ScriptRun::WriteNumbers(Complex value) {
   out_.Write("\n");
 }
 
-// The name as LOAD forms it from the text after it on a line: upper-cased, ".QXF" appended,
-// the whole cut to 12 characters.
-SaveFileName NameOnLine(std::string_view name) {
-  char upper[SaveFileName::kCapacity];
-  std::size_t length = 0;
-  for (; length < name.size() && length < sizeof upper; ++length) {
-    const char c = name[length];
-    upper[length] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return MakeSaveFileName(std::string_view(upper, length));
-}
-
-// The name without an extension ".QXF" in any case.
-std::string_view WithoutExtension(std::string_view name) {
-  constexpr std::string_view kExtension = ".QXF";
-  if (name.size() < kExtension.size()) return name;
-  const std::string_view tail = name.substr(name.size() - kExtension.size());
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    const char c = tail[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kExtension[i]) return name;
-  }
-  return name.substr(0, name.size() - kExtension.size());
-}
-
 // The save file as named: a path or a file name as given, else the name (less an extension
 // ".QXF") as LOAD forms it on a line, else as LOAD forms it from a name typed at its prompt (the
 // case kept).
 bool ScriptRun::LoadProgram() {
-  const std::string_view base = WithoutExtension(options_.saveName);
-  const SaveFileName onLine = NameOnLine(base);
+  const std::string_view base = WithoutSaveExtension(options_.saveName);
+  const SaveFileName onLine = MakeSaveFileNameOnLine(base);
   const SaveFileName atPrompt = MakeSaveFileName(base.substr(0, SaveFileName::kCapacity));
   SaveRecord record;
   FileStatus status = ReadSaveFileAt(options_.saveName, record);
@@ -332,11 +256,14 @@ std::size_t SkipRun(std::string_view text, std::size_t at, bool blanks) {
   return at;
 }
 
-bool ScriptRun::NextDataLine(TypedLine& line) {
+bool ScriptRun::NextFileLine(TypedLine& line, std::string_view& text) {
   while (lines_.Next(line)) {
-    const std::string_view text = line.view();
+    text = line.view();
     const std::size_t first = SkipRun(text, 0, true);
     if (first == text.size() || text[first] == '#') continue;
+    std::size_t end = text.size();
+    while (IsBlank(text[end - 1])) --end;
+    text = text.substr(first, end - first);
     return true;
   }
   return false;
@@ -369,10 +296,12 @@ bool ScriptRun::RunOneReplay(int replay) {
   ReplayFailure& failure = replayFailure_;
   bool dataEnded = false;
   for (;;) {
-    const bool paused = calculator_.ReplayToPause();
-    if (!paused || calculator_.ended() || StopSignalArrived() != 0) break;
+    const Calculator::ReplayEnd end = calculator_.ReplayToPause(options_.stepLimit);
+    if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
+    if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0) break;
     TypedLine line;
-    if (!NextDataLine(line)) {
+    std::string_view text;
+    if (!NextFileLine(line, text)) {
       dataEnded = true;
       break;
     }
@@ -382,7 +311,7 @@ bool ScriptRun::RunOneReplay(int replay) {
       failure.file = lines_.fileName();
     }
     Complex value;
-    if (!ReadNumberPair(line.view(), value)) {
+    if (!ReadNumberPair(text, value)) {
       NoteReplayFailure(RefusalKind::kNotNumberPair);
       continue;
     }
@@ -391,6 +320,7 @@ bool ScriptRun::RunOneReplay(int replay) {
   calculator_.StopReplay();
   inReplay_ = false;
   if (StopSignalArrived() != 0) return false;             // a replay cut short gives no result
+  if (dataEnded && lines_.failedFile() != nullptr) return false;  // the data could not be read
   if (dataEnded && replayDataLines_ == 0) return false;  // no set of data was left for it
   if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
   if (failure.failed) {
