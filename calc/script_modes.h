@@ -5,8 +5,10 @@
 //                            read from the DATA files or standard input, one data line for each
 //                            data-entry pause; each replay on an empty stack, the stores carried
 //                            over; blank lines and lines starting with "#" skipped;
-//   --polar                  results as amplitude and phase (radians, in (-pi, pi]).
-// No title screen and no frames are written. -e and --batch print X1 once at the end, --run
+//   --polar                  results as amplitude and phase (radians, in (-pi, pi]);
+//   --step-limit N           a replay that carries out N steps without a data pause is ended,
+//                            as a refusal of its line or a failure of its replay.
+// The calculator runs without drawing: no title screen, no frame, nothing of a screen is made. -e and --batch print X1 once at the end, --run
 // after each replay, as one line "RE IM" (the calculator's number forms without their leading
 // blank), nothing (an empty line for --run) when the stack is empty. A key read takes Enter; a
 // name prompt takes the next line.
@@ -14,8 +16,10 @@
 // (WHERE is "line N" or "data line N", with " of FILE" for a named file), and --run prints the
 // message in place of that replay's numbers. Exit status: 0; 1 after a refused line, a failed
 // replay or lost output; 2 for a command line that names no mode properly, for a save file of
-// --run or a file of lines or data that cannot be read (nothing is run then), and for a save
-// file that LOAD or SAV could not use (named in its message; the rest is carried out).
+// --run or a file of lines or data that cannot be opened (nothing is run then), for a read of
+// the lines or data that fails (the work stops there; -e and --batch print no result), and for
+// a save file that LOAD or SAV could not use (named in its message; the rest is carried out).
+// A stop signal ends the run at once, with no result for the work it cut short.
 #pragma once
 
 #include <vector>
