@@ -85,9 +85,9 @@ int CommandLine::Read() {
     if (argc_ <= 2) return helpOrVersion_ == kHelp ? PrintUsage(program_) : PrintVersion(program_);
     const char* const named = helpOrVersion_ == kHelp ? "--help" : "--version";
     const char* const extra = std::strcmp(first, named) == 0 ? second : first;
-    return RefuseArgument(program_, helpOrVersion_ == kHelp
-                                        ? "--help takes no other argument, not"
-                                        : "--version takes no other argument, not",
+    return RefuseArgument(program_,
+                          helpOrVersion_ == kHelp ? "--help takes no other argument, not"
+                                                  : "--version takes no other argument, not",
                           extra);
   }
   using Mode = ScriptOptions::Mode;
