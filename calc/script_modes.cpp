@@ -113,7 +113,7 @@ bool ScriptRun::CheckFiles() {
                                                   : 0;
     if (fd >= 0) ::close(fd);
     if (error != 0) {
-      std::fprintf(stderr, "%s: %s: %s\n", kProgram, name, std::strerror(error));
+      std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(name).chars, std::strerror(error));
       return false;
     }
   }
@@ -128,7 +128,7 @@ int ScriptRun::ExitCode() {
   if (!out_.Flush()) Worsen(ExitStatus::kRefused);
   err_.Flush();
   if (lines_.failedFile() != nullptr) {
-    std::fprintf(stderr, "%s: %s: %s\n", kProgram, lines_.failedFile(),
+    std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(lines_.failedFile()).chars,
                  std::strerror(lines_.failedErrno()));
     Worsen(ExitStatus::kCannotStart);
   }
