@@ -23,6 +23,7 @@
 #include "numbers/internal/circular.h"
 #include "numbers/internal/complex_parts.h"
 #include "numbers/internal/exp.h"
+#include "numbers/internal/real_functions.h"
 #include "numbers/internal/settle.h"
 
 namespace numbers::internal {
