@@ -1,5 +1,11 @@
 #include "editor/dialog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 #include "numbers/text_forms.h"
 
 namespace {
@@ -142,19 +148,28 @@ bool Dialog::EditComplexValue(Complex& value) {
   for (;;) {
     if (!ReadEntry(entry)) return false;
     if (entry.empty()) return true;
-    const std::string_view text = entry.view();
-    const std::size_t blank = text.find(' ');
-    const std::string_view realText = text.substr(0, blank);
-    const std::string_view imagText =
-        blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
-    const RealParse re = ParseReal(realText);
-    const RealParse im = ParseReal(imagText);
-    if (re.errorPosition == 0 && im.errorPosition == 0) {
-      value = Complex{re.value, im.value};
-      return true;
-    }
+    if (ReadStoreValue(entry.view(), value)) return true;
     WriteLine(kInvalidEntry);
   }
+}
+
+bool ReadStoreValue(std::string_view text, Complex& value) {
+  // Words are separated by runs of blanks or tabs.
+  std::string_view words[3];
+  int count = 0;
+  for (std::size_t at = 0; at < text.size() && count < 3;) {
+    const std::size_t start = text.find_first_not_of(" \t", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    words[count++] = text.substr(start, end - start);
+    at = end;
+  }
+  if (count == 0 || count == 3) return false;
+  const RealParse re = ParseReal(words[0]);
+  const RealParse im = count == 2 ? ParseReal(words[1]) : RealParse{kRealZero, 0};
+  if (re.errorPosition != 0 || im.errorPosition != 0) return false;
+  value = Complex{re.value, im.value};
+  return true;
 }
 
 Str12 UpperCaseText(std::string_view text) {
@@ -163,4 +178,18 @@ Str12 UpperCaseText(std::string_view text) {
   return result;
 }
 
-bool FileExists(const SaveFileName& name) { return FileOpensForReadWrite(name); }
+int WhyNotWritable(const SaveFileName& name) {
+  const ShownFileName path = ShownName(name);
+  if (std::string_view(path.chars) != name.view()) return ENOENT;  // names no file at all
+  if (name.view().find('/') != std::string_view::npos) return ENOENT;
+  const int fd = open(path.chars, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno;
+  close(fd);
+  return 0;
+}
+
+ShownFileName ShownName(const SaveFileName& name) {
+  ShownFileName shown{};
+  for (int i = 0; i < name.length; ++i) shown.chars[i] = ShownCharacter(name.chars[i]);
+  return shown;
+}
