@@ -6,30 +6,28 @@
 // exit code 0. RunCycle() runs one cycle (the replay of one
 // step, or a redraw, the prompt, one line read and its processing) and answers false once the
 // session has ended. All state lives in CalculatorState, plain fixed-size structs: nothing is
-// allocated while a session runs.
+// allocated while a session runs. The state is changed only through the operations below.
 //
-// Every refused command takes one failure path: the screen is cleared, one message line shown,
-// the step recorded for the line taken back while memorizing, then a wait (500 ms for an invalid
-// command, 2500 ms for the others). A command computes all of its results before it changes
-// anything, so a refused command, an arithmetic fault included, leaves stack and stores as they
-// were.
+// Every refused command takes one failure path: the step recorded for the line is taken back
+// while memorizing, the refusal goes to the listener (refusal.h), and a calculator that draws
+// clears the screen, shows the message line and waits (the wait of the kind). A command computes
+// all of its results before it changes anything, so a refused command, an arithmetic fault
+// included, leaves stack and stores as they were.
+//
+// A calculator made with Drawing::kNone (the scripting modes) draws nothing at all: no title, no
+// main screen, no prompt, no help page and no message; it still reads a name at a name prompt.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "calc/line_split.h"
+#include "calc/operand_stack.h"
+#include "calc/refusal.h"
+#include "calc/undo_ring.h"
 #include "console/console.h"
 #include "numbers/complex.h"
 #include "savefile/save_record.h"
-
-constexpr int kStackLimit = 10;
-
-// Entries 1..10 (place 0 unused); the entry numbered by the depth is X1, XK is entry depth - K + 1.
-struct OperandStack {
-  Complex entries[kStackLimit + 1];
-  std::int16_t depth;
-};
 
 struct CalculatorState {
   OperandStack stack;
@@ -44,7 +42,8 @@ struct CalculatorState {
 
 class Calculator {
  public:
-  explicit Calculator(Console& console);
+  enum class Drawing { kScreen, kNone };
+  explicit Calculator(Console& console, Drawing drawing = Drawing::kScreen);
 
   int Run();
   bool RunCycle();
@@ -53,26 +52,32 @@ class Calculator {
   // recording included).
   void ProcessTypedLine(std::string_view typed);
 
-  // Replays for the scripting modes (script_modes.h). BeginReplay starts the program from
-  // step 1 on whatever the stack holds, as RPT does, also when a replay left memorizing on.
+  // Each refusal from now on goes to listener (null: to nobody).
+  void ListenForRefusals(RefusalListener* listener) { listener_ = listener; }
+
+  // Replays for the scripting modes (script_modes.h). StartReplayOnEmptyStack empties the stack
+  // and starts the program from step 1, as RPT does, also when a replay left memorizing on.
   // ReplayToPause carries out steps until the replay ends (false) or reaches a data-entry step
-  // (true), where EnterData pushes the data as a number entry would.
-  void BeginReplay();
+  // (true), where EnterData pushes the data as a number entry would; it does nothing (false) when
+  // no replay is going on. StopReplay ends a replay where it stands.
+  void StartReplayOnEmptyStack();
   bool ReplayToPause();
   void EnterData(Complex value) { Push(value); }
+  void StopReplay() { state_.autoMode = false; }
+  bool replaying() const { return state_.autoMode; }
+
+  // Takes the program, the stores and the labels of a save record read elsewhere, as LOAD does.
+  void TakeRecord(const SaveRecord& record);
 
   // The file name that SAV or LOAD formed last (for messages about it).
   const SaveFileName& lastFileName() const { return lastFileName_; }
 
-  CalculatorState& state() { return state_; }
   const CalculatorState& state() const { return state_; }
   bool ended() const { return ended_; }
 
-  // The failure paths, each with its message and its wait.
-  enum class Failure { kInvalidCommand, kStackFull, kStoreFull, kArithmetic, kFileNotFound, kFileError };
-
  private:
-  friend struct CommandHandlers;  // the rows of the command table (dispatch.cpp)
+  friend struct CommandHandlers;     // the rows of the command table (dispatch.cpp)
+  friend struct CalculatorTestSeam;  // the in-process tests, which set up stores directly
 
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();
@@ -84,9 +89,10 @@ class Calculator {
   bool ReadKeyOrEnd();
 
   // Line processing and dispatch (dispatch.cpp).
-  void ProcessLine();
+  enum class LineOrigin { kTyped, kReplayed };
+  void ProcessLine(LineOrigin origin);
   void Dispatch(std::string_view word, std::string_view second);
-  void Fail(Failure failure);
+  void Fail(RefusalKind kind);
 
   // Stack commands (stack_commands.cpp).
   Complex& X(int k) { return state_.stack.entries[state_.stack.depth - k + 1]; }
@@ -97,6 +103,7 @@ class Calculator {
   void Swap();
   void Drop();
   void SwapWith(std::string_view argument);
+  void Undo();
 
   // Stores (stores.cpp).
   int FindLabel(std::string_view label) const;
@@ -122,9 +129,16 @@ class Calculator {
 
   // Help (help_text.cpp).
   void ShowHelp();
+  void ShowWords();
+
+  bool draws() const { return drawing_ == Drawing::kScreen; }
 
   Console& console_;
+  const Drawing drawing_;
+  RefusalListener* listener_ = nullptr;
   CalculatorState state_;
   SaveFileName lastFileName_{};
   bool ended_ = false;
+  bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
+  UndoRing undo_;
 };

@@ -9,6 +9,11 @@
 // selects nothing, and the word is tried as a store label; SREC and SSAV are rows that refuse.
 // Adding a command is adding a row (in dispatch.cpp) with its handler, its help text and its
 // entry in the manual page.
+//
+// Words typed in full (ABS, POW, UNDO, WORDS, ...) are rows of a second table, apart from the
+// text: none of them is selected by a position, so no abbreviation or prefix changes meaning. The
+// dispatch tries one only for a word that selects no command and that no labeled store carries as
+// its label, so a label recall wins over it.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +41,7 @@ enum class CommandListing : std::uint8_t {
   kHelpPage,     // on a help page and in the manual page
   kManualPage,   // in the manual page only
   kUndescribed,  // a word no user needs: the refused SREC and SSAV, the unreachable xSIN
+  kWordsPage,    // a word typed in full: on the WORDS page and in the manual page
 };
 
 struct Command {
@@ -49,3 +55,9 @@ std::span<const Command> CommandRows();
 
 // The row selected at a position (0..87), or nullptr where nothing is selected.
 const Command* CommandAt(int position);
+
+// Every word typed in full, in the order of the WORDS page.
+std::span<const Command> FullWordRows();
+
+// The row of the word typed in full that is exactly word, or nullptr.
+const Command* FullWordNamed(std::string_view word);

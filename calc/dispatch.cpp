@@ -6,6 +6,7 @@
 
 #include "calc/calculator.h"
 #include "calc/command_table.h"
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -14,22 +15,18 @@ constexpr int kLastRecordedStep = 50;  // memorizing records at most 50 steps be
 constexpr std::string_view kLoneMinus = "- ";
 constexpr std::string_view kDataEntryStep = "@ ";
 
-struct FailureShown {
-  std::string_view message;
-  int waitMilliseconds;
-};
-
-FailureShown ShownFor(Calculator::Failure failure) {
-  using enum Calculator::Failure;
-  switch (failure) {
-    case kInvalidCommand: return {"!! INVALID COMMAND !!", 500};
-    case kStackFull: return {"!! STACK FULL !!", 2500};
-    case kStoreFull: return {"!! STORE FULL !!", 2500};
-    case kArithmetic: return {"!! ARITHMETIC ERROR !!", 2500};
-    case kFileNotFound: return {"!! FILE NOT FOUND !!", 2500};
-    case kFileError: return {"!! FILE ERROR !!", 2500};
-  }
-  return {"!! INVALID COMMAND !!", 500};
+// The words typed in full that act on X1 alone. ABS and ARG give real results; CONJ, NEG, REAL
+// and IMAG are exact.
+Complex Magnitude(Complex z) { return Complex{PolarForm(z).amplitude, kRealZero}; }
+Complex Phase(Complex z) { return Complex{PolarForm(z).phase, kRealZero}; }
+Complex Conjugate(Complex z) { return Complex{z.re, -z.im}; }
+Complex Negation(Complex z) { return Complex{-z.re, -z.im}; }
+Complex RealPart(Complex z) { return Complex{z.re, kRealZero}; }
+Complex ImaginaryPart(Complex z) { return Complex{z.im, kRealZero}; }
+// X1 as amplitude and phase (radians) in re and im.
+Complex ToPolar(Complex z) {
+  const Polar polar = PolarForm(z);
+  return Complex{polar.amplitude, polar.phase};
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ struct CommandHandlers {
       {"SWAP", kHelpPage, [](C& c, V) { c.Swap(); }},
       {"HELP", kManualPage, [](C& c, V) { c.ShowHelp(); }},
       {"STO", kHelpPage, [](C& c, V second) { c.Store(second); }},
-      {"SREC", kUndescribed, [](C& c, V) { c.Fail(Calculator::Failure::kInvalidCommand); }},
+      {"SREC", kUndescribed, [](C& c, V) { c.Fail(RefusalKind::kInvalidCommand); }},
       {"REC", kHelpPage, [](C& c, V second) { c.Recall(second); }},
       {"EXP", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexExp); }},
       {"LN", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexLn); }},
@@ -67,7 +64,7 @@ struct CommandHandlers {
       {"MEM", kHelpPage, [](C& c, V) { c.StartMemorizing(); }},
       {"!", kHelpPage, [](C& c, V) { c.StopMemorizing(); }},
       {"RPT", kHelpPage, [](C& c, V) { c.Repeat(); }},
-      {"SSAV", kUndescribed, [](C& c, V) { c.Fail(Calculator::Failure::kInvalidCommand); }},
+      {"SSAV", kUndescribed, [](C& c, V) { c.Fail(RefusalKind::kInvalidCommand); }},
       {"SAV", kHelpPage, [](C& c, V second) { c.Save(second); }},
       {"CLS", kHelpPage, [](C& c, V) { c.ClearLabeledStores(); }},
       {"ONE", kHelpPage, [](C& c, V) { c.Push(ComplexOne); }},
@@ -75,6 +72,18 @@ struct CommandHandlers {
       {"LOAD", kHelpPage, [](C& c, V second) { c.Load(second); }},
       {"SINH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSinh); }},
       {"COSH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},
+  };
+  // The words typed in full, in the order of the WORDS page.
+  static constexpr Command kFullWords[] = {
+      {"ABS", kWordsPage, [](C& c, V) { c.ApplyUnary(Magnitude); }},
+      {"ARG", kWordsPage, [](C& c, V) { c.ApplyUnary(Phase); }},
+      {"CONJ", kWordsPage, [](C& c, V) { c.ApplyUnary(Conjugate); }},
+      {"NEG", kWordsPage, [](C& c, V) { c.ApplyUnary(Negation); }},
+      {"REAL", kWordsPage, [](C& c, V) { c.ApplyUnary(RealPart); }},
+      {"IMAG", kWordsPage, [](C& c, V) { c.ApplyUnary(ImaginaryPart); }},
+      {"TOPOL", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolar); }},
+      {"UNDO", kWordsPage, [](C& c, V) { c.Undo(); }},
+      {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
   };
 };
 
@@ -107,6 +116,15 @@ static_assert(RowsHaveTheirOwnPositions(), "each row sits at the first occurrenc
 
 std::span<const Command> CommandRows() { return kRows; }
 
+std::span<const Command> FullWordRows() { return CommandHandlers::kFullWords; }
+
+const Command* FullWordNamed(std::string_view word) {
+  for (const Command& row : CommandHandlers::kFullWords) {
+    if (row.word == word) return &row;
+  }
+  return nullptr;
+}
+
 const Command* CommandAt(int position) {
   if (position < 0 || position > static_cast<int>(kCommandTable.size())) return nullptr;
   const int row = kRowAtPosition[static_cast<std::size_t>(position)];
@@ -116,13 +134,16 @@ const Command* CommandAt(int position) {
 void Calculator::ProcessTypedLine(std::string_view typed) {
   // Memorization cut-off: once 50 steps are recorded, whatever was typed ends the recording.
   if (state_.memorizing && state_.stepCounter >= kLastRecordedStep) typed = "!";
+  // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
+  if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, state_.program);
   state_.line = PadTypedLine(typed);
-  ProcessLine();
+  ProcessLine(LineOrigin::kTyped);
 }
 
 // Processes state_.line, typed (already padded) or replayed (as stored). Recording happens only
 // while memorizing, which a replay never is.
-void Calculator::ProcessLine() {
+void Calculator::ProcessLine(LineOrigin origin) {
+  lineTyped_ = origin == LineOrigin::kTyped;
   if (state_.line.view() == kLoneMinus) {
     if (state_.memorizing) Record(kLoneMinus);
     ApplyBinary(ComplexSub);
@@ -133,8 +154,14 @@ void Calculator::ProcessLine() {
   const RealParse number = ParseReal(words.first);
   if (number.errorPosition == 0) {
     if (state_.memorizing) Record(kDataEntryStep);
-    // An imaginary part that is missing or no number is 0, which ParseReal gives for it.
-    Push(Complex{number.value, ParseReal(words.second).value});
+    const ComplexParse pair = ParseComplex(state_.line.view(), PairRules{});
+    // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
+    // always had: whatever follows its numbers is passed over, and a second word that is no
+    // number gives the imaginary part 0.
+    if (pair.fault != PairFault::kNone && origin == LineOrigin::kTyped) {
+      return Fail(RefusalKind::kNotNumberPair);
+    }
+    Push(pair.value);
     return;
   }
   if (state_.memorizing) Record(state_.line.view().substr(0, Str12::kCapacity));
@@ -142,16 +169,19 @@ void Calculator::ProcessLine() {
 }
 
 void Calculator::Dispatch(std::string_view word, std::string_view second) {
-  const Command* const command = CommandAt(CommandPosition(word));
+  const Command* command = CommandAt(CommandPosition(word));
+  if (command == nullptr && FindLabel(word) < 0) command = FullWordNamed(word);
   if (command == nullptr) return RecallLabel(word.substr(0, Str12::kCapacity));
   command->run(*this, second);
 }
 
-void Calculator::Fail(Failure failure) {
-  const FailureShown shown = ShownFor(failure);
-  console_.Clear();
-  console_.Write(shown.message);
-  console_.Write("\n");
+void Calculator::Fail(RefusalKind kind) {
   TakeBack();
-  console_.Wait(shown.waitMilliseconds);
+  if (listener_ != nullptr) listener_->Refused(Refusal{kind, state_.line.view()});
+  if (!draws()) return;
+  console_.Clear();
+  console_.Write("!! ");
+  console_.Write(RowOf(kind).message);
+  console_.Write(" !!\n");
+  console_.Wait(RowOf(kind).waitMilliseconds);
 }

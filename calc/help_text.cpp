@@ -74,12 +74,42 @@ constexpr std::string_view kPage3[] = {
     "PRESS ANY KEY",
 };
 
+// The words typed in full (command_table.h), shown by WORDS.
+constexpr std::string_view kWordsPage[] = {
+    "THESE WORDS ARE TYPED IN FULL, NEVER SHORTENED. A LABELED STORE WHOSE LABEL IS",
+    "ONE OF THEM IS RECALLED BY IT INSTEAD; STO GIVES NONE OF THEM AS A NEW LABEL.",
+    "EVERY RESULT IS ROUNDED ONCE FROM THE EXACT VALUE.",
+    "",
+    "ABS       |X1|-->X1            ARG      ARG(X1)-->X1   (-PI,PI]",
+    "CONJ  CONJ(X1)-->X1            NEG          -X1-->X1",
+    "REAL  REAL(X1)-->X1            IMAG  IMAG(X1)-->X1     BOTH REAL",
+    "TOPOL  RE<blank>IM-->AMPLITUDE<blank>PHASE IN RADIANS",
+    "",
+    "UNDO  PUTS STACK, STORES AND LABELS BACK AS THEY WERE BEFORE THE LAST LINE",
+    "      THAT CHANGED ANY OF THEM (A WHOLE \"RPT\", A \"LOAD\"), UP TO 50 LINES BACK.",
+    "      NOT WHILE MEMORIZING OR INSIDE A REPLAY.",
+    "WORDS SHOWS THIS PAGE",
+    "",
+    "PRESS ANY KEY",
+};
+
 struct HelpPage {
   std::span<const std::string_view> rows;
   bool lineEndAfterLast;  // on pages 1 and 2 the cursor stays after "PRESS ANY KEY"
 };
 
 constexpr HelpPage kHelpPages[] = {{kPage1, false}, {kPage2, false}, {kPage3, true}};
+
+constexpr HelpPage kWords{kWordsPage, false};
+
+// The page from the top of a cleared screen, line by line.
+void WritePage(Console& console, const HelpPage& page) {
+  console.Clear();
+  for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    console.Write(page.rows[i]);
+    if (i + 1 < page.rows.size() || page.lineEndAfterLast) console.Write("\n");
+  }
+}
 
 }  // namespace
 
@@ -93,12 +123,14 @@ void Calculator::ShowTitle() {
 }
 
 void Calculator::ShowHelp() {
+  if (!draws()) return;
   for (const HelpPage& page : kHelpPages) {
-    console_.Clear();
-    for (std::size_t i = 0; i < page.rows.size(); ++i) {
-      console_.Write(page.rows[i]);
-      if (i + 1 < page.rows.size() || page.lineEndAfterLast) console_.Write("\n");
-    }
+    WritePage(console_, page);
     if (!ReadKeyOrEnd()) return;
   }
+}
+
+void Calculator::ShowWords() {
+  WritePage(console_, kWords);
+  ReadKeyOrEnd();
 }

@@ -2,7 +2,8 @@
 // processing, and the end of the session.
 #include "calc/calculator.h"
 
-Calculator::Calculator(Console& console) : console_(console), state_{} {
+Calculator::Calculator(Console& console, Drawing drawing)
+    : console_(console), drawing_(drawing), state_{} {
   // All-zero state is the start-up state: both flags clear, step counter 0, an empty stack, every
   // store 0+0i, every label and step empty, a record image of zero bytes. Only the empty program
   // needs its end step.
@@ -19,8 +20,10 @@ int Calculator::Run() {
 bool Calculator::RunCycle() {
   if (ended_) return false;
   if (state_.autoMode && ReplayHook()) return !ended_;
-  Redraw();
-  WritePrompt();
+  if (draws()) {
+    Redraw();
+    WritePrompt();
+  }
   TypedLine typed;
   // At a data-entry pause, Ctrl-C or Esc stops the replay as it does while the replay runs.
   const bool pause = state_.autoMode;
@@ -58,11 +61,12 @@ bool Calculator::ReplayHook() {
     return true;
   }
   state_.line.Assign(step.view());
-  ProcessLine();
+  ProcessLine(LineOrigin::kReplayed);
   return true;
 }
 
-void Calculator::BeginReplay() {
+void Calculator::StartReplayOnEmptyStack() {
+  state_.stack.depth = 0;
   state_.memorizing = false;
   state_.autoMode = true;
   state_.stepCounter = 0;
@@ -75,9 +79,14 @@ bool Calculator::ReplayToPause() {
   return false;
 }
 
+void Calculator::TakeRecord(const SaveRecord& record) {
+  state_.recordImage = record;
+  CopyIn(state_.recordImage, state_.program, state_.bank);
+}
+
 // FIN, and every read that reports the end of input or an interrupt.
 void Calculator::End() {
-  console_.Clear();
+  if (draws()) console_.Clear();
   ended_ = true;
 }
 

@@ -17,8 +17,10 @@ bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
     lastFileName_ = name;
     return true;
   }
-  console_.Clear();
-  console_.Write(kNamePrompt);
+  if (draws()) {
+    console_.Clear();
+    console_.Write(kNamePrompt);
+  }
   TypedLine typed;
   if (console_.ReadLine(SaveFileName::kCapacity, typed) != ReadStatus::kOk) {
     End();
@@ -35,7 +37,7 @@ void Calculator::Save(std::string_view argument) {
   SaveFileName name;
   if (!TakeFileName(argument, name)) return;
   CopyOut(state_.program, state_.bank, state_.recordImage);
-  if (WriteSaveFile(name, state_.recordImage) != FileStatus::kOk) Fail(Failure::kFileError);
+  if (WriteSaveFile(name, state_.recordImage) != FileStatus::kOk) Fail(RefusalKind::kFileError);
 }
 
 // A missing file, or one that cannot be read whole, replaces nothing in memory. A name that
@@ -43,11 +45,16 @@ void Calculator::Save(std::string_view argument) {
 void Calculator::Load(std::string_view argument) {
   SaveFileName name;
   if (!TakeFileName(argument, name)) return;
-  console_.Write(name.view());
-  console_.Write("\n");
+  if (draws()) {
+    console_.Write(name.view());
+    console_.Write("\n");
+  }
   switch (ReadSaveFile(FindSaveFile(name), state_.recordImage)) {
-    case FileStatus::kOk: return CopyIn(state_.recordImage, state_.program, state_.bank);
-    case FileStatus::kNotFound: return Fail(Failure::kFileNotFound);
-    default: return Fail(Failure::kFileError);
+    case FileStatus::kOk:
+      // While memorizing the program belongs to the recording, which UNDO leaves alone.
+      if (!state_.memorizing) undo_.KeepProgram(state_.program);
+      return CopyIn(state_.recordImage, state_.program, state_.bank);
+    case FileStatus::kNotFound: return Fail(RefusalKind::kFileNotFound);
+    default: return Fail(RefusalKind::kFileError);
   }
 }

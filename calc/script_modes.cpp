@@ -15,6 +15,7 @@
 #include "console/program_arguments.h"
 #include "console/script_console.h"
 #include "console/stop_signals.h"
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -87,31 +88,43 @@ int ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
 
 namespace {
 
-// One scripting run: the calculator on the script console, the results on standard output and
-// the messages on standard error.
-class ScriptRun {
+// One scripting run: the calculator without a screen, the results on standard output and the
+// messages on standard error.
+class ScriptRun final : public RefusalListener {
  public:
   explicit ScriptRun(const ScriptOptions& options)
-      : options_(options), console_(lines_), calculator_(console_), out_(STDOUT_FILENO),
-        err_(STDERR_FILENO) {}
+      : options_(options), console_(lines_), calculator_(console_, Calculator::Drawing::kNone),
+        out_(STDOUT_FILENO), err_(STDERR_FILENO) {
+    calculator_.ListenForRefusals(this);
+  }
 
   int Run();
+  void Refused(const Refusal& refusal) override;
 
  private:
+  // The first refusal of a --run replay, and the data line it came with (0: before any).
+  struct ReplayFailure {
+    bool failed = false;
+    RefusalKind kind = RefusalKind::kInvalidCommand;
+    int line = 0;
+    const char* file = nullptr;
+  };
+
   bool CheckFiles();
   void RunLines();
   bool LoadProgram();
   void RunReplays();
   // Runs one replay; false when no replay took place (the data had ended) or none may follow.
   bool RunOneReplay(int replay);
+  void NoteReplayFailure(RefusalKind kind);
   // Takes the next data line, passing over blank lines and lines starting with "#".
   bool NextDataLine(TypedLine& line);
 
   void WriteResult();
   void WriteNumbers(Complex value);
   // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
-  void Report(std::string_view where, int lineNumber, const char* file, std::string_view message);
-  void ReportTakenMessage();  // the message of a refused line, if the last one had one
+  void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
+  void Worsen(ExitStatus status);
   int ExitCode();
 
   const ScriptOptions& options_;
@@ -120,14 +133,16 @@ class ScriptRun {
   Calculator calculator_;
   FdOutput out_;
   FdOutput err_;
-  bool refused_ = false;      // a line was refused or a replay failed: exit code 1
-  int fileExitCode_ = 0;      // 2 when a save file or a file of lines could not be used
+  ExitStatus status_ = ExitStatus::kSuccess;
+  bool inReplay_ = false;    // --run: refusals are noted for the replay, reported after it
+  int replayDataLines_ = 0;  // the data lines the replay going on has taken
+  ReplayFailure replayFailure_;
 };
 
 int ScriptRun::Run() {
-  if (!CheckFiles()) return 2;
+  if (!CheckFiles()) return ::ExitCode(ExitStatus::kCannotStart);
   if (options_.mode == ScriptOptions::Mode::kRun) {
-    if (!LoadProgram()) return 2;
+    if (!LoadProgram()) return ::ExitCode(ExitStatus::kCannotStart);
     lines_.UseFiles(options_.items, options_.itemCount);
     RunReplays();
   } else {
@@ -137,7 +152,8 @@ int ScriptRun::Run() {
       lines_.UseFiles(options_.items, options_.itemCount);
     }
     RunLines();
-    WriteResult();
+    // A run cut short by a signal gives no result, whatever state it stopped in.
+    if (StopSignalArrived() == 0) WriteResult();
   }
   return ExitCode();
 }
@@ -161,43 +177,42 @@ bool ScriptRun::CheckFiles() {
   return true;
 }
 
+void ScriptRun::Worsen(ExitStatus status) {
+  if (::ExitCode(status) > ::ExitCode(status_)) status_ = status;
+}
+
 int ScriptRun::ExitCode() {
-  const bool outputLost = !out_.Flush();
+  if (!out_.Flush()) Worsen(ExitStatus::kRefused);
   err_.Flush();
   if (lines_.failedFile() != nullptr) {
     std::fprintf(stderr, "%s: %s: %s\n", kProgram, lines_.failedFile(),
                  std::strerror(lines_.failedErrno()));
-    fileExitCode_ = 2;
+    Worsen(ExitStatus::kCannotStart);
   }
   if (StopSignalArrived() != 0) EndByStopSignal();
-  if (fileExitCode_ != 0) return fileExitCode_;
-  return refused_ || outputLost ? 1 : 0;
+  return ::ExitCode(status_);
 }
 
-// -e and --batch: the cycles of the main loop without the title screen, until FIN or the end of
-// the lines.
+// -e and --batch: each line processed as at the prompt, a replay carried out up to its data
+// pause, where the next line is typed; until FIN or the end of the lines.
 void ScriptRun::RunLines() {
-  while (calculator_.RunCycle()) {
-    ReportTakenMessage();
-    if (StopSignalArrived() != 0) return;
+  TypedLine line;
+  for (;;) {
+    calculator_.ReplayToPause();
+    if (calculator_.ended() || StopSignalArrived() != 0 || !lines_.Next(line)) return;
+    calculator_.ProcessTypedLine(line.view());
   }
-  ReportTakenMessage();
 }
 
-void ScriptRun::ReportTakenMessage() {
-  std::string_view message;
-  if (!console_.TakeMessage(message)) return;
-  Report("line", lines_.lineNumber(), lines_.fileName(), message);
-}
-
-// A save file that SAV or LOAD could not use: the message names it, and the exit code is 2.
-bool IsFileMessage(std::string_view message) {
-  return message == "FILE NOT FOUND" || message == "FILE ERROR";
+void ScriptRun::Refused(const Refusal& refusal) {
+  if (inReplay_) return NoteReplayFailure(refusal.kind);
+  Report("line", lines_.lineNumber(), lines_.fileName(), refusal.kind);
 }
 
 void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
-                       std::string_view message) {
-  refused_ = true;
+                       RefusalKind kind) {
+  const RefusalRow& row = RowOf(kind);
+  Worsen(row.status);
   out_.Flush();  // the results so far come first where both outputs meet
   err_.Write(kProgram);
   err_.Write(": ");
@@ -211,11 +226,10 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
     err_.Write(file);
   }
   err_.Write(": ");
-  err_.Write(message);
-  if (IsFileMessage(message)) {
+  err_.Write(row.message);
+  if (row.status == ExitStatus::kCannotStart) {  // a save file that SAV or LOAD could not use
     err_.Write(": ");
     err_.Write(calculator_.lastFileName().view());
-    fileExitCode_ = 2;
   }
   err_.Write("\n");
   err_.Flush();
@@ -237,8 +251,9 @@ void ScriptRun::WriteNumbers(Complex value) {
     const bool fault = ArithmeticFaultRaised();
     ClearArithmeticFault();
     if (fault) {
-      out_.Write("ARITHMETIC ERROR\n");
-      Report("polar form", 0, nullptr, "ARITHMETIC ERROR");
+      out_.Write(RowOf(RefusalKind::kArithmetic).message);
+      out_.Write("\n");
+      Report("polar form", 0, nullptr, RefusalKind::kArithmetic);
       return;
     }
     first = polar.amplitude;
@@ -287,17 +302,13 @@ bool ScriptRun::LoadProgram() {
   const std::string_view base = WithoutExtension(options_.saveName);
   const SaveFileName onLine = NameOnLine(base);
   const SaveFileName atPrompt = MakeSaveFileName(base.substr(0, SaveFileName::kCapacity));
-  CalculatorState& state = calculator_.state();
-  FileStatus status = ReadSaveFileAt(options_.saveName, state.recordImage);
-  if (status == FileStatus::kNotFound) {
-    status = ReadSaveFile(FindSaveFile(onLine), state.recordImage);
-  }
-  if (status == FileStatus::kNotFound) {
-    status = ReadSaveFile(FindSaveFile(atPrompt), state.recordImage);
-  }
+  SaveRecord record;
+  FileStatus status = ReadSaveFileAt(options_.saveName, record);
+  if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(onLine), record);
+  if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(atPrompt), record);
   switch (status) {
     case FileStatus::kOk:
-      CopyIn(state.recordImage, state.program, state.bank);
+      calculator_.TakeRecord(record);
       return true;
     case FileStatus::kNotFound:
       std::fprintf(stderr, "%s: %s: no such save file (nor %.*s%s%.*s)\n", kProgram,
@@ -331,21 +342,11 @@ bool ScriptRun::NextDataLine(TypedLine& line) {
   return false;
 }
 
-// One or two numbers separated by blanks, the second the imaginary part (0 when left out).
+// One or two numbers separated by blanks or tabs, the second the imaginary part (0 when left out).
 bool ReadNumberPair(std::string_view text, Complex& value) {
-  std::string_view words[3];
-  int count = 0;
-  for (std::size_t at = SkipRun(text, 0, true); at < text.size() && count < 3;) {
-    const std::size_t end = SkipRun(text, at, false);
-    words[count++] = text.substr(at, end - at);
-    at = SkipRun(text, end, true);
-  }
-  if (count == 0 || count > 2) return false;
-  const RealParse re = ParseReal(words[0]);
-  const RealParse im = count == 2 ? ParseReal(words[1]) : RealParse{kRealZero, 0};
-  if (re.errorPosition != 0 || im.errorPosition != 0) return false;
-  value = Complex{re.value, im.value};
-  return true;
+  const ComplexParse pair = ParseComplex(text, PairRules{.tabsSeparate = true});
+  value = pair.value;
+  return pair.fault == PairFault::kNone;
 }
 
 // --run: one replay for each set of data, until the data ends; a program without a data-entry
@@ -355,73 +356,58 @@ void ScriptRun::RunReplays() {
   }
 }
 
+void ScriptRun::NoteReplayFailure(RefusalKind kind) {
+  if (replayFailure_.failed) return;
+  replayFailure_ = {true, kind, replayDataLines_ > 0 ? lines_.lineNumber() : 0, lines_.fileName()};
+}
+
 bool ScriptRun::RunOneReplay(int replay) {
-  CalculatorState& state = calculator_.state();
-  state.stack.depth = 0;
-  calculator_.BeginReplay();
-  // The first failure of the replay, and the data line it came with (0: before any).
-  char failureText[ScreenModel::kColumns];
-  std::string_view failure;
-  bool failed = false;
-  int failedLine = 0;
-  const char* failedFile = nullptr;
-  int dataLines = 0;  // taken by this replay
-  auto noteFailure = [&](std::string_view message) {
-    if (failed) return;
-    failed = true;
-    std::memcpy(failureText, message.data(), message.size());
-    failure = std::string_view(failureText, message.size());
-    failedLine = dataLines > 0 ? lines_.lineNumber() : 0;
-    failedFile = lines_.fileName();
-  };
+  calculator_.StartReplayOnEmptyStack();
+  inReplay_ = true;
+  replayDataLines_ = 0;
+  replayFailure_ = {};
+  ReplayFailure& failure = replayFailure_;
   bool dataEnded = false;
   for (;;) {
     const bool paused = calculator_.ReplayToPause();
-    std::string_view message;
-    if (console_.TakeMessage(message)) noteFailure(message);
     if (!paused || calculator_.ended() || StopSignalArrived() != 0) break;
     TypedLine line;
     if (!NextDataLine(line)) {
       dataEnded = true;
       break;
     }
-    ++dataLines;
-    if (failed && failedLine == 0) {  // the failure came before this set's first data line
-      failedLine = lines_.lineNumber();
-      failedFile = lines_.fileName();
+    ++replayDataLines_;
+    if (failure.failed && failure.line == 0) {  // it came before this set's first data line
+      failure.line = lines_.lineNumber();
+      failure.file = lines_.fileName();
     }
     Complex value;
     if (!ReadNumberPair(line.view(), value)) {
-      noteFailure("NOT A NUMBER PAIR");
+      NoteReplayFailure(RefusalKind::kNotNumberPair);
       continue;
     }
     calculator_.EnterData(value);
-    if (console_.TakeMessage(message)) noteFailure(message);
   }
-  state.autoMode = false;
-  if (StopSignalArrived() != 0) return false;      // a replay cut short gives no result
-  if (dataEnded && dataLines == 0) return false;  // no set of data was left for this replay
-  if (dataEnded && !failed) {
-    failed = true;
-    failure = "DATA ENDS INSIDE A REPLAY";
-    failedLine = lines_.lineNumber();
-    failedFile = lines_.fileName();
-  }
-  if (failed) {
-    out_.Write(failure);
+  calculator_.StopReplay();
+  inReplay_ = false;
+  if (StopSignalArrived() != 0) return false;             // a replay cut short gives no result
+  if (dataEnded && replayDataLines_ == 0) return false;  // no set of data was left for it
+  if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
+  if (failure.failed) {
+    out_.Write(RowOf(failure.kind).message);
     out_.Write("\n");
-    if (failedLine > 0) {
-      Report("data line", failedLine, failedFile, failure);
+    if (failure.line > 0) {
+      Report("data line", failure.line, failure.file, failure.kind);
     } else {
-      Report("replay", replay, nullptr, failure);
+      Report("replay", replay, nullptr, failure.kind);
     }
-  } else if (state.stack.depth > 0) {
-    WriteNumbers(state.stack.entries[state.stack.depth]);
+  } else if (calculator_.state().stack.depth > 0) {
+    WriteResult();
   } else {
     out_.Write("\n");
   }
   if (calculator_.ended() || StopSignalArrived() != 0) return false;
-  return dataLines > 0 && !dataEnded;  // a program without a data-entry step runs once
+  return replayDataLines_ > 0 && !dataEnded;  // a program without a data-entry step runs once
 }
 
 }  // namespace

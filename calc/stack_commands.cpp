@@ -7,36 +7,36 @@
 #include "numbers/text_forms.h"
 
 void Calculator::Push(Complex value) {
-  if (state_.stack.depth == kStackLimit) return Fail(Failure::kStackFull);
+  if (state_.stack.depth == kStackLimit) return Fail(RefusalKind::kStackFull);
   ++state_.stack.depth;
   X(1) = value;
 }
 
 // X2 op X1 replaces both.
 void Calculator::ApplyBinary(Complex (*op)(Complex, Complex)) {
-  if (state_.stack.depth < 2) return Fail(Failure::kInvalidCommand);
+  if (state_.stack.depth < 2) return Fail(RefusalKind::kInvalidCommand);
   ClearArithmeticFault();
   const Complex result = op(X(2), X(1));
-  if (ArithmeticFaultRaised()) return Fail(Failure::kArithmetic);
+  if (ArithmeticFaultRaised()) return Fail(RefusalKind::kArithmetic);
   X(2) = result;
   --state_.stack.depth;
 }
 
 void Calculator::ApplyUnary(Complex (*op)(Complex)) {
-  if (state_.stack.depth < 1) return Fail(Failure::kInvalidCommand);
+  if (state_.stack.depth < 1) return Fail(RefusalKind::kInvalidCommand);
   ClearArithmeticFault();
   const Complex result = op(X(1));
-  if (ArithmeticFaultRaised()) return Fail(Failure::kArithmetic);
+  if (ArithmeticFaultRaised()) return Fail(RefusalKind::kArithmetic);
   X(1) = result;
 }
 
 void Calculator::Duplicate() {
-  if (state_.stack.depth < 1) return Fail(Failure::kInvalidCommand);
+  if (state_.stack.depth < 1) return Fail(RefusalKind::kInvalidCommand);
   Push(X(1));
 }
 
 void Calculator::Swap() {
-  if (state_.stack.depth < 2) return Fail(Failure::kInvalidCommand);
+  if (state_.stack.depth < 2) return Fail(RefusalKind::kInvalidCommand);
   std::swap(X(1), X(2));
 }
 
@@ -49,7 +49,16 @@ void Calculator::Drop() {
 void Calculator::SwapWith(std::string_view argument) {
   const IntegerParse k = ParseInteger(argument);
   if (k.errorPosition != 0 || k.value < 1 || k.value > state_.stack.depth) {
-    return Fail(Failure::kInvalidCommand);
+    return Fail(RefusalKind::kInvalidCommand);
   }
   std::swap(X(1), X(k.value));
+}
+
+// UNDO takes back the newest unit of change (undo_ring.h). While memorizing it would leave a
+// recording that no longer matches the stack, and inside a replay it would take back the replay
+// that runs it: it is refused in both.
+void Calculator::Undo() {
+  if (state_.memorizing) return Fail(RefusalKind::kNoUndoWhileMemorizing);
+  if (state_.autoMode) return Fail(RefusalKind::kNoUndoInReplay);
+  if (!undo_.TakeBack(state_.stack, state_.bank, state_.program)) return Fail(RefusalKind::kNothingToUndo);
 }

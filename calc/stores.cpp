@@ -1,6 +1,7 @@
 // The stores: 51 values, of which 0..9 are labeled and shown when not 0+0i, and 10..50 are
 // numbered. Only stores 0..8 are ever found by a label or given one.
 #include "calc/calculator.h"
+#include "calc/command_table.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -30,18 +31,23 @@ int Calculator::FindFreeStore() const {
 // STO n stores into a numbered store; a number outside 10..50 is refused as an invalid command.
 // STO L stores under the label L, giving the first free store that label when it is new.
 void Calculator::Store(std::string_view argument) {
-  if (state_.stack.depth == 0) return Fail(Failure::kInvalidCommand);
+  if (state_.stack.depth == 0) return Fail(RefusalKind::kInvalidCommand);
   const IntegerParse number = ParseInteger(argument);
   if (number.errorPosition == 0) {
-    if (number.value < kFirstNumberedStore || number.value > kLastStore) return Fail(Failure::kInvalidCommand);
+    if (number.value < kFirstNumberedStore || number.value > kLastStore) {
+      return Fail(RefusalKind::kInvalidCommand);
+    }
     state_.bank.stores[number.value] = X(1);
     return;
   }
   const std::string_view label = AsLabel(argument);
   int k = FindLabel(label);
   if (k < 0) {
+    // A new label that is a word typed in full would hide the word; a replayed step still gives
+    // it, as it always did, and a label that exists already (from a file) is stored into.
+    if (lineTyped_ && FullWordNamed(label) != nullptr) return Fail(RefusalKind::kLabelIsAWord);
     k = FindFreeStore();
-    if (k < 0) return Fail(Failure::kStoreFull);
+    if (k < 0) return Fail(RefusalKind::kStoreFull);
     state_.bank.labels[k].Assign(label);
   }
   state_.bank.stores[k] = X(1);
@@ -52,19 +58,19 @@ void Calculator::Store(std::string_view argument) {
 void Calculator::Recall(std::string_view argument) {
   const IntegerParse number = ParseInteger(argument);
   if (number.errorPosition != 0) return RecallLabel(AsLabel(argument));
-  if (number.value < 0 || number.value > kLastStore) return Fail(Failure::kInvalidCommand);
+  if (number.value < 0 || number.value > kLastStore) return Fail(RefusalKind::kInvalidCommand);
   Push(state_.bank.stores[number.value]);
 }
 
 void Calculator::RecallLabel(std::string_view label) {
   const int k = FindLabel(label);
-  if (k < 0) return Fail(Failure::kInvalidCommand);
+  if (k < 0) return Fail(RefusalKind::kInvalidCommand);
   Push(state_.bank.stores[k]);
 }
 
 void Calculator::DeleteLabel(std::string_view argument) {
   const int k = FindLabel(AsLabel(argument));
-  if (k < 0) return Fail(Failure::kInvalidCommand);
+  if (k < 0) return Fail(RefusalKind::kInvalidCommand);
   state_.bank.stores[k] = kComplexZero;
   state_.bank.labels[k].Assign("");
 }

@@ -31,11 +31,10 @@ struct WideComplex {
 WideComplex Widen(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
 Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
 
-// d = (b.re b.re) + (b.im b.im), 1 when zero; re = ((a.re b.re) + (a.im b.im)) / d;
-// im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which so gives 0+0i.
+// d = (b.re b.re) + (b.im b.im); re = ((a.re b.re) + (a.im b.im)) / d;
+// im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which never comes here.
 WideComplex Div(WideComplex a, WideComplex b) {
-  WideReal d = WideAdd(WideMul(b.re, b.re), WideMul(b.im, b.im));
-  if (WideIsZero(d)) d = UnpackReal48(kRealOne);
+  const WideReal d = WideAdd(WideMul(b.re, b.re), WideMul(b.im, b.im));
   return WideComplex{WideDiv(WideAdd(WideMul(a.re, b.re), WideMul(a.im, b.im)), d),
                      WideDiv(WideSub(WideMul(a.im, b.re), WideMul(a.re, b.im)), d)};
 }
@@ -44,8 +43,14 @@ WideComplex Div(WideComplex a, WideComplex b) {
 
 bool ComplexIsZero(Complex z) { return RealIsZero(z.re) && RealIsZero(z.im); }
 
-// The steps of Div above, only re and im brought into the range.
-Complex ComplexDiv(Complex a, Complex b) { return IntoRange(Div(Widen(a), Widen(b))); }
+// The steps of Div above, only re and im brought into the range; a zero divisor is the fault.
+Complex ComplexDiv(Complex a, Complex b) {
+  if (ComplexIsZero(b)) {
+    RaiseArithmeticFault();
+    return kComplexZero;
+  }
+  return IntoRange(Div(Widen(a), Widen(b)));
+}
 
 Complex ComplexRecip(Complex z) { return ComplexDiv(ComplexOne, z); }
 

@@ -34,7 +34,7 @@ inline Complex ComplexSub(Complex a, Complex b) { return Complex{a.re - b.re, a.
 inline Complex ComplexMul(Complex a, Complex b) {
   return Complex{(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
 }
-Complex ComplexDiv(Complex a, Complex b);  // a divisor 0+0i gives 0+0i, without a fault
+Complex ComplexDiv(Complex a, Complex b);  // a divisor 0+0i is the fault (the value 0+0i)
 Complex ComplexRecip(Complex z);           // ComplexDiv(ComplexOne, z)
 
 Complex ComplexExp(Complex z);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calc/calculator.h"
+#include "calc/calculator_test_seam.h"
 #include "console/test_console.h"
 
 namespace {
@@ -41,9 +42,10 @@ void ReplaySteps(benchmark::State& state) {
   TestConsole console;
   Calculator calculator(console);
   calculator.ProcessTypedLine("0 0");
+  StepList& program = WritableState(calculator).program;
   int step = 1;
-  for (const char* text : kMultiplyAdd) calculator.state().program.steps[step++].Assign(text);
-  calculator.state().program.steps[step].Assign(kEndStep);
+  for (const char* text : kMultiplyAdd) program.steps[step++].Assign(text);
+  program.steps[step].Assign(kEndStep);
   calculator.ProcessTypedLine("RPT");
   const long before = allocations.load();
   for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "calc/calculator_test_seam.h"
 #include "console/test_console.h"
 #include "numbers/text_forms.h"
 
@@ -30,9 +31,10 @@ inline Complex Value(std::string_view re, std::string_view im = "0") {
   return Complex{ParseReal(re).value, ParseReal(im).value};
 }
 
-class CalcSession : public ::testing::Test {
+class CalcSession : public ::testing::Test, public RefusalListener {
  protected:
   CalcSession() {
+    calc.ListenForRefusals(this);
     console.OnRead([this](const TestConsole& c) {
       screens.push_back(c.Rows());
       if (onEachRead) onEachRead(c);
@@ -68,12 +70,16 @@ class CalcSession : public ::testing::Test {
 
   // Puts a value and a label into store k directly, as a loaded file could.
   void Labeled(int k, std::string_view label, Complex value) {
-    calc.state().bank.stores[k] = value;
-    calc.state().bank.labels[k].Assign(label);
+    WritableState(calc).bank.stores[k] = value;
+    WritableState(calc).bank.labels[k].Assign(label);
   }
 
-  // The message of every refusal so far, in order: what row 1 showed during each wait.
-  const std::vector<std::string>& Refusals() const { return console.rowsAtWaits(); }
+  // Every refusal so far, in order, as the screen shows its message.
+  void Refused(const Refusal& refusal) override {
+    refusals.push_back("!! " + std::string(refusal.message()) + " !!");
+    refusedLines.emplace_back(refusal.line);
+  }
+  const std::vector<std::string>& Refusals() const { return refusals; }
 
   const Complex& StoreValue(int k) const { return calc.state().bank.stores[k]; }
   std::string Label(int k) const { return std::string(calc.state().bank.labels[k].view()); }
@@ -92,6 +98,8 @@ class CalcSession : public ::testing::Test {
   Calculator calc{console};
   std::vector<std::vector<std::string>> screens;  // every screen shown at a read, in order
   std::function<void(const TestConsole&)> onEachRead;
+  std::vector<std::string> refusals;
+  std::vector<std::string> refusedLines;  // the line each refusal was about
 };
 
 inline const std::string kPrompt = "ENTER CMPLX NO.OR ORDER (\"H\" FOR HELP)   ";
@@ -101,4 +109,5 @@ inline const std::string kStoreFull = "!! STORE FULL !!";
 inline const std::string kArithmeticError = "!! ARITHMETIC ERROR !!";
 inline const std::string kFileError = "!! FILE ERROR !!";
 inline const std::string kFileNotFound = "!! FILE NOT FOUND !!";
+inline const std::string kNotNumberPair = "!! NOT A NUMBER PAIR !!";
 using Messages = std::vector<std::string>;

@@ -77,8 +77,8 @@ TEST_F(LabelFallback, SingleLettersWithoutACommandAreRecalledAsLabels) {
     if (letter == 'F' || letter == 'H') continue;  // FIN ends the session, HELP waits for keys
     TestConsole c;
     Calculator session(c);
-    session.state().bank.stores[0] = Value("7");
-    session.state().bank.labels[0].Assign(std::string(1, letter));
+    WritableState(session).bank.stores[0] = Value("7");
+    WritableState(session).bank.labels[0].Assign(std::string(1, letter));
     c.Line("1 1").Line("2 2").Line(std::string(1, letter));
     while (!c.scriptEmpty()) session.RunCycle();
     const OperandStack& stack = session.state().stack;
@@ -97,7 +97,7 @@ TEST_F(LabelFallback, SrecAndSsavAreRefusedEvenWhenALabelMatches) {
 }
 
 TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* labels[] = {" SWAP", "-X", "- 5", "ABCDEFGHIJKL", "HELPX"};
   for (int k = 0; k < 5; ++k) {
     s.bank.stores[k] = Value(std::to_string(k + 1));
@@ -111,9 +111,11 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
 
 TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {
   Labeled(0, "1.5", Value("7"));
+  // "1 /" is a number with a word that is no number after it: refused, never the reciprocal.
   Type({"1", "1 /", "+1", "-5", "-1E3", "1.5", "1/"});
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("0.6666666666666667"), Pair("-1E3"), Pair("-5"), Pair("1"),
-                                               Pair("1"), Pair("1")}));
+                                               Pair("1")}));
+  EXPECT_EQ(Refusals(), Messages{kNotNumberPair});
 }
 
 // True when word stands in text with no letter or digit right before or after it.
@@ -151,6 +153,9 @@ TEST_F(CommandDocumentation, EveryCommandWordIsDescribedWhereItsRowSays) {
     if (row.listing == CommandListing::kHelpPage) {
       EXPECT_TRUE(HoldsWord(helpPages, row.word)) << row.word << " is not on a help page";
     }
+  }
+  for (const Command& row : FullWordRows()) {
+    EXPECT_TRUE(HoldsWord(manual, row.word)) << row.word << " is not in the manual page";
   }
 }
 

@@ -40,6 +40,9 @@ TEST_P(FailurePath, ShowsItsMessageWaitsAndChangesNothing) {
   EXPECT_EQ(console.screen().cursorRow(), 2);
   ASSERT_EQ(console.waits().size(), waitsBefore + 1);
   EXPECT_EQ(console.waits().back(), c.wait);
+  ASSERT_FALSE(Refusals().empty());
+  EXPECT_EQ(Refusals().back(), c.message);
+  EXPECT_EQ(refusedLines.back().substr(0, c.line.size()), c.line);
   EXPECT_EQ(std::memcmp(&calc.state().stack, &before.stack, sizeof before.stack), 0);
   EXPECT_EQ(std::memcmp(&calc.state().bank, &before.bank, sizeof before.bank), 0);
 }
@@ -54,6 +57,24 @@ TEST_P(FailurePath, TakesTheRecordedStepBackWhileMemorizing) {
   TypeAll({"!"});
   EXPECT_EQ(Program(), std::vector<std::string>{"! "});
   EXPECT_FALSE(calc.state().memorizing);
+}
+
+// Without drawing, a refusal reaches the listener all the same, and nothing is shown or waited.
+TEST_P(FailurePath, IsReportedWithoutAScreen) {
+  const FailureCase& c = GetParam();
+  struct Kinds final : RefusalListener {
+    void Refused(const Refusal& refusal) override { messages.emplace_back(refusal.message()); }
+    std::vector<std::string> messages;
+  } kinds;
+  TestConsole quiet;
+  Calculator undrawn(quiet, Calculator::Drawing::kNone);
+  undrawn.ListenForRefusals(&kinds);
+  for (const auto& line : c.before) undrawn.ProcessTypedLine(line);
+  undrawn.ProcessTypedLine(c.line);
+  ASSERT_EQ(kinds.messages.size(), 1u);
+  EXPECT_EQ("!! " + kinds.messages[0] + " !!", c.message);
+  EXPECT_TRUE(quiet.waits().empty());
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(quiet.RowText(r), "") << "row " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(

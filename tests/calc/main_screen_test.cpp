@@ -43,7 +43,7 @@ TEST_F(Screen, ShowsTheRoadOfOneLine) {
 }
 
 TEST_F(Screen, TenEntriesAndTenActiveStoresLeaveTwoEmptyRows) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   for (int i = 1; i <= 10; ++i) s.stack.entries[i] = Value(std::to_string(i));
   s.stack.depth = 10;
   for (int k = 0; k < 10; ++k) {
@@ -64,7 +64,7 @@ TEST_F(Screen, TenEntriesAndTenActiveStoresLeaveTwoEmptyRows) {
 }
 
 TEST_F(Screen, ShowsOnlyActiveStoresAndEndsThemOnRow24) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   s.bank.labels[1].Assign("ZERO");  // labeled but 0+0i: not shown
   s.bank.stores[4] = Value("2");    // active without a label: five blanks after the numbers
   Labeled(7, "B", Value("0", "-1"));
@@ -78,7 +78,7 @@ TEST_F(Screen, ShowsOnlyActiveStoresAndEndsThemOnRow24) {
 }
 
 TEST_F(Screen, ShowsPolLabelsInPolarFormWhenTheyFit) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* labels[] = {"POLAR", "PO", "pol", "POL", "POLBIG"};
   for (int k = 0; k < 5; ++k) s.bank.labels[k].Assign(labels[k]);
   s.bank.stores[0] = Value("3", "4");

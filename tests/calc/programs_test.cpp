@@ -59,7 +59,7 @@ TEST_F(Programs, RptWhileMemorizingEmptiesTheProgram) {
 }
 
 TEST_F(Programs, MemAgainStartsOverAndOlderStepsStayBehindTheEndStep) {
-  SetProgram(calc.state(), {"ONE ", "ONE ", "ONE ", "ONE ", "PI ", "I ", "! "});
+  SetProgram(WritableState(calc), {"ONE ", "ONE ", "ONE ", "ONE ", "PI ", "I ", "! "});
   Type({"MEM", "ONE", "MEM", "I", "DUP", "CLR", "!"});
   EXPECT_EQ(Program(), (Steps{"I ", "DUP ", "CLR ", "! "}));
   EXPECT_EQ(Step(5), "PI ");
@@ -89,7 +89,7 @@ TEST_F(Programs, LoneMinusIsRecordedAndReplayedAsSubtraction) {
 }
 
 TEST_F(Programs, AStepRptTurnsIntoTheEndStep) {
-  SetProgram(calc.state(), {"ONE ", "ONE ", "RPT ", "ONE ", "! "});
+  SetProgram(WritableState(calc), {"ONE ", "ONE ", "RPT ", "ONE ", "! "});
   Type({"RPT"});
   EXPECT_EQ(Stack().size(), 2u);
   EXPECT_EQ(Program(), (Steps{"ONE ", "ONE ", "! "}));
@@ -97,14 +97,14 @@ TEST_F(Programs, AStepRptTurnsIntoTheEndStep) {
 }
 
 TEST_F(Programs, NumberStepsPushWithoutAPause) {
-  SetProgram(calc.state(), {"5 ", "2 1", "+ ", "! "});
+  SetProgram(WritableState(calc), {"5 ", "2 1", "+ ", "! "});
   Type({"RPT"});
   EXPECT_EQ(Stack(), Rows{Pair("7", "1")});
   EXPECT_EQ(screens.size(), 1u);  // only the read of "RPT": nothing is drawn in between
 }
 
 TEST_F(Programs, ACommandAtAPauseRunsAndTheReplayGoesOn) {
-  SetProgram(calc.state(), {"ONE ", "ONE ", "ONE ", "@ ", "+ ", "! "});
+  SetProgram(WritableState(calc), {"ONE ", "ONE ", "ONE ", "@ ", "+ ", "! "});
   Type({"RPT", "+"});
   EXPECT_EQ(screens.back()[0], "!!AUTO!! ENTER CMPLX NO. STEP 4");
   EXPECT_EQ(Stack(), Rows{Pair("3")});
@@ -113,7 +113,7 @@ TEST_F(Programs, ACommandAtAPauseRunsAndTheReplayGoesOn) {
 // Ctrl-C (or Esc) at a data-entry pause stops the replay: stack and stores stay as the steps
 // before left them, the normal prompt comes back, and the calculator goes on.
 TEST_F(Programs, AnInterruptAtAPauseStopsTheReplayAndKeepsTheSession) {
-  SetProgram(calc.state(), {"ONE ", "STO A ", "@ ", "+ ", "! "});
+  SetProgram(WritableState(calc), {"ONE ", "STO A ", "@ ", "+ ", "! "});
   console.Line("RPT").Interrupt().Line("I");
   RunQueued();
   EXPECT_FALSE(calc.ended());
@@ -125,14 +125,14 @@ TEST_F(Programs, AnInterruptAtAPauseStopsTheReplayAndKeepsTheSession) {
 }
 
 TEST_F(Programs, FailuresInAReplayShowTheirMessageAndTheReplayGoesOn) {
-  SetProgram(calc.state(), {"CLR ", "SWAP ", "1E38 ", "10 ", "* ", "ONE ", "! "});
+  SetProgram(WritableState(calc), {"CLR ", "SWAP ", "1E38 ", "10 ", "* ", "ONE ", "! "});
   Type({"RPT"});
   EXPECT_EQ(Refusals(), (Messages{kInvalid, kArithmeticError}));
   EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("10"), Pair("1E38")}));
 }
 
 TEST_F(Programs, RptInsideAReplayStartsItAgainUntilStopped) {
-  SetProgram(calc.state(), {"ONE ", "CLR ", "RPT", "! "});
+  SetProgram(WritableState(calc), {"ONE ", "CLR ", "RPT", "! "});
   console.RequestStopAfter(1000);
   Type({"RPT"});
   EXPECT_FALSE(calc.state().autoMode);
@@ -142,7 +142,7 @@ TEST_F(Programs, RptInsideAReplayStartsItAgainUntilStopped) {
 }
 
 TEST_F(Programs, MemInAReplayEndsItAndStartsMemorizing) {
-  SetProgram(calc.state(), {"ONE ", "MEM ", "ONE ", "! "});
+  SetProgram(WritableState(calc), {"ONE ", "MEM ", "ONE ", "! "});
   Type({"RPT"});
   EXPECT_FALSE(calc.state().autoMode);
   EXPECT_TRUE(calc.state().memorizing);
@@ -151,7 +151,7 @@ TEST_F(Programs, MemInAReplayEndsItAndStartsMemorizing) {
 }
 
 TEST_F(Programs, AProgramWithoutEndStepEndsAfterStepHundred) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   for (int i = 1; i <= kMaxSteps; ++i) s.program.steps[i].Assign(i % 2 ? "ONE " : "CLR ");
   s.program.steps[kMaxSteps + 1].Assign("PI ");  // never reached
   Type({"RPT"});
@@ -161,7 +161,7 @@ TEST_F(Programs, AProgramWithoutEndStepEndsAfterStepHundred) {
 }
 
 TEST_F(Programs, StopInTextAfterTheExclamationMarkStillEndsTheProgram) {
-  SetProgram(calc.state(), {"PI ", "PI ", "PI ", "! "});
+  SetProgram(WritableState(calc), {"PI ", "PI ", "PI ", "! "});
   Type({"MEM", "ONE", "! DONE"});
   EXPECT_FALSE(calc.state().memorizing);
   EXPECT_EQ(Program(), (Steps{"ONE ", "! "}));

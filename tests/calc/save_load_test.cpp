@@ -221,7 +221,7 @@ TEST_F(SaveLoad, WithoutANameBothAskForOneAndKeepItsCase) {
 }
 
 TEST_F(SaveLoad, SavWhileMemorizingKeepsTheOlderStepsBehindIt) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* old[] = {"PI ", "PI ", "PI ", "PI ", "I ", "ONE ", "! "};
   for (int i = 0; i < 7; ++i) s.program.steps[i + 1].Assign(old[i]);
   Type({"MEM", "CLR", "CLR", "CLR", "SAV REC"});
@@ -239,9 +239,9 @@ TEST_F(SaveLoad, LoadInAReplayGoesOnWithTheNextStepOfTheNewProgram) {
   PutText(bytes, StepAt(2), "PI ");
   PutText(bytes, StepAt(3), "! ");
   WriteBytes("NEXT.QXF", bytes);
-  calc.state().program.steps[1].Assign("LOAD NEXT");
-  calc.state().program.steps[2].Assign("ONE ");
-  calc.state().program.steps[3].Assign("! ");
+  WritableState(calc).program.steps[1].Assign("LOAD NEXT");
+  WritableState(calc).program.steps[2].Assign("ONE ");
+  WritableState(calc).program.steps[3].Assign("! ");
   Type({"RPT"});
   EXPECT_EQ(Stack(), std::vector<std::string>{" 3.1415926536E+00 0.0000000000E+00"});
   EXPECT_TRUE(Refusals().empty());

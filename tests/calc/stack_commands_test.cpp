@@ -6,10 +6,30 @@ namespace {
 using StackCommands = CalcSession;
 using Rows = std::vector<std::string>;
 
-TEST_F(StackCommands, NumberEntryTakesTheFirstTwoWords) {
-  Type({"3 4", "3", "3 X", "3 4 5", "1  2", "1   2", " 5", "-5 -.5", "1e$A"});
-  EXPECT_EQ(Stack(), (Rows{Pair("1E10"), Pair("-5", "-.5"), Pair("5"), Pair("1"), Pair("1", "2"), Pair("3", "4"),
-                           Pair("3"), Pair("3"), Pair("3", "4")}));
+TEST_F(StackCommands, NumberEntryIsOneOrTwoNumbers) {
+  Type({"3 4", "3", "1  2", "1   2", " 5", "-5 -.5", "1e$A"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1E10"), Pair("-5", "-.5"), Pair("5"), Pair("1", "2"),
+                           Pair("1", "2"), Pair("3"), Pair("3", "4")}));
+  EXPECT_TRUE(Refusals().empty());
+}
+
+// Whatever else follows a number is refused whole, while memorizing too, where its "@ " step is
+// taken back.
+TEST_F(StackCommands, AnEntryThatIsNoNumberPairIsRefused) {
+  Type({"MEM", "1 1", "3 4i", "3 - 4", "3 4 +", "3 X", "2 1E", "!"});
+  EXPECT_EQ(Stack(), (Rows{Pair("1", "1")}));
+  EXPECT_EQ(Refusals(), Messages(5, kNotNumberPair));
+  EXPECT_EQ(Program(), (Rows{"@ ", "! "}));
+}
+
+// A step of a file keeps the reading it has always had: the first numbers, the rest passed over.
+TEST_F(StackCommands, AStoredStepKeepsItsLenientReading) {
+  WritableState(calc).program.steps[1].Assign("3 X");
+  WritableState(calc).program.steps[2].Assign("3 4 5");
+  WritableState(calc).program.steps[3].Assign("! ");
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3", "4"), Pair("3")}));
+  EXPECT_TRUE(Refusals().empty());
 }
 
 TEST_F(StackCommands, TwoOperandCommandsTakeX2FirstAndDropOneEntry) {
@@ -19,9 +39,21 @@ TEST_F(StackCommands, TwoOperandCommandsTakeX2FirstAndDropOneEntry) {
   EXPECT_EQ(Stack(), (Rows{Pair("3")}));
   Type({"1 2", "3 4", "*", "0 1", "+"});
   EXPECT_EQ(Stack(), (Rows{Pair("-5", "11"), Pair("3")}));
-  Type({"0 0", "/"});  // a complex zero divisor gives 0+0i, no failure
-  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3")}));
   EXPECT_TRUE(Refusals().empty());
+}
+
+// Division by an exactly zero divisor is the arithmetic fault: the stack stays, in a replay too.
+TEST_F(StackCommands, DivisionByZeroIsAnArithmeticFault) {
+  Type({"3 4", "0 0", "/", "1/"});
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3", "4")}));
+  EXPECT_EQ(Refusals(), Messages(2, kArithmeticError));
+  Type({"MEM", "/", "!", "RPT"});  // "/" faults while memorizing: nothing is recorded
+  EXPECT_EQ(Program(), (Rows{"! "}));
+  WritableState(calc).program.steps[1].Assign("/ ");
+  WritableState(calc).program.steps[2].Assign("! ");
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3", "4")}));
+  EXPECT_EQ(Refusals(), Messages(4, kArithmeticError));
 }
 
 TEST_F(StackCommands, SwapDupClrAclr) {
@@ -80,7 +112,7 @@ TEST_F(StackCommands, OneOperandCommandsOnAnEmptyStackAreInvalid) {
 
 // A replayed step is neither upper-cased nor padded: "-" alone is then a word, no subtraction.
 TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* steps[] = {"5", "2", "-", "SWAP", "", "! "};
   for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
   Type({"RPT"});
@@ -93,7 +125,7 @@ TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
 // Position 37 ("xSIN") is reached only by a step that begins with a lower-case x, as an edited
 // file can hold; other lower-case steps are labels.
 TEST_F(StackCommands, ALowerCaseXSinStepIsTheHyperbolicSine) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   const char* steps[] = {"1 ", "xSIN ", "1 ", "SINH ", "sinh ", "! "};
   for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
   Type({"RPT"});

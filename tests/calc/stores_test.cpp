@@ -33,7 +33,7 @@ TEST_F(Stores, RecByNumberReadsLabeledStoresToo) {
 }
 
 TEST_F(Stores, StoWithAnEmptyStackIsRefusedBeforeTheArgument) {
-  calc.state().bank.labels[0].Assign("X");
+  WritableState(calc).bank.labels[0].Assign("X");
   Type({"STO X", "STO 10"});
   EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid}));
 }
@@ -61,7 +61,7 @@ TEST_F(Stores, NineLabelsFillTheStoresAndATenthIsStoreFull) {
 }
 
 TEST_F(Stores, AFreeStoreLosesItsOldLabel) {
-  CalculatorState& s = calc.state();
+  CalculatorState& s = WritableState(calc);
   s.bank.stores[0] = Value("1");
   s.bank.stores[1] = Value("2");
   s.bank.labels[2].Assign("OLD");

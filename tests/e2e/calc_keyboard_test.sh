@@ -30,7 +30,7 @@ start_calc() {
   tmux_wait_for "PRESS ANY KEY" && keys x && tmux_wait_for "$prompt"
 }
 # fin_gives CODE: FIN ends the calculator with that exit code.
-fin_gives() { type_line FIN && tmux_wait_for "EXIT=$1" 5; }
+fin_gives() { type_line FIN && tmux_wait_for "EXIT=$1"; }
 lines_of() { [[ -f $1 ]] && wc -l <"$1" || echo none; }
 
 # ---- The screen, whatever TERM and standard output are ---------------------------------------
@@ -54,9 +54,9 @@ check "TERM foo: the shell is usable" shell_restored
 
 tmux_start 80 25
 type_line "clear; TERM=dumb $CALC; echo EXIT=\$?"
-check "TERM dumb: refused with exit code 2" tmux_wait_for "EXIT=2" 5
-check "TERM dumb: the message says what to do" tmux_wait_for "Set TERM to the type of your terminal" 1
-check "TERM dumb: ... or to pipe the input" tmux_wait_for "stream mode (quirnel3 < lines.txt)" 1
+check "TERM dumb: refused with exit code 2" tmux_wait_for "EXIT=2"
+check "TERM dumb: the message says what to do" tmux_wait_for "Set TERM to the type of your terminal"
+check "TERM dumb: ... or to pipe the input" tmux_wait_for "stream mode (quirnel3 < lines.txt)"
 
 check "standard output redirected: the screen on the terminal" start_calc "$CALC >out.txt"
 type_line "1 2"
@@ -68,13 +68,13 @@ check "standard output redirected: nothing went to the file" [ ! -s out.txt ]
 # output is redirected.
 tmux_start 80 25
 type_line "clear; TERM=dumb $EDITOR; echo EXIT=\$?"
-check "editor, TERM dumb: refused with exit code 2" tmux_wait_for "EXIT=2" 5
-check "editor, TERM dumb: the message says what to do" tmux_wait_for "Set TERM to the type of your terminal" 1
+check "editor, TERM dumb: refused with exit code 2" tmux_wait_for "EXIT=2"
+check "editor, TERM dumb: the message says what to do" tmux_wait_for "Set TERM to the type of your terminal"
 type_line "clear; $EDITOR >editor-out.txt; echo EXIT=\$?"
 check "editor, standard output redirected: the start screen on the terminal" \
-  tmux_wait_for "Enter Filename without Extension" 5
+  tmux_wait_for "Enter Filename without Extension"
 type_line FIN
-check "editor, standard output redirected: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+check "editor, standard output redirected: FIN gives exit code 0" tmux_wait_for "EXIT=0"
 check "editor, standard output redirected: nothing went to the file" [ ! -s editor-out.txt ]
 
 # ---- Home and End under TERM=vt100, whose description names neither -------------------------

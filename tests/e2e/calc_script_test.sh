@@ -14,7 +14,8 @@ fail() { echo "FAIL: $*" >&3; failures=$((failures + 1)); }
 case_() {
   local name=$1 status=$2 input=$3 out=$4 err=$5 rc
   shift 5
-  printf '%s' "$input" | "$CALC" "$@" > got.out 2> got.err
+  printf '%s' "$input" > got.in
+  "$CALC" "$@" < got.in > got.out 2> got.err
   rc=$?
   [[ $rc -eq $status ]] || fail "$name: exit status $rc, not $status"
   [[ $(cat got.out) == "$out" ]] || fail "$name: standard output"$'\n'"$(cat got.out)"$'\n'"not"$'\n'"$out"
@@ -162,17 +163,17 @@ rc=${PIPESTATUS[0]}
 # processor time, long after the 40 entries were shown.
 perl -e 'my $r = "\0" x 2042; substr($r, 0, 4) = chr(3) . "RPT"; print $r' > LOOP.QXF
 { echo; for ((k = 1; k <= 40; k++)); do echo "$k 0"; echo CLR; done; echo 'LOAD LOOP'; echo RPT; } > endless.txt
-# cpu_ticks PID: user time of the process, in clock ticks.
-cpu_ticks() { awk '{ print $14 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+source "$(dirname "$0")/../shell/poll.sh"
+# has_computed PID: the process has used 0.3 s of processor time (30 clock ticks).
+has_computed() { [[ $(awk '{ print $14 }' "/proc/$1/stat" 2>/dev/null || echo 0) -ge 30 ]]; }
 # (The shell's notes on the ended jobs go with the loop's standard error to /dev/null.)
 for signal in INT TERM HUP; do
   # A shell starts background commands with SIGINT ignored: the calculator gets it back.
   perl -e '$SIG{INT} = "DEFAULT"; exec @ARGV' "$CALC" < endless.txt > signal.out 2> signal.err &
   pid=$!
-  for ((i = 0; i < 200; i++)); do [[ $(cpu_ticks $pid) -ge 30 ]] && break; sleep 0.05; done
+  poll_until 60 has_computed $pid || fail "SIG$signal: the calculator never computed for 0.3 s"
   kill -s $signal $pid
-  for ((i = 0; i < 100; i++)); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
-  if kill -0 $pid 2>/dev/null; then
+  if ! poll_until 30 process_gone $pid; then
     fail "SIG$signal in an endless replay: the calculator did not end"
     kill -9 $pid
   fi

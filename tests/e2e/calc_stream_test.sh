@@ -11,7 +11,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # run SCRIPT: runs a session on the lines of SCRIPT; the frames land in frame.1, frame.2, ...
 run() {
   rm -f frame.* out.txt
-  printf '%s' "$1" | "$CALC" >out.txt 2>err.txt
+  printf '%s' "$1" > in.txt
+  "$CALC" <in.txt >out.txt 2>err.txt
   rc=$?
   awk 'BEGIN { n = 1 } $0 == "\f" { n++; next } { print > ("frame." n) }' out.txt
   frames=$(grep -c $'^\f$' out.txt)

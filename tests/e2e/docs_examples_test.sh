@@ -44,7 +44,8 @@ done
 # ---- The editor reads the files: the program lengths of the folder's README ---------------------
 # steps FILE: the number in the editor's line "FILE.QXF Program has N steps."
 steps() {
-  (cd committed && printf '%s\n' "$1" 1 '' '' 0 FIN | "$build/plovan3") |
+  printf '%s\n' "$1" 1 '' '' 0 FIN > steps.in
+  (cd committed && "$build/plovan3" < ../steps.in) |
     sed -n "s/^$1\.QXF Program has \([0-9]*\) steps\.\$/\1/p"
 }
 [[ $(steps PHASOR) == 37 ]] || fail "the editor counts $(steps PHASOR) steps in PHASOR.QXF, not 37"

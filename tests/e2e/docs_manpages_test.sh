@@ -75,12 +75,12 @@ accuracy=$(example "${pages[0]}" "1        COS")
 while read -r -a words; do
   n=${#words[@]}
   entry=${words[*]:0:n-3} command=${words[n-3]} promised="${words[n-2]} ${words[n-1]}"
-  shown=$(printf '\n%s\n%s\nFIN\n' "$entry" "$command" | quirnel3 | last_frame | sed -n '3s/^ *//p')
+  shown=$(quirnel3 <<<$'\n'"$entry"$'\n'"$command"$'\nFIN' | last_frame | sed -n '3s/^ *//p')
   [[ $shown == "$promised" ]] ||
     { echo "quirnel3(1) promises $promised for $entry $command; the calculator shows $shown"; exit 1; }
 done <<<"$accuracy"
 phase=$(grep -o 'the phase -\?[0-9]\.[0-9]*E[-+][0-9]*' <<<"$page_lines" | cut -d' ' -f3)
-printf '\n0 -5\nSTO POLAR\nFIN\n' | quirnel3 | last_frame | grep -q -- " 5.0000000000E+00$phase *POLAR" ||
+quirnel3 <<<$'\n0 -5\nSTO POLAR\nFIN' | last_frame | grep -q -- " 5.0000000000E+00$phase *POLAR" ||
   { echo "the POLAR store of quirnel3(1) does not show the phase $phase"; exit 1; }
 
 # The scripting modes: each "$ " line of the section runs in turn in one folder, and prints the
@@ -99,7 +99,7 @@ done
 
 # The editor: step 2 of a program made by the calculator becomes SWAP in the file, with the
 # blank the calculator records after it.
-printf '\nMEM\n1 2\nDUP\n+\n!\nSAV PROG\nFIN\n' | quirnel3 > /dev/null
+quirnel3 <<<$'\nMEM\n1 2\nDUP\n+\n!\nSAV PROG\nFIN' > /dev/null
 editing=$(example "${pages[1]}" "\$ printf 'PROG")
 [[ -n $editing ]] || { echo "the editing example is missing from plovan3(1)"; exit 1; }
 bash -c "${editing#\$ }"

@@ -7,7 +7,9 @@
 #   <!-- example NAME ROLE [ARGUMENT] -->
 # where ROLE is one of
 #   file PATH        the block is written to PATH, for the examples after it to read
-#   sh               the block is a bash script (run with -e and pipefail, the programs on PATH)
+#   sh               the block is a bash script (run with -e, the programs on PATH); as in the
+#                    shell of a reader, a pipeline's status is its last command's, so that a
+#                    writer that outlives its reader cannot fail it: the output shows the rest
 #   output           exactly what the last `sh` block of NAME wrote to standard output
 #   input            lines typed into quirnel3 (an empty line before them answers the title)
 #   screen           the last frame quirnel3 showed for the `input` block of NAME, trailing
@@ -122,14 +124,16 @@ run_page() {
     case $role in
       file) cp "$block" "$folder/$argument" ;;
       sh)
-        (cd "$folder" && bash -e -o pipefail "$block" < /dev/null) \
+        (cd "$folder" && bash -e "$block" < /dev/null) \
           > "$blocks/$name.stdout" 2> "$blocks/$name.stderr" ||
           { fail "$what ends with status $?:"; cat "$blocks/$name.stderr" >&2; } ;;
       output) compare "$what" "$block" "$blocks/$name.stdout" ;;
       input)
         cp "$block" "$blocks/$name.input"
-        { echo; cat "$block"; } | (cd "$folder" && "$build/quirnel3") | last_frame > "$blocks/$name.screen"
-        [[ ${PIPESTATUS[1]} -eq 0 ]] || fail "$what: quirnel3 did not end with status 0" ;;
+        { echo; cat "$block"; } > "$blocks/$name.typed"
+        (cd "$folder" && "$build/quirnel3" < "$blocks/$name.typed") > "$blocks/$name.frames" ||
+          fail "$what: quirnel3 did not end with status 0"
+        last_frame < "$blocks/$name.frames" > "$blocks/$name.screen" ;;
       screen)
         trim < "$block" > "$blocks/$n.shown"
         compare "$what" "$blocks/$n.shown" "$blocks/$name.screen"

@@ -36,7 +36,7 @@ for args in "--bogus:--bogus" "FILE:FILE" "--help --version:--version" "--versio
 done
 
 # The start screen as the first frame, then FIN.
-printf 'FIN\n' | "$editor" > fin.out || fail "FIN did not exit 0"
+"$editor" <<<FIN > fin.out || fail "FIN did not exit 0"
 [[ $(head -n 4 fin.out) == $'PLOVAN permits the inspection and editing of a .QXF file.\nTo end this program answer FIN for filename.\n\nEnter Filename without Extension' ]] \
   || fail "the first frame is not the start screen"
 [[ $(grep -c $'^\f$' fin.out) == 1 ]] || fail "FIN should be read at the first and only read"
@@ -45,6 +45,7 @@ printf 'FIN\n' | "$editor" > fin.out || fail "FIN did not exit 0"
 "$editor" < /dev/null > empty.out || fail "an empty input did not exit 0"
 head -c 2042 /dev/urandom > EDIT.QXF
 cp EDIT.QXF before.QXF
-printf '%s\n' EDIT 4 1 1 NEWTEXT | "$editor" > cut.out || fail "an input ending in an edit did not exit 0"
+printf '%s\n' EDIT 4 1 1 NEWTEXT > cut.in
+"$editor" < cut.in > cut.out || fail "an input ending in an edit did not exit 0"
 cmp -s EDIT.QXF before.QXF || fail "the file changed without the write-back question"
 echo "command line and stream ends passed"

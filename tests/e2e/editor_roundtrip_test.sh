@@ -13,14 +13,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 last_frame() { awk 'BEGIN { RS = "\f\n" } { frame = $0 } END { print frame }' "$1"; }
 
 # 1. The calculator records @ (data entry), DUP, * and saves them with the stores.
-printf '%s\n' '' 'MEM' '1 1' 'DUP' '*' '!' 'SAV RT' 'FIN' | "$calc" > calc1.out
+printf '%s\n' '' 'MEM' '1 1' 'DUP' '*' '!' 'SAV RT' 'FIN' > calc1.in
+"$calc" < calc1.in > calc1.out
 [[ $(stat -c %s RT.QXF) == 2042 ]] || fail "the calculator's file is not 2042 bytes"
 cp RT.QXF before.QXF
 
 # 2. The editor: step 3 "* " becomes "+", "dup" is inserted after it, store 2 gets the label
 #    lbl (kept as LBL, as the calculator keeps a label) and the value 7 8; the file is written back.
-printf '%s\n' RT 4 1 3 + ' ' 3 3 1 dup ' ' 0 5 2 lbl '7 8' n 0 Y FIN | "$editor" > editor.out
-rc=$?
+printf '%s\n' RT 4 1 3 + ' ' 3 3 1 dup ' ' 0 5 2 lbl '7 8' n 0 Y FIN > editor.in
+rc=0
+"$editor" < editor.in > editor.out || rc=$?
 [[ $rc == 0 ]] || fail "plovan3 ended with $rc"
 grep -qxF 'RT.QXF now loaded.' editor.out || fail "the editor did not load RT.QXF"
 grep -qxF 'Change made in RT.QXF in memory.' editor.out || fail "no confirmation of the step edits"
@@ -39,7 +41,8 @@ cmp -s -i 1951:1951 RT.QXF before.QXF || fail "labels 3..9 changed"
 
 # 3. The calculator loads the edited file and replays it with the data 3 1:
 #    3 1, DUP, +, DUP gives 6 2 twice; store 2 shows with its label.
-printf '%s\n' '' 'LOAD RT' 'RPT' '3 1' 'FIN' | "$calc" > calc2.out
+printf '%s\n' '' 'LOAD RT' 'RPT' '3 1' 'FIN' > calc2.in
+"$calc" < calc2.in > calc2.out
 last_frame calc2.out > final.txt
 [[ $(grep -cxF ' 6.0000000000E+00 2.0000000000E+00' final.txt) == 2 ]] \
   || { cat final.txt; fail "the replay did not leave 6 2 twice on the stack"; }

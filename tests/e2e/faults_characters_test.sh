@@ -72,7 +72,7 @@ tmux_ send-keys -t t Enter
 tmux_ send-keys -t t -l $'\xe2\x82\xac\x07\x1b[2J'
 tmux_ send-keys -t t Enter
 type_line "LOAD ODD"
-tmux_wait_for "XYZ" 10
+tmux_wait_for "XYZ"
 screen=$(screen_text)
 check "terminal: the prompt stays on row 1" grep -q '^ENTER CMPLX NO.OR ORDER ("H" FOR HELP)' <<<"$(sed -n 1p <<<"$screen")"
 check "terminal: the stack entry stays on row 3" [ "$(sed -n 3p <<<"$screen")" = " 1.0000000000E+00 2.0000000000E+00" ]
@@ -82,7 +82,7 @@ check "terminal: the loaded store line is on row 24, with its label in one row" 
 check "terminal: row 25 stays empty" [ -z "$(sed -n 25p <<<"$screen" | tr -d ' ')" ]
 check "terminal: no row beyond 80 columns" [ "$(awk '{ if (length($0) > 80) n++ } END { print n + 0 }' <<<"$screen")" = 0 ]
 type_line "FIN"
-check "terminal: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+check "terminal: FIN gives exit code 0" tmux_wait_for "EXIT=0"
 check "terminal: the shell is usable" shell_restored
 
 tmux_start 80 25
@@ -101,6 +101,6 @@ check "terminal, editor: no row beyond 80 columns" [ "$(awk '{ if (length($0) > 
 tmux_ send-keys -t t Enter
 tmux_wait_for "TOUCH YOUR SELECTION" && tmux_ send-keys -t t 0
 type_line FIN
-check "terminal, editor: exit code 0" tmux_wait_for "EXIT=0" 5
+check "terminal, editor: exit code 0" tmux_wait_for "EXIT=0"
 check "terminal, editor: the shell is usable" shell_restored
 finish

@@ -112,9 +112,10 @@ long_line=$(head -c 1000000 /dev/zero | tr '\0' '7')
 for program in "$CALC" "$EDITOR"; do
   name=$(basename "$program")
   status=0
-  printf '%s\n%s\nFIN\n' "$long_line" "$long_line" | timeout 20 "$program" >long.out 2>&1 || status=$?
+  printf '%s\n%s\nFIN\n' "$long_line" "$long_line" >long.in
+  timeout 20 "$program" <long.in >long.out 2>&1 || status=$?
   check "$name, lines of a million characters: exit code 0" [ $status = 0 ]
   check "$name, lines of a million characters: frames within 80x25" frames_fit long.out
 done
-rm -f long.out
+rm -f long.in long.out
 finish

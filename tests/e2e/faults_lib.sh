@@ -11,6 +11,7 @@ CALC=$BUILD/quirnel3
 EDITOR=$BUILD/plovan3
 FF=$'\f'
 failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/../shell/process_state.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -45,7 +46,9 @@ require_programs() {
 run_stream() {
   local program=$1 out=$2 input=$3
   status=0
-  printf "$input" | timeout 20 "$program" >"$out" 2>"$out.err" || status=$?
+  # shellcheck disable=SC2059  # INPUT is a printf format by design
+  printf "$input" >"$out.in"
+  timeout 20 "$program" <"$out.in" >"$out" 2>"$out.err" || status=$?
 }
 
 frame_count() { grep -c "^$FF\$" "$1"; }
@@ -77,12 +80,9 @@ session_start() {  # session_start PROGRAM OUT [FOLDER the program works in]
   exec 7>session.in
 }
 session_send() { printf '%s\n' "$1" >&7; }
+frames_shown() { [[ $(frame_count "$session_out") -ge $1 ]]; }
 session_wait_frames() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [[ $(frame_count "$session_out") -ge $1 ]] && return 0
-    sleep 0.05
-  done
+  poll_until 30 frames_shown "$1" && return 0
   echo "timed out waiting for frame $1" >&2
   return 1
 }
@@ -136,17 +136,14 @@ tmux_start() {  # tmux_start COLUMNS ROWS
     "env -i PATH=$PATH HOME=$PWD XDG_STATE_HOME=$PWD/state TERM=screen PS1='$ ' ${keep[*]} bash --norc --noprofile"
   tmux_ set-option -g status off >/dev/null
   tmux_ resize-window -t t -x "$1" -y "$2" 2>/dev/null || true
-  tmux_wait_for '$' 5
+  tmux_wait_for '$'
 }
 tmux_stop() { tmux_ kill-server 2>/dev/null || true; }
 screen_text() { tmux_ capture-pane -p -t t; }
-# tmux_wait_for TEXT [SECONDS]: waits until the pane shows TEXT.
+# tmux_wait_for TEXT: waits until the pane shows TEXT.
+pane_shows() { screen_text | grep -qF -- "$1"; }
 tmux_wait_for() {
-  local i limit=$((${2:-10} * 20))
-  for ((i = 0; i < limit; i++)); do
-    screen_text | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
+  poll_until 30 pane_shows "$1" && return 0
   echo "--- pane, waiting for: $1" >&2
   screen_text >&2
   return 1
@@ -162,8 +159,8 @@ pane_program_pid() {
 shell_restored() {
   tmux_ send-keys -t t C-u
   type_line "clear; echo shell-alive-\$((40+2)); echo MODES: \$(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)')"
-  tmux_wait_for "shell-alive-42" 5 || return 1
-  tmux_wait_for "MODES:" 5 || return 1
+  tmux_wait_for "shell-alive-42" || return 1
+  tmux_wait_for "MODES:" || return 1
   local modes
   modes=$(screen_text | grep '^MODES:' | tail -n 1)
   [[ $modes == *"icanon echo"* && $modes != *"-icanon"* && $modes != *"-echo "* ]] || {

@@ -32,13 +32,7 @@ start_endless_replay() {
   type_line "1 2"
   type_line "LOAD LOOP"
   type_line "RPT"
-  local i pid
-  for ((i = 0; i < 100; i++)); do  # busy: the replay runs
-    pid=$(pane_program_pid quirnel3)
-    [[ -n $pid && $(ps -o stat= -p "$pid") == R* ]] && sleep 0.3 &&
-      [[ $(ps -o stat= -p "$pid") == R* ]] && return 0
-    sleep 0.1
-  done
+  process_state_seen R pane_program_pid quirnel3 && return 0  # busy: the replay runs
   echo "no replay running" >&2
   return 1
 }
@@ -49,9 +43,7 @@ signal_ends() {
   pid=$(pane_program_pid "$program")
   if [[ -z $pid ]]; then fail "$what: the program is not running"; return; fi
   kill -s "$signal" "$pid"
-  local i
-  for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$pid" 2>/dev/null; then fail "$what: the program did not end"; kill -9 "$pid"; return; fi
+  if ! poll_until 30 process_gone "$pid"; then fail "$what: the program did not end"; kill -9 "$pid"; return; fi
   local code
   code=$(screen_text | grep -o 'EXIT=[0-9]\+' | head -n 1)
   [[ -n $code ]] || code="the shell's list stopped by the signal"
@@ -71,11 +63,11 @@ done
 for key in C-c Escape; do
   if start_endless_replay; then
     tmux_ send-keys -t t "$key"
-    check "endless replay stopped by $key: the prompt is back" tmux_wait_for 'ENTER CMPLX NO.OR ORDER ("H" FOR HELP)' 5
+    check "endless replay stopped by $key: the prompt is back" tmux_wait_for 'ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
     check "endless replay stopped by $key: the stack holds 1 2" \
       bash -c "tmux -L '$tmux_socket' capture-pane -p -t t | sed -n 3p | grep -qx ' 1.0000000000E+00 2.0000000000E+00'"
     type_line FIN
-    check "endless replay stopped by $key: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+    check "endless replay stopped by $key: FIN gives exit code 0" tmux_wait_for "EXIT=0"
     check "endless replay stopped by $key: terminal restored" shell_restored
   else
     fail "endless replay for $key did not start"
@@ -84,12 +76,12 @@ done
 
 # Ctrl-C at the calculator's prompt is FIN.
 start_calc && tmux_ send-keys -t t C-c
-check "Ctrl-C at the prompt: exit code 0" tmux_wait_for "EXIT=0" 5
+check "Ctrl-C at the prompt: exit code 0" tmux_wait_for "EXIT=0"
 check "Ctrl-C at the prompt: terminal restored" shell_restored
 
 # The editor: Ctrl-C at the start screen ends it; with an unsaved edit it is ignored.
 start_editor && tmux_ send-keys -t t C-c
-check "editor, Ctrl-C at the start screen: exit code 0" tmux_wait_for "EXIT=0" 5
+check "editor, Ctrl-C at the start screen: exit code 0" tmux_wait_for "EXIT=0"
 check "editor, Ctrl-C at the start screen: terminal restored" shell_restored
 if start_editor; then
   type_line PROG && tmux_wait_for "now loaded."
@@ -107,7 +99,7 @@ if start_editor; then
     bash -c "! tmux -L '$tmux_socket' -f /dev/null capture-pane -p -t t | grep -q EXIT="
   tmux_ send-keys -t t N && tmux_wait_for "Enter Filename without Extension"
   type_line FIN
-  check "editor, after the question: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+  check "editor, after the question: FIN gives exit code 0" tmux_wait_for "EXIT=0"
   check "editor: terminal restored" shell_restored
 fi
 finish

@@ -52,19 +52,19 @@ nothing_beyond_80x25() {
 if start_calc 40 10; then
   check "40x10: the prompt shows as far as it fits" [ "$(row 1)" = "${prompt:0:40}" ]
   for i in 1 2 3; do type_line "1 2"; done
-  tmux_wait_for "$entry" 5
+  tmux_wait_for "$entry"
   check "40x10: the stack shows from row 3" [ "$(row 5)" = "$entry" ]
   type_line "H"
   check "40x10: the help page shows its last rows, with the cursor" \
-    tmux_wait_for "THEY ARE ACTIVE WHEN LABELED AND LOADED" 5
+    tmux_wait_for "THEY ARE ACTIVE WHEN LABELED AND LOADED"
   tmux_ send-keys -t t Enter
-  check "40x10: help page 2 in view" tmux_wait_for "OMITTED.TO LOAD SEQUENCE" 5
+  check "40x10: help page 2 in view" tmux_wait_for "OMITTED.TO LOAD SEQUENCE"
   tmux_ send-keys -t t Enter
-  check "40x10: help page 3 in view" tmux_wait_for "STORED DATA WILL NOT BE AFFECTED" 5
+  check "40x10: help page 3 in view" tmux_wait_for "STORED DATA WILL NOT BE AFFECTED"
   tmux_ send-keys -t t Enter
-  check "40x10: back at the prompt after the help" tmux_wait_for "${prompt:0:40}" 5
+  check "40x10: back at the prompt after the help" tmux_wait_for "${prompt:0:40}"
   type_line "FIN"
-  check "40x10: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+  check "40x10: FIN gives exit code 0" tmux_wait_for "EXIT=0"
   check "40x10: the shell is usable" shell_restored
 else
   fail "40x10: the calculator did not start"
@@ -72,35 +72,35 @@ fi
 
 tmux_start 40 10
 type_line "$EDITOR; echo EXIT=\$?"
-check "40x10 editor: the start prompt is in view" tmux_wait_for "Enter Filename without Extension" 5
+check "40x10 editor: the start prompt is in view" tmux_wait_for "Enter Filename without Extension"
 type_line PROG
-check "40x10 editor: the menu's last row, where the cursor is, is in view" tmux_wait_for "TOUCH YOUR SELECTION" 5
+check "40x10 editor: the menu's last row, where the cursor is, is in view" tmux_wait_for "TOUCH YOUR SELECTION"
 tmux_ send-keys -t t 1
 check "40x10 editor: the step count, written after the menu, is in view" \
-  tmux_wait_for "PROG.QXF Program has" 5
+  tmux_wait_for "PROG.QXF Program has"
 tmux_ send-keys -t t Enter
 check "40x10 editor: the listing's foot, with the cursor, is in view" \
-  tmux_wait_for "  20        S20        40        S40" 5
+  tmux_wait_for "  20        S20        40        S40"
 check "40x10 editor: no row beyond 40 columns" [ -z "$(screen_text | awk 'length($0) > 40')" ]
 tmux_ send-keys -t t Enter
 check "40x10 editor: the listing's second page" wait_until_screen_leaves "  20        S20"
 tmux_ send-keys -t t Enter
-check "40x10 editor: back at the menu after two pages" tmux_wait_for "TOUCH YOUR SELECTION" 5
+check "40x10 editor: back at the menu after two pages" tmux_wait_for "TOUCH YOUR SELECTION"
 tmux_ send-keys -t t 0
-tmux_wait_for "Enter Filename without Extension" 5
+tmux_wait_for "Enter Filename without Extension"
 type_line FIN
-check "40x10 editor: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+check "40x10 editor: FIN gives exit code 0" tmux_wait_for "EXIT=0"
 check "40x10 editor: the shell is usable" shell_restored
 
 # ---- 200x60 -----------------------------------------------------------------------------------
 if start_calc 200 60; then
   check "200x60: the prompt at the top left" [ "$(row 1 | sed 's/ *$//')" = "$(sed 's/ *$//' <<<"$prompt")" ]
   type_line "1 2"
-  tmux_wait_for "$entry" 5
+  tmux_wait_for "$entry"
   check "200x60: the entry on row 3 from column 1" [ "$(row 3)" = "$entry" ]
   check "200x60: nothing beyond column 80 or row 25" nothing_beyond_80x25
   type_line "FIN"
-  check "200x60: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+  check "200x60: FIN gives exit code 0" tmux_wait_for "EXIT=0"
   check "200x60: the shell is usable" shell_restored
 else
   fail "200x60: the calculator did not start"
@@ -110,7 +110,7 @@ fi
 if start_calc 80 25; then
   type_line "1 2"
   type_line "STO KEEP"
-  tmux_wait_for "KEEP" 5
+  tmux_wait_for "KEEP"
   for size in "40 10" "200 60" "80 25"; do
     tmux_ resize-window -t t -x "${size% *}" -y "${size#* }"
     local_width=${size% *}
@@ -121,14 +121,14 @@ if start_calc 80 25; then
   tmux_ resize-window -t t -x 40 -y 10
   check "resized to 40x10 again: the prompt redrawn" wait_for_row 1 "${prompt:0:40}"
   type_line "3 4"
-  check "3 4 typed at 40x10" tmux_wait_for " 3.0000000000E+00 4.0000000000E+00" 5
+  check "3 4 typed at 40x10" tmux_wait_for " 3.0000000000E+00 4.0000000000E+00"
   tmux_ resize-window -t t -x 80 -y 25
   check "resized back to 80x25: the prompt redrawn" wait_for_row 1 "$prompt"
   check "back at 80x25: the stack on row 3" wait_for_row 3 " 3.0000000000E+00 4.0000000000E+00"
   check "back at 80x25: the stack on row 4" wait_for_row 4 "$entry"
   check "back at 80x25: the store line on row 24" wait_for_row 24 "$entry     KEEP"
   type_line "FIN"
-  check "after resizes: FIN gives exit code 0" tmux_wait_for "EXIT=0" 5
+  check "after resizes: FIN gives exit code 0" tmux_wait_for "EXIT=0"
   check "after resizes: the shell is usable" shell_restored
 else
   fail "resizes: the calculator did not start"

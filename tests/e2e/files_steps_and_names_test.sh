@@ -77,7 +77,9 @@ chmod 0666 "$place/ro/RO.QXF"
 chmod 0555 "$place/ro"
 run_as() {  # run_as PROGRAM OUT INPUT, in the read-only folder
   status=0
-  (cd "$place/ro" && printf "$3" | timeout 20 "${as_user[@]}" "$place/$1" >"$2" 2>"$2.err") || status=$?
+  # shellcheck disable=SC2059  # INPUT is a printf format by design
+  printf "$3" >"$2.in"
+  (cd "$place/ro" && timeout 20 "${as_user[@]}" "$place/$1" <"$2.in" >"$2" 2>"$2.err") || status=$?
 }
 run_as plovan3 "$PWD/ro-editor.out" 'RO\n4\n1\n1\ndup\n\n0\n0\nY\nFIN\n'
 check "editor: write-back in place, no ! FILE NOT WRITTEN !" lacks_frame_with ro-editor.out '! FILE NOT WRITTEN !'

@@ -69,7 +69,7 @@ cat lintian.log
 dpkg-deb -x "$deb" root
 [[ $(root/usr/bin/quirnel3 --version) == *"$version"* ]]
 [[ $(root/usr/bin/plovan3 --version) == *"$version"* ]]
-printf '\n3 4\n1 2\n*\nFIN\n' | root/usr/bin/quirnel3 > frames.txt
+root/usr/bin/quirnel3 <<<$'\n3 4\n1 2\n*\nFIN' > frames.txt
 grep -q -x -- '-5.0000000000E+00 1.0000000000E+01' frames.txt ||
   { echo "the packaged calculator did not multiply:"; cat frames.txt; exit 1; }
 grep -q '^License: Expat$' root/usr/share/doc/quirnel3/copyright ||

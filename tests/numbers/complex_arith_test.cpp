@@ -28,11 +28,6 @@ TEST(ComplexArithmetic, ListedCases) {
   } cases[] = {
       {"i x i", ComplexMul(ComplexI, ComplexI), minusOne},
       {"1 / i", ComplexDiv(ComplexOne, ComplexI), minusI},
-      {"1 / (0+0i)", ComplexRecip(kComplexZero), kComplexZero},
-      {"(3+4i) / (0+0i)", ComplexDiv(Complex{R(3), R(4)}, kComplexZero), kComplexZero},
-      {"(3+4i) / stray zero", ComplexDiv(Complex{R(3), R(4)}, Complex{MakeReal48(0, 1, 2, 3, 4, 5),
-                                                                       kRealZero}),
-       kComplexZero},
       {"(1+2i) + (3-5i)", ComplexAdd(Complex{R(1), R(2)}, Complex{R(3), R(-5)}), {R(4), R(-3)}},
       {"(1+2i) - (3-5i)", ComplexSub(Complex{R(1), R(2)}, Complex{R(3), R(-5)}), {R(-2), R(7)}},
       {"(1+2i) x (3-5i)", ComplexMul(Complex{R(1), R(2)}, Complex{R(3), R(-5)}), {R(13), R(1)}},
@@ -54,9 +49,24 @@ TEST(ComplexArithmetic, DivisionByIOrByZeroForRandomOperands) {
     const Complex byI = ComplexDiv(a, ComplexI);
     const Real48 im = RealIsZero(a.im) ? kRealZero : a.im;  // every zero produced is six zero bytes
     ASSERT_TRUE(BitsEqual(byI, Complex{im, RealNeg(a.re)})) << Hex(a) << " / i = " << Hex(byI);
-    EXPECT_TRUE(BitsEqual(ComplexDiv(a, kComplexZero), kComplexZero)) << Hex(a);
     EXPECT_FALSE(ArithmeticFaultRaised()) << Hex(a);
+    EXPECT_TRUE(BitsEqual(ComplexDiv(a, kComplexZero), kComplexZero)) << Hex(a);
+    EXPECT_TRUE(ArithmeticFaultRaised()) << Hex(a) << " / 0";
   }
+}
+
+// A divisor of zero, also one whose exponent byte alone says so, is the arithmetic fault.
+TEST(ComplexArithmetic, DivisionByZeroIsTheFault) {
+  const Complex strayZero{MakeReal48(0, 1, 2, 3, 4, 5), MakeReal48(0, 9, 9, 9, 9, 9)};
+  for (const Complex divisor : {kComplexZero, strayZero}) {
+    ClearArithmeticFault();
+    EXPECT_TRUE(BitsEqual(ComplexDiv(Complex{R(3), R(4)}, divisor), kComplexZero));
+    EXPECT_TRUE(ArithmeticFaultRaised());
+    ClearArithmeticFault();
+    ComplexRecip(divisor);
+    EXPECT_TRUE(ArithmeticFaultRaised());
+  }
+  ClearArithmeticFault();
 }
 
 // Divisors whose squares leave the range still give the true quotient; only a final component

@@ -36,8 +36,11 @@ class ListedSteps {
     return {Sub(Mul(a.re, b.re), Mul(a.im, b.im)), Add(Mul(a.re, b.im), Mul(a.im, b.re))};
   }
   Complex CDiv(Complex a, Complex b) {
-    Real48 d = Add(Mul(b.re, b.re), Mul(b.im, b.im));
-    if (RealIsZero(d)) d = kRealOne;
+    if (RealIsZero(b.re) && RealIsZero(b.im)) {  // a zero divisor is the fault
+      RaiseArithmeticFault();
+      return kComplexZero;
+    }
+    const Real48 d = Add(Mul(b.re, b.re), Mul(b.im, b.im));
     return {Div(Add(Mul(a.re, b.re), Mul(a.im, b.im)), d),
             Div(Sub(Mul(a.im, b.re), Mul(a.re, b.im)), d)};
   }

@@ -62,7 +62,6 @@ TEST(ComplexShownValues, AsTheCalculatorShowsThem) {
       {"1/", ComplexRecip, "1E-19", "0", " 1.0000000000E+19", kZero},
       {"1/", ComplexRecip, "1E-20", "0", " 1.0000000000E+20", kZero},
       {"1/", ComplexRecip, "1E20", "0", " 1.0000000000E-20", kZero},
-      {"1/", ComplexRecip, "0", "0", kZero, kZero},
       {"LN", ComplexLn, "-1", "0", kZero, " 3.1415926536E+00"},
       {"LN", ComplexLn, "0", "1", kZero, " 1.5707963268E+00"},
       {"LN", ComplexLn, "0", "-1", kZero, "-1.5707963268E+00"},

@@ -1,0 +1,64 @@
+#include "numbers/complex_text.h"
+
+#include "numbers/text_forms.h"
+
+namespace {
+
+// The words of a text, found one after the other.
+class WordScanner {
+ public:
+  WordScanner(std::string_view text, bool tabsSeparate) : text_(text), tabs_(tabsSeparate) {}
+
+  // The next word and its 0-based start; false at the end of the text.
+  bool Next(std::string_view& word, std::size_t& start) {
+    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    if (at_ == text_.size()) return false;
+    start = at_;
+    while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
+    word = text_.substr(start, at_ - start);
+    return true;
+  }
+
+  int EndPosition() const { return static_cast<int>(text_.size()) + 1; }
+
+ private:
+  bool IsBlank(char c) const { return c == ' ' || (tabs_ && c == '\t'); }
+
+  std::string_view text_;
+  bool tabs_;
+  std::size_t at_ = 0;
+};
+
+ComplexParse Fault(Complex value, PairFault fault, int position) {
+  return ComplexParse{value, fault, position};
+}
+
+int PositionIn(std::size_t wordStart, int positionInWord) {
+  return static_cast<int>(wordStart) + positionInWord;
+}
+
+}  // namespace
+
+ComplexParse ParseComplex(std::string_view text, PairRules rules) {
+  WordScanner words(text, rules.tabsSeparate);
+  std::string_view word;
+  std::size_t start = 0;
+  Complex value = kComplexZero;
+  if (!words.Next(word, start)) return Fault(value, PairFault::kFirstNotNumber, words.EndPosition());
+  const RealParse re = ParseReal(word);
+  if (re.errorPosition != 0) {
+    return Fault(value, PairFault::kFirstNotNumber, PositionIn(start, re.errorPosition));
+  }
+  value.re = re.value;
+  if (!words.Next(word, start)) {
+    if (rules.secondRequired) return Fault(value, PairFault::kSecondMissing, words.EndPosition());
+    return ComplexParse{value, PairFault::kNone, 0};
+  }
+  const RealParse im = ParseReal(word);
+  if (im.errorPosition != 0) {
+    return Fault(value, PairFault::kSecondNotNumber, PositionIn(start, im.errorPosition));
+  }
+  value.im = im.value;
+  if (words.Next(word, start)) return Fault(value, PairFault::kExtraWord, PositionIn(start, 1));
+  return ComplexParse{value, PairFault::kNone, 0};
+}

@@ -1,0 +1,164 @@
+// The words typed in full: found only when typed whole, only where no command and no label
+// claims the word, recorded and replayed like any command, refused as new labels by a typed STO,
+// and shown by WORDS.
+#include <string>
+
+#include "calc/command_table.h"
+#include "calc_session.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+using Steps = std::vector<std::string>;
+
+class Words : public CalcSession {
+ protected:
+  void SetSteps(std::initializer_list<const char*> steps) {
+    int s = 1;
+    for (const char* step : steps) WritableState(calc).program.steps[s++].Assign(step);
+  }
+};
+
+struct WordCase {
+  const char* word;
+  Rows stack;  // from X1 down, after the entry 3 -4 and the word
+};
+
+// Each exact word on 3-4i; a zero part of the result is six zero bytes, as NEG of 0 shows.
+TEST_F(Words, TheExactWordsActOnX1) {
+  const WordCase cases[] = {
+      {"ABS", {Pair("5")}},
+      {"CONJ", {Pair("3", "4")}},
+      {"NEG", {Pair("-3", "4")}},
+      {"REAL", {Pair("3")}},
+      {"IMAG", {Pair("-4")}},
+      {"abs", {Pair("5")}},
+      {"ABS 7", {Pair("5")}},  // a second word is ignored
+  };
+  for (const WordCase& c : cases) {
+    TestConsole console;
+    Calculator session(console);
+    console.Line("3 -4").Line(c.word);
+    while (!console.scriptEmpty()) session.RunCycle();
+    const OperandStack& stack = session.state().stack;
+    Rows shown;
+    for (int i = stack.depth; i >= 1; --i) shown.push_back(Shown(stack.entries[i]));
+    EXPECT_EQ(shown, c.stack) << c.word;
+  }
+  Type({"0 5", "NEG"});
+  EXPECT_EQ(Stack(), Rows{Pair("0", "-5")});
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(calc.state().stack.entries[1].re.bytes[i], 0) << i;
+}
+
+TEST_F(Words, ArgAndToPolarGiveThePhaseInTheHalfOpenInterval) {
+  Type({"-1", "ARG", "0 0", "ARG", "0 -2", "TOPOL"});
+  EXPECT_EQ(Stack(), (Rows{Pair("2", "-1.5707963268"), Pair("0"), Pair("3.1415926536")}));
+}
+
+// Words on too few entries are invalid commands; a result beyond the range is an arithmetic
+// fault; either way the stack is as it was.
+TEST_F(Words, RefusedWordsLeaveTheStackAsItWas) {
+  Type({"ABS", "CONJ", "TOPOL", "1.7E38 1.7E38", "ABS"});
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid, kInvalid, kArithmeticError}));
+  EXPECT_EQ(Stack(), Rows{Pair("1.7E38", "1.7E38")});
+}
+
+// A label recall wins over a word, and every prefix of a word resolves as it did before the
+// words existed: A, AB and T are labels, RE is REC, CO is COS, AC is ACLR.
+TEST_F(Words, LabelsAndAbbreviationsKeepTheirMeaning) {
+  Labeled(0, "ABS", Value("7"));
+  Labeled(1, "A", Value("1"));
+  Labeled(2, "AB", Value("2"));
+  Labeled(3, "T", Value("3"));
+  Type({"3 4", "ABS", "A", "AB", "T"});
+  EXPECT_EQ(Stack(), (Rows{Pair("3"), Pair("2"), Pair("1"), Pair("7"), Pair("3", "4")}));
+  EXPECT_TRUE(Refusals().empty());
+}
+
+TEST_F(Words, PrefixesAndLongerWordsAreNoWords) {
+  Type({"3 4", "AB", "NE", "CONJU", "ABSX", "UND", "WORD", "TOPO", "TORE"});
+  EXPECT_EQ(Refusals(), Messages(8, kInvalid));
+  EXPECT_EQ(Stack(), Rows{Pair("3", "4")});
+  Type({"0", "CO", "RE 10"});  // COS of 0, REC of store 10
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("1"), Pair("3", "4")}));
+  Type({"AC"});  // ACLR
+  EXPECT_EQ(Stack(), Rows{});
+}
+
+TEST_F(Words, WordsAreRecordedAndReplayedAsSteps) {
+  Type({"MEM", "3 4", "ABS", "NEG", "!"});
+  EXPECT_EQ(Program(), (Steps{"@ ", "ABS ", "NEG ", "! "}));
+  Type({"RPT", "6 8"});
+  EXPECT_EQ(Stack(), (Rows{Pair("-10"), Pair("-5")}));
+  // A step without its trailing blank, as a file may hold it, is the same word.
+  SetSteps({"CONJ", "! "});
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("-10"), Pair("-5")}));
+  Type({"0 1", "RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("0", "-1"), Pair("-10"), Pair("-5")}));
+}
+
+// A labeled store from a file whose label is a word: the replayed step is its recall.
+TEST_F(Words, AReplayedWordRecallsTheLabelThatCarriesIt) {
+  Labeled(4, "NEG", Value("9"));
+  SetSteps({"1 ", "NEG ", "! "});
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), (Rows{Pair("9"), Pair("1")}));
+}
+
+// A typed STO gives no word as a new label; a replayed step still does, as old programs did,
+// and a label that exists already is stored into.
+TEST_F(Words, TypedStoRefusesAWordAsANewLabel) {
+  const std::string refusal = "!! A COMMAND WORD IS NO LABEL !!";
+  Type({"5", "STO ABS", "STO undo", "MEM", "STO WORDS", "!"});
+  EXPECT_EQ(Refusals(), (Messages{refusal, refusal, refusal}));
+  EXPECT_EQ(Program(), Steps{"! "});  // the refused step was taken back
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(Label(k), "") << k;
+  EXPECT_TRUE(ComplexIsZero(StoreValue(0)));
+
+  SetSteps({"STO POW ", "! "});
+  Type({"RPT"});
+  EXPECT_EQ(Label(0), "POW");
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("5"));
+  Type({"6", "STO POW", "POW"});
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("6"));
+  EXPECT_EQ(Stack(), (Rows{Pair("6"), Pair("6"), Pair("5")}));
+  EXPECT_EQ(Refusals().size(), 3u);
+}
+
+TEST_F(Words, WordsShowsItsPageAndAnyKeyReturns) {
+  Rows page;
+  OnEachRead([&page](const TestConsole& c) {
+    if (page.empty() && c.RowText(1).starts_with("THESE WORDS")) page = c.Rows();
+  });
+  console.Line("1 2").Line("WORDS").Key('q');
+  RunQueued();
+  ASSERT_FALSE(page.empty());
+  while (page.back().empty()) page.pop_back();
+  EXPECT_EQ(page.back(), "PRESS ANY KEY");
+  std::string text;
+  for (const std::string& row : page) {
+    EXPECT_LE(row.size(), 80u) << row;
+    text += row + "\n";
+  }
+  for (const Command& row : FullWordRows()) {
+    const std::string word(row.word);
+    const bool listed = text.find("\n" + word + " ") != std::string::npos ||
+                        text.find("  " + word + " ") != std::string::npos;
+    EXPECT_TRUE(listed) << word;
+  }
+  EXPECT_EQ(Stack(), Rows{Pair("1", "2")});
+  EXPECT_EQ(MainScreen()[0], kPrompt.substr(0, 38));
+}
+
+TEST_F(Words, AWordsStepShowsThePageInAReplay) {
+  int pages = 0;
+  OnEachRead([&pages](const TestConsole& c) { pages += c.RowText(1).starts_with("THESE WORDS") ? 1 : 0; });
+  SetSteps({"WORDS ", "ONE ", "! "});
+  console.Line("RPT").Key('x');
+  RunQueued();
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(Stack(), Rows{Pair("1")});
+}
+
+}  // namespace
