@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -153,22 +154,12 @@ bool Dialog::EditComplexValue(Complex& value) {
   }
 }
 
-bool ReadStoreValue(std::string_view text, Complex& value) {
-  // Words are separated by runs of blanks or tabs.
-  std::string_view words[3];
-  int count = 0;
-  for (std::size_t at = 0; at < text.size() && count < 3;) {
-    const std::size_t start = text.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-    words[count++] = text.substr(start, end - start);
-    at = end;
-  }
-  if (count == 0 || count == 3) return false;
-  const RealParse re = ParseReal(words[0]);
-  const RealParse im = count == 2 ? ParseReal(words[1]) : RealParse{kRealZero, 0};
-  if (re.errorPosition != 0 || im.errorPosition != 0) return false;
-  value = Complex{re.value, im.value};
+bool ReadStoreValue(std::string_view text, Complex& value, bool tabsSeparate) {
+  PairRules rules;
+  rules.tabsSeparate = tabsSeparate;
+  const ComplexParse parsed = ParseComplex(text, rules);
+  if (parsed.errorPosition != 0) return false;
+  value = parsed.value;
   return true;
 }
 

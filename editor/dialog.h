@@ -63,8 +63,9 @@ class Dialog {
 };
 
 // A store value as the calculator reads a number entry: one number (the imaginary part 0) or
-// two, separated by blanks or tabs; nothing else. False, with value untouched, for any other text.
-bool ReadStoreValue(std::string_view text, Complex& value);
+// two, separated by blanks (or tabs, for the lines of a file); nothing else. False, with value
+// untouched, for any other text.
+bool ReadStoreValue(std::string_view text, Complex& value, bool tabsSeparate = false);
 
 // The text (cut to 12 characters) with a to z turned into A to Z; nothing else changes.
 Str12 UpperCaseText(std::string_view text);

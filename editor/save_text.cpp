@@ -38,7 +38,7 @@ class TextWriter {
       if (c == '"' || c == '\\') {
         const char escaped[2] = {'\\', c};
         Put(std::string_view(escaped, 2));
-      } else if (ShownCharacter(c) == c) {
+      } else if (c >= ' ' && c <= '~') {
         Put(std::string_view(&c, 1));
       } else {
         char escaped[5];
@@ -164,7 +164,7 @@ bool TextReader::ReadQuoted(std::string_view& rest, Str12& text, const char* wha
       } else {
         return Fail("unknown escape: write \\\\, \\\" or \\x and two hexadecimal digits");
       }
-    } else if (ShownCharacter(c) == '?' && static_cast<unsigned char>(c) < 0x80) {
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
       return Fail("a control character in quotes must be written \\xHH");
     }
     if (length == Str12::kCapacity) {
@@ -206,7 +206,7 @@ bool TextReader::ReadStore(std::string_view rest) {
     if (k >= kLabelCount) return Fail("store %d is a numbered store: only stores 0 to 9 have labels", k);
     if (!ReadQuoted(rest, bank_.labels[k], "label")) return false;
   }
-  if (!ReadStoreValue(rest, bank_.stores[k])) {
+  if (!ReadStoreValue(rest, bank_.stores[k], true)) {
     return Fail("store %d: the value is not one number or two (RE IM)", k);
   }
   return true;

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // One number is the real part, as the calculator reads it.
                       ComplexCase{{"2e-6"}, "2e-6", "0", 0},
                       ComplexCase{{" 3 4"}, "3", "4", 0},
-                      ComplexCase{{"3\t4 "}, "3", "4", 0},
+                      ComplexCase{{"3 4 "}, "3", "4", 0},
                       ComplexCase{{"3 4 5", ""}, "1", "2", 1},
                       ComplexCase{{"3 4i", ""}, "1", "2", 1},
                       ComplexCase{{"3 x", ""}, "1", "2", 1},
