@@ -22,12 +22,13 @@
 #include <string_view>
 
 #include "calc/line_split.h"
+#include "calc/kept_session.h"
 #include "calc/operand_stack.h"
 #include "calc/refusal.h"
 #include "calc/undo_ring.h"
 #include "console/console.h"
 #include "numbers/complex.h"
-#include "savefile/save_record.h"
+#include "savefile/save_file.h"
 
 struct CalculatorState {
   OperandStack stack;
@@ -57,17 +58,27 @@ class Calculator {
 
   // Replays for the scripting modes (script_modes.h). StartReplayOnEmptyStack empties the stack
   // and starts the program from step 1, as RPT does, also when a replay left memorizing on.
-  // ReplayToPause carries out steps until the replay ends (false) or reaches a data-entry step
-  // (true), where EnterData pushes the data as a number entry would; it does nothing (false) when
-  // no replay is going on. StopReplay ends a replay where it stands.
+  // ReplayToPause carries out steps until the replay ends, reaches a data-entry step (where
+  // EnterData pushes the data as a number entry would), or has carried out stepLimit steps
+  // (0: no limit), where it stops the replay; it does nothing (kEnded) when no replay is going
+  // on. StopReplay ends a replay where it stands.
+  enum class ReplayEnd { kEnded, kDataPause, kStepLimit };
   void StartReplayOnEmptyStack();
-  bool ReplayToPause();
+  ReplayEnd ReplayToPause(long long stepLimit = 0);
   void EnterData(Complex value) { Push(value); }
   void StopReplay() { state_.autoMode = false; }
   bool replaying() const { return state_.autoMode; }
 
   // Takes the program, the stores and the labels of a save record read elsewhere, as LOAD does.
   void TakeRecord(const SaveRecord& record);
+
+  // The kept session (kept_session.h): OfferKeptSession before Run() names on the title screen a
+  // session that the key R there brings back; TellAtTitle adds a line (a session that could not
+  // be read). KeepInto gives what a session that ends now leaves to keep.
+  void OfferKeptSession(const KeptState* kept) { offered_ = kept; }
+  void TellAtTitle(std::string_view line) { titleNote_ = line; }
+  bool broughtBack() const { return broughtBack_; }
+  void KeepInto(KeptState& kept) const;
 
   // The file name that SAV or LOAD formed last (for messages about it).
   const SaveFileName& lastFileName() const { return lastFileName_; }
@@ -81,6 +92,7 @@ class Calculator {
 
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();
+  void BringBack(const KeptState& kept);
   bool ReplayHook();  // true when the cycle ends with the replayed step
   void Redraw();
   void WritePrompt();
@@ -139,6 +151,9 @@ class Calculator {
   CalculatorState state_;
   SaveFileName lastFileName_{};
   bool ended_ = false;
+  const KeptState* offered_ = nullptr;
+  std::string_view titleNote_;
+  bool broughtBack_ = false;
   bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
   UndoRing undo_;
 };

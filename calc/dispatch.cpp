@@ -16,18 +16,18 @@ constexpr std::string_view kLoneMinus = "- ";
 constexpr std::string_view kDataEntryStep = "@ ";
 
 // The words typed in full that act on X1 alone. ABS and ARG give real results; CONJ, NEG, REAL
-// and IMAG are exact.
-Complex Magnitude(Complex z) { return Complex{PolarForm(z).amplitude, kRealZero}; }
-Complex Phase(Complex z) { return Complex{PolarForm(z).phase, kRealZero}; }
+// and IMAG are exact. The polar forms hold the amplitude in re and the phase in im.
+Complex Magnitude(Complex z) { return Complex{ComplexAbs(z), kRealZero}; }
+Complex Phase(Complex z) { return Complex{ComplexArg(z), kRealZero}; }
 Complex Conjugate(Complex z) { return Complex{z.re, -z.im}; }
 Complex Negation(Complex z) { return Complex{-z.re, -z.im}; }
 Complex RealPart(Complex z) { return Complex{z.re, kRealZero}; }
 Complex ImaginaryPart(Complex z) { return Complex{z.im, kRealZero}; }
-// X1 as amplitude and phase (radians) in re and im.
-Complex ToPolar(Complex z) {
-  const Polar polar = PolarForm(z);
-  return Complex{polar.amplitude, polar.phase};
-}
+Complex AsPolar(Polar polar) { return Complex{polar.amplitude, polar.phase}; }
+Complex ToPolar(Complex z) { return AsPolar(PolarForm(z)); }
+Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
+Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
+Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
 
 }  // namespace
 
@@ -82,6 +82,9 @@ struct CommandHandlers {
       {"REAL", kWordsPage, [](C& c, V) { c.ApplyUnary(RealPart); }},
       {"IMAG", kWordsPage, [](C& c, V) { c.ApplyUnary(ImaginaryPart); }},
       {"TOPOL", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolar); }},
+      {"TOREC", kWordsPage, [](C& c, V) { c.ApplyUnary(ToRectangular); }},
+      {"TOPOLD", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolarDegrees); }},
+      {"TORECD", kWordsPage, [](C& c, V) { c.ApplyUnary(ToRectangularDegrees); }},
       {"UNDO", kWordsPage, [](C& c, V) { c.Undo(); }},
       {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
   };

@@ -1,14 +1,10 @@
-// The title screen and the three help pages. Their wording, line breaks and spacing are part of
-// the calculator: the help is the user's manual of the command language.
+// The three help pages and the page of the words typed in full. Their wording, line breaks and
+// spacing are part of the calculator: the help is the user's manual of the command language.
 #include <span>
 
 #include "calc/calculator.h"
-#include "project_version.h"
 
 namespace {
-
-constexpr std::string_view kTitle = "          QUIRNEL3--- A CALCULATOR FOR COMPLEX NUMBERS";
-constexpr std::string_view kVersionLine = "          VERSION " PROJECT_VERSION_TEXT;
 
 constexpr std::string_view kPage1[] = {
     "THIS SIMULATES A CALCULATOR FOR COMPLEX NUMBERS,",
@@ -83,7 +79,10 @@ constexpr std::string_view kWordsPage[] = {
     "ABS       |X1|-->X1            ARG      ARG(X1)-->X1   (-PI,PI]",
     "CONJ  CONJ(X1)-->X1            NEG          -X1-->X1",
     "REAL  REAL(X1)-->X1            IMAG  IMAG(X1)-->X1     BOTH REAL",
-    "TOPOL  RE<blank>IM-->AMPLITUDE<blank>PHASE IN RADIANS",
+    "",
+    "TOPOL  RE<blank>IM-->AMPLITUDE<blank>PHASE IN RADIANS, TOREC BACK AGAIN",
+    "TOPOLD RE<blank>IM-->AMPLITUDE<blank>PHASE IN DEGREES, TORECD BACK AGAIN",
+    "       \"5 90\" THEN \"TORECD\" GIVES 0+5i EXACTLY",
     "",
     "UNDO  PUTS STACK, STORES AND LABELS BACK AS THEY WERE BEFORE THE LAST LINE",
     "      THAT CHANGED ANY OF THEM (A WHOLE \"RPT\", A \"LOAD\"), UP TO 50 LINES BACK.",
@@ -112,15 +111,6 @@ void WritePage(Console& console, const HelpPage& page) {
 }
 
 }  // namespace
-
-void Calculator::ShowTitle() {
-  console_.Clear();
-  console_.Write(kTitle);
-  console_.Write("\n");
-  console_.Write(kVersionLine);
-  console_.Write("\n\nPRESS ANY KEY ");
-  ReadKeyOrEnd();
-}
 
 void Calculator::ShowHelp() {
   if (!draws()) return;

@@ -1,37 +1,34 @@
-// The lines typed at the calculator on a terminal, kept from one session to the next in
-// $XDG_STATE_HOME/quirnel3/history (~/.local/state/quirnel3/history when XDG_STATE_HOME is unset
-// or not an absolute path): the last LineHistory::kEntries lines, oldest first, one a line.
-// QUIRNEL3_HISTORY=off keeps nothing and reads nothing. A console without recall (a stream) has
-// no history to keep.
+// The lines typed at the calculator on a terminal, kept from one session to the next in the file
+// "history" of the state folder (state_folder.h): the last LineHistory::kEntries lines, oldest
+// first, one a line. QUIRNEL3_HISTORY=off keeps nothing and reads nothing. A console without
+// recall (a stream) has no history to keep.
 //
-// The file is read once at the start and written once at the end, with the same atomic care as
-// a save file; a missing file is an empty history. Nothing about the file ever stops the
-// calculator: a failure to write it is told by Report() in one line on standard error, which
-// the program gives after the terminal is restored.
+// The file is read once at the start; a missing file is an empty history, and of a file longer
+// than the history holds the newest lines are read. At the end the lines of this session are
+// added to the file as it is then, under a lock, so that calculators open at once each add their
+// own lines and none is lost. A problem with the file is told through the state folder.
 #pragma once
 
-#include <climits>
-
+#include "calc/state_folder.h"
 #include "console/line_editor.h"
 
 class KeptHistory {
  public:
   // Reads the file into history (which may be null: nothing is kept then).
-  explicit KeptHistory(LineHistory* history);
+  KeptHistory(StateFolder& folder, LineHistory* history);
   KeptHistory(const KeptHistory&) = delete;
   KeptHistory& operator=(const KeptHistory&) = delete;
 
-  // Writes the history to the file, creating its folders as needed.
+  // Adds the lines of this session to the file.
   void Save();
-  // Writes one line on standard error when Save() failed.
-  void Report() const;
 
  private:
-  bool ChoosePath();
-  void Load();
+  // Reads the file into lines; false when it could not be read (a missing file reads as empty).
+  bool ReadInto(LineHistory& lines);
 
+  StateFolder& folder_;
   LineHistory* history_;
-  char path_[PATH_MAX] = {};
-  int saveError_ = 0;  // errno of a failed Save(), 0 when none
+  long addedBefore_ = 0;  // history_->added() once the file was read
+  LineHistory merged_;
   char text_[LineHistory::kEntries * (TypedLine::kCapacity + 1)];
 };

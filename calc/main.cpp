@@ -8,7 +8,6 @@
 #include "calc/kept_history.h"
 #include "calc/script_modes.h"
 #include "console/open_console.h"
-#include "console/program_arguments.h"
 #include "console/stop_signals.h"
 #include "project_version.h"
 
@@ -30,12 +29,15 @@ constexpr const char* kUsage =
     "                   line for each data-entry pause; blank and # lines skipped),\n"
     "                   printing X1 after each replay\n"
     "  --polar          print amplitude and phase (radians) instead of RE IM\n"
+    "  --step-limit N   end a replay that has carried out N steps without a\n"
+    "                   data-entry pause (0: no limit; 10000000 unless given)\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
     "A refused line or failed replay is reported on standard error as\n"
     "\"quirnel3: line N: MESSAGE\" (\"data line N\" for --run), exit status 1; a save\n"
-    "file that cannot be read or written, or a missing data file, gives status 2.\n"
+    "file that cannot be read or written, or an input that cannot be read, gives\n"
+    "status 2. \"--\" ends the options.\n"
     "Without options, when standard input is not a terminal, lines are read from it\n"
     "and every screen is written to standard output as a frame of 25 rows followed\n"
     "by a line holding a form feed.\n"
@@ -45,11 +47,9 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   const ProgramIdentity identity{"quirnel3", PROJECT_VERSION_TEXT, kUsage};
-  const int argumentsExit = HandleProgramArguments(argc, argv, identity, true);
-  if (argumentsExit >= 0) return argumentsExit;
   ScriptOptions options;
-  const int optionsExit = ParseScriptOptions(argc, argv, options);
-  if (optionsExit >= 0) return optionsExit;
+  const int argumentsExit = ParseCommandLine(argc, argv, identity, options);
+  if (argumentsExit >= 0) return argumentsExit;
   // A reader that goes away costs the output, never the work: the input is still carried out.
   std::signal(SIGPIPE, SIG_IGN);
   if (options.mode != ScriptOptions::Mode::kScreen) {
@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
   auto console = OpenConsole("quirnel3");
   if (console == nullptr) return 2;
   if (!console->interactive()) WatchStopSignals();
-  KeptHistory history(console->history());
+  StateFolder stateFolder;
+  KeptHistory history(stateFolder, console->history());
   Calculator calculator(*console);
   const int exitCode = calculator.Run();
   history.Save();
   const bool outputFinished = console->FinishOutput();
   console.reset();  // the terminal is itself again before anything more is said
-  history.Report();
+  stateFolder.Report();
   return outputFinished ? exitCode : 1;
 }

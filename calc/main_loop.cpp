@@ -72,11 +72,16 @@ void Calculator::StartReplayOnEmptyStack() {
   state_.stepCounter = 0;
 }
 
-bool Calculator::ReplayToPause() {
-  while (state_.autoMode && !ended_) {
-    if (!ReplayHook()) return state_.autoMode;  // a data-entry step, unless a stop was asked
+Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit) {
+  for (long long steps = 0; state_.autoMode && !ended_; ++steps) {
+    if (stepLimit > 0 && steps == stepLimit) {
+      state_.autoMode = false;
+      return ReplayEnd::kStepLimit;
+    }
+    // A data-entry step, unless a stop was asked.
+    if (!ReplayHook()) return state_.autoMode ? ReplayEnd::kDataPause : ReplayEnd::kEnded;
   }
-  return false;
+  return ReplayEnd::kEnded;
 }
 
 void Calculator::TakeRecord(const SaveRecord& record) {

@@ -12,7 +12,6 @@
 #include "calc/calculator.h"
 #include "console/fd_output.h"
 #include "console/line_source.h"
-#include "console/program_arguments.h"
 #include "console/script_console.h"
 #include "console/stop_signals.h"
 #include "numbers/complex_text.h"
@@ -21,72 +20,6 @@
 namespace {
 
 constexpr const char* kProgram = "quirnel3";
-
-int Refuse(const char* why, const char* argument) {
-  return RefuseArgument(ProgramIdentity{kProgram, nullptr, nullptr}, why, argument);
-}
-
-bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
-
-const char* ModeOption(ScriptOptions::Mode mode) {
-  switch (mode) {
-    case ScriptOptions::Mode::kLines: return "-e";
-    case ScriptOptions::Mode::kBatch: return "--batch";
-    case ScriptOptions::Mode::kRun: return "--run";
-    default: return "";
-  }
-}
-
-}  // namespace
-
-int ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
-  using Mode = ScriptOptions::Mode;
-  options.items = argv + 1;
-  options.itemCount = 0;
-  bool optionsEnded = false;  // after "--" every argument is a file
-  // Each mode is named once; -e may be repeated.
-  auto setMode = [&options](Mode mode, const char* argument) {
-    if (options.mode != Mode::kScreen && !(options.mode == Mode::kLines && mode == Mode::kLines)) {
-      std::fprintf(stderr, "%s: '%s' cannot be used with '%s'\nTry '%s --help'.\n", kProgram,
-                   argument, ModeOption(options.mode), kProgram);
-      return false;
-    }
-    options.mode = mode;
-    return true;
-  };
-  for (int i = 1; i < argc; ++i) {
-    char* argument = argv[i];
-    const bool option = !optionsEnded && argument[0] == '-' && argument[1] != '\0';
-    if (!option) {
-      if (options.mode != Mode::kBatch && options.mode != Mode::kRun) {
-        return Refuse("unknown argument", argument);
-      }
-      options.items[options.itemCount++] = argument;
-    } else if (Is(argument, "--")) {
-      optionsEnded = true;
-    } else if (Is(argument, "-e")) {
-      if (i + 1 >= argc) return Refuse("a line must follow", argument);
-      if (!setMode(Mode::kLines, argument)) return 2;
-      options.items[options.itemCount++] = argv[++i];
-    } else if (Is(argument, "--batch") || Is(argument, "-b")) {
-      if (!setMode(Mode::kBatch, argument)) return 2;
-    } else if (Is(argument, "--run")) {
-      if (i + 1 >= argc) return Refuse("a save file name must follow", argument);
-      if (!setMode(Mode::kRun, argument)) return 2;
-      options.saveName = argv[++i];
-    } else if (Is(argument, "--polar")) {
-      options.polar = true;
-    } else {
-      return Refuse("unknown argument", argument);
-    }
-  }
-  if (options.polar && options.mode == Mode::kScreen) {
-    return Refuse("-e, --batch or --run must come with", "--polar");
-  }
-  return -1;
-}
-
-namespace {
 
 // One scripting run: the calculator without a screen, the results on standard output and the
 // messages on standard error.
@@ -152,8 +85,9 @@ int ScriptRun::Run() {
       lines_.UseFiles(options_.items, options_.itemCount);
     }
     RunLines();
-    // A run cut short by a signal gives no result, whatever state it stopped in.
-    if (StopSignalArrived() == 0) WriteResult();
+    // A run cut short by a signal or by a failed read gives no result, whatever state it
+    // stopped in.
+    if (StopSignalArrived() == 0 && lines_.failedFile() == nullptr) WriteResult();
   }
   return ExitCode();
 }
@@ -198,7 +132,9 @@ int ScriptRun::ExitCode() {
 void ScriptRun::RunLines() {
   TypedLine line;
   for (;;) {
-    calculator_.ReplayToPause();
+    if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
+      Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
+    }
     if (calculator_.ended() || StopSignalArrived() != 0 || !lines_.Next(line)) return;
     calculator_.ProcessTypedLine(line.view());
   }
@@ -271,36 +207,12 @@ void ScriptRun::WriteNumbers(Complex value) {
   out_.Write("\n");
 }
 
-// The name as LOAD forms it from the text after it on a line: upper-cased, ".QXF" appended,
-// the whole cut to 12 characters.
-SaveFileName NameOnLine(std::string_view name) {
-  char upper[SaveFileName::kCapacity];
-  std::size_t length = 0;
-  for (; length < name.size() && length < sizeof upper; ++length) {
-    const char c = name[length];
-    upper[length] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return MakeSaveFileName(std::string_view(upper, length));
-}
-
-// The name without an extension ".QXF" in any case.
-std::string_view WithoutExtension(std::string_view name) {
-  constexpr std::string_view kExtension = ".QXF";
-  if (name.size() < kExtension.size()) return name;
-  const std::string_view tail = name.substr(name.size() - kExtension.size());
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    const char c = tail[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kExtension[i]) return name;
-  }
-  return name.substr(0, name.size() - kExtension.size());
-}
-
 // The save file as named: a path or a file name as given, else the name (less an extension
 // ".QXF") as LOAD forms it on a line, else as LOAD forms it from a name typed at its prompt (the
 // case kept).
 bool ScriptRun::LoadProgram() {
-  const std::string_view base = WithoutExtension(options_.saveName);
-  const SaveFileName onLine = NameOnLine(base);
+  const std::string_view base = WithoutSaveExtension(options_.saveName);
+  const SaveFileName onLine = MakeSaveFileNameOnLine(base);
   const SaveFileName atPrompt = MakeSaveFileName(base.substr(0, SaveFileName::kCapacity));
   SaveRecord record;
   FileStatus status = ReadSaveFileAt(options_.saveName, record);
@@ -369,8 +281,9 @@ bool ScriptRun::RunOneReplay(int replay) {
   ReplayFailure& failure = replayFailure_;
   bool dataEnded = false;
   for (;;) {
-    const bool paused = calculator_.ReplayToPause();
-    if (!paused || calculator_.ended() || StopSignalArrived() != 0) break;
+    const Calculator::ReplayEnd end = calculator_.ReplayToPause(options_.stepLimit);
+    if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
+    if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0) break;
     TypedLine line;
     if (!NextDataLine(line)) {
       dataEnded = true;
@@ -391,6 +304,7 @@ bool ScriptRun::RunOneReplay(int replay) {
   calculator_.StopReplay();
   inReplay_ = false;
   if (StopSignalArrived() != 0) return false;             // a replay cut short gives no result
+  if (dataEnded && lines_.failedFile() != nullptr) return false;  // the data could not be read
   if (dataEnded && replayDataLines_ == 0) return false;  // no set of data was left for it
   if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
   if (failure.failed) {

@@ -18,19 +18,28 @@
 // file that LOAD or SAV could not use (named in its message; the rest is carried out).
 #pragma once
 
+#include <vector>
+
+#include "console/program_arguments.h"
+
 struct ScriptOptions {
   enum class Mode { kScreen, kLines, kBatch, kRun };
   Mode mode = Mode::kScreen;  // kScreen: no scripting option, the terminal or the stream mode
   bool polar = false;
   const char* saveName = nullptr;  // --run NAME
+  // The steps a replay may carry out without a data pause before it is ended (0: no limit).
+  long long stepLimit = 10'000'000;
   // The -e lines, or the FILE or DATA arguments, in their order.
   char** items = nullptr;
   int itemCount = 0;
+  std::vector<char*> lines;  // where the -e lines are gathered
 };
 
-// Reads the options after argv[0]. Answers -1 when they are good, else writes why to standard
-// error and answers the exit code (2). The items are gathered in place, in argv itself.
-int ParseScriptOptions(int argc, char** argv, ScriptOptions& options);
+// Reads the whole command line. Answers -1 when the program is to run (options tells how), else
+// the exit code to end with: that of --help or --version once printed, or 2 for a command line
+// refused on standard error.
+int ParseCommandLine(int argc, char** argv, const ProgramIdentity& program,
+                     ScriptOptions& options);
 
 // Runs the scripting mode of options (not kScreen) and answers the exit code.
 int RunScript(const ScriptOptions& options);

@@ -17,6 +17,7 @@ void LineHistory::Add(std::string_view text) {
   Assign(entries_[next_], text);
   next_ = (next_ + 1) % kEntries;
   if (count_ < kEntries) ++count_;
+  ++added_;
 }
 
 std::string_view LineHistory::Recall(int back) const {

@@ -17,6 +17,8 @@ class LineHistory {
   // Adds a line unless it is empty or equal to the newest one; the oldest is dropped when full.
   void Add(std::string_view text);
   int size() const { return count_; }
+  // How many lines Add has taken so far, the dropped ones included.
+  long added() const { return added_; }
   // The line `back` entries before the end: 1 is the newest, size() the oldest.
   std::string_view Recall(int back) const;
 
@@ -24,6 +26,7 @@ class LineHistory {
   TypedLine entries_[kEntries];
   int next_ = 0;   // the slot the next line goes into
   int count_ = 0;  // lines held, at most kEntries
+  long added_ = 0;
 };
 
 class LineEditor {

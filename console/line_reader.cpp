@@ -11,6 +11,7 @@ void LineReader::Reset(int fd) {
   fd_ = fd;
   inputPos_ = inputEnd_ = 0;
   inputEnded_ = false;
+  readError_ = 0;
 }
 
 bool LineReader::Next(TypedLine& line) {
@@ -54,8 +55,12 @@ bool LineReader::Refill() {
       inputEnd_ = static_cast<std::size_t>(got);
       return true;
     }
-    if (got < 0 && errno == EINTR && StopSignalArrived() == 0) continue;
-    inputEnded_ = true;  // end of input, a stop signal, or an input that cannot be read any more
+    if (got < 0 && errno == EINTR) {
+      if (StopSignalArrived() == 0) continue;
+    } else if (got < 0) {
+      readError_ = errno;
+    }
+    inputEnded_ = true;  // end of input, a stop signal, or a failed read
     return false;
   }
 }

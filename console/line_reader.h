@@ -3,7 +3,8 @@
 // - A CR before the LF of a line is dropped; of a line longer than TypedLine::kCapacity the first
 //   characters are kept and the rest is dropped. A last line without a LF still counts as a line.
 // - A read interrupted by a stop signal (stop_signals.h) ends the input.
-// - An input that cannot be read any more ends the input too.
+// - A read that fails (an I/O error, a folder, a closed descriptor) ends the input too, and
+//   readError() tells of it: such an input is not at its end, and its user must say so.
 // Nothing is allocated.
 #pragma once
 
@@ -23,6 +24,8 @@ class LineReader {
   int fd() const { return fd_; }
   // Takes the next line into line; false at the end of input.
   bool Next(TypedLine& line);
+  // The errno of the read that failed, or 0.
+  int readError() const { return readError_; }
 
  protected:
   // Called before every read of the file descriptor.
@@ -38,4 +41,5 @@ class LineReader {
   std::size_t inputPos_ = 0;
   std::size_t inputEnd_ = 0;
   bool inputEnded_ = false;
+  int readError_ = 0;
 };

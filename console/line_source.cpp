@@ -49,6 +49,13 @@ bool LineSource::Next(TypedLine& line) {
       ++lineNumber_;
       return true;
     }
+    if (reader_.readError() != 0) {
+      failedFile_ = current_ < 0 ? "standard input" : texts_[current_];
+      failedErrno_ = reader_.readError();
+      CloseFile();
+      next_ = count_;
+      return false;
+    }
     CloseFile();
     if (count_ == 0) return false;  // standard input alone has ended
   }

@@ -14,14 +14,16 @@ class LineSource {
   void UseFiles(char* const* names, int count);
 
   // Takes the next line; false once every line is taken. A file that cannot be opened is
-  // passed over and noted (failedFile()).
+  // passed over and noted (failedFile()); a read that fails is noted the same way and ends the
+  // lines, whatever files were still to come.
   bool Next(TypedLine& line);
 
   // The last line taken, counted from 1 within its file (or among the arguments).
   int lineNumber() const { return lineNumber_; }
   // The file of the last line taken; nullptr for standard input and arguments.
   const char* fileName() const;
-  // The last file that could not be opened, and errno of its open; nullptr when none.
+  // The last file that could not be opened or read ("standard input" for it), and errno of the
+  // call that failed; nullptr when none.
   const char* failedFile() const { return failedFile_; }
   int failedErrno() const { return failedErrno_; }
 

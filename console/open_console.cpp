@@ -12,8 +12,6 @@ std::unique_ptr<Console> OpenConsole(const char* program) {
   // nobody asked for.
 #if QX_TERMINAL_CONSOLE
   if (::isatty(STDIN_FILENO)) return TerminalConsole::Open(program);
-#else
-  (void)program;  // a build without curses (a cross build for the tests) has frames alone
 #endif
-  return std::make_unique<StreamConsole>();
+  return std::make_unique<StreamConsole>(STDIN_FILENO, STDOUT_FILENO, program);
 }

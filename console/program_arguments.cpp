@@ -22,6 +22,14 @@ int Printed(const ProgramIdentity& program, int written) {
 
 }  // namespace
 
+int PrintUsage(const ProgramIdentity& program) {
+  return Printed(program, std::fputs(program.usage, stdout));
+}
+
+int PrintVersion(const ProgramIdentity& program) {
+  return Printed(program, std::printf("%s %s\n", program.name, program.version));
+}
+
 int RefuseArgument(const ProgramIdentity& program, const char* why, const char* argument) {
   std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help'.\n", program.name, why, argument,
                program.name);
@@ -40,8 +48,8 @@ int HandleProgramArguments(int argc, char** argv, const ProgramIdentity& program
                                          : "--version takes no other argument, not",
                             extra);
     }
-    if (std::strcmp(argv[i], "--help") == 0) return Printed(program, std::fputs(program.usage, stdout));
-    return Printed(program, std::printf("%s %s\n", program.name, program.version));
+    if (std::strcmp(argv[i], "--help") == 0) return PrintUsage(program);
+    return PrintVersion(program);
   }
   if (takesArguments) return -1;
   return RefuseArgument(program, "unknown argument", argv[1]);

@@ -16,5 +16,10 @@ struct ProgramIdentity {
 int HandleProgramArguments(int argc, char** argv, const ProgramIdentity& program,
                            bool takesArguments = false);
 
+// Print the usage or the name and version to standard output; answer the exit code (0, or 1
+// when standard output could not take the text).
+int PrintUsage(const ProgramIdentity& program);
+int PrintVersion(const ProgramIdentity& program);
+
 // Refuses argument on standard error ("NAME: WHY 'ARGUMENT'" and a hint at --help); answers 2.
 int RefuseArgument(const ProgramIdentity& program, const char* why, const char* argument);

@@ -1,5 +1,6 @@
 #include "console/stream_console.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,7 +18,8 @@ constexpr std::size_t kMaxFrame = ScreenModel::kRows * (ScreenModel::kColumns + 
 
 }  // namespace
 
-StreamConsole::StreamConsole(int inputFd, int outputFd) : outputFd_(outputFd), input_(inputFd, *this) {
+StreamConsole::StreamConsole(int inputFd, int outputFd, const char* program)
+    : outputFd_(outputFd), program_(program), input_(inputFd, *this) {
   static const bool registered = std::atexit(FlushAllLive) == 0;
   (void)registered;
   nextLive_ = liveConsoles;
@@ -59,6 +61,13 @@ void StreamConsole::EndOnStopSignal() {
   EndByStopSignal();
 }
 
+void StreamConsole::EndOnReadError() {
+  if (input_.readError() == 0) return;
+  Flush();
+  std::fprintf(stderr, "%s: standard input: %s\n", program_, std::strerror(input_.readError()));
+  std::exit(2);
+}
+
 bool StreamConsole::StopRequested() {
   EndOnStopSignal();
   return false;
@@ -98,5 +107,6 @@ void StreamConsole::WriteFrame() {
 bool StreamConsole::NextLine(TypedLine& line) {
   const bool got = input_.Next(line);
   EndOnStopSignal();  // a read that the signal cut short
+  if (!got) EndOnReadError();
   return got;
 }

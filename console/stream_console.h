@@ -10,6 +10,9 @@
 //   its trailing blanks and ended by '\n', then a line holding only a form feed ("\f\n"). Each
 //   byte is written as ShownCharacter() gives it, as a terminal shows it.
 // - Waits are not slept. The end of input answers kEndOfInput at every read.
+// - A read that fails (standard input a folder, closed, or an I/O error) is not the end of input:
+//   after the frames made so far, "PROGRAM: standard input: REASON" goes to standard error and the
+//   program ends with exit code 2.
 // Output is buffered and flushed before a read has to wait for input, when the console is
 // destroyed and when the program exits. Once a write fails (the reader went away) all further
 // output is dropped while the input is still carried out; outputFailed() then tells of it.
@@ -25,8 +28,9 @@
 
 class StreamConsole final : public Console {
  public:
-  // Reads from inputFd and writes to outputFd (standard input and output by default).
-  explicit StreamConsole(int inputFd = 0, int outputFd = 1);
+  // Reads from inputFd and writes to outputFd (standard input and output by default); program
+  // names the program in the message about a failed read.
+  explicit StreamConsole(int inputFd = 0, int outputFd = 1, const char* program = "");
   ~StreamConsole() override;
   StreamConsole(const StreamConsole&) = delete;
   StreamConsole& operator=(const StreamConsole&) = delete;
@@ -67,8 +71,11 @@ class StreamConsole final : public Console {
   bool NextLine(TypedLine& line);
   // Ends the program, after writing out the frames, once a stop signal has arrived.
   void EndOnStopSignal();
+  // Ends the program with exit code 2, after writing out the frames, once a read has failed.
+  void EndOnReadError();
 
   int outputFd_;
+  const char* program_;
   Input input_;
   bool outputFailed_ = false;
   char output_[kBufferSize];

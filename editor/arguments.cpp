@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "savefile/save_record.h"
+#include "savefile/save_name.h"
 
 namespace {
 

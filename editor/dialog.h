@@ -16,7 +16,7 @@
 #include "console/console.h"
 #include "numbers/complex.h"
 #include "numbers/text_forms.h"
-#include "savefile/save_record.h"
+#include "savefile/save_file.h"
 
 // An entry line or a prompt: at most 35 characters. A longer typed line is cut to its first 35.
 using Str35 = FixedText<35>;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "savefile/save_record.h"
+#include "savefile/save_file.h"
 
 struct EditorState {
   SaveFileName fileName;   // the name typed with ".QXF" appended, cut to 12 characters

@@ -61,10 +61,6 @@ bool HoldClosedOutputs() {
 }
 
 int RunMenus(const EditorCommand& command, bool outputClosed) {
-  if (fcntl(STDIN_FILENO, F_GETFD) == -1) {
-    std::fprintf(stderr, "plovan3: standard input is closed\n");
-    return 2;
-  }
   std::unique_ptr<Console> console = OpenConsole("plovan3");
   if (console == nullptr) return 2;
   Editor editor(*console);

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "console/test_console.h"
-#include "savefile/save_record.h"
+#include "savefile/save_file.h"
 
 namespace fuzz {
 

@@ -16,20 +16,16 @@
 #include <bit>
 #include <cmath>
 
+#include "numbers/complex_parts.h"
 #include "numbers/elementary.h"
 #include "numbers/multi_functions.h"
 #include "numbers/wide_real.h"
 
 namespace {
 
-// A complex intermediate with an unbounded exponent; IntoRange makes the final result of it.
-struct WideComplex {
-  WideReal re;
-  WideReal im;
-};
-
-WideComplex Widen(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
-Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
+using multi::IntoRange;
+using multi::WideComplex;
+using multi::Widen;
 
 // d = (b.re b.re) + (b.im b.im); re = ((a.re b.re) + (a.im b.im)) / d;
 // im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which never comes here.
@@ -57,42 +53,6 @@ Complex ComplexRecip(Complex z) { return ComplexDiv(ComplexOne, z); }
 namespace {
 
 using namespace multi;
-
-// Settles both components in one evaluation; a component known to be zero is not evaluated.
-enum class Part { kEvaluated, kZero };
-
-template <int N>
-bool SettleParts(const Approx<N>& re, Part rePart, const Approx<N>& im, Part imPart, bool force,
-                 WideComplex& out) {
-  out.re = WideZero();
-  out.im = WideZero();
-  const bool reSettled = rePart == Part::kZero || Settle(re, force, out.re);
-  const bool imSettled = imPart == Part::kZero || Settle(im, force, out.im);
-  return reSettled && imSettled;
-}
-
-template <int N>
-Approx<N> Negated(Approx<N> a) {
-  a.v = Neg(a.v);
-  return a;
-}
-
-template <int N>
-Approx<N> Halved(Approx<N> a) {
-  a.v = Scale(a.v, -1);
-  return a;
-}
-
-// The phase of z (not 0 + 0i) in (-pi, pi] when principal, else in [-pi/2, 3 pi/2): the two
-// differ only for z.re < 0 and z.im < 0, where the second is the first plus 2 pi.
-template <int N>
-Approx<N> Phase(Complex z, bool principal) {
-  const Approx<N> theta = FirstQuadrantAngle(FromReal48<N>(z.re), FromReal48<N>(z.im));
-  const bool imNegative = RealIsNegative(z.im);
-  if (!RealIsNegative(z.re)) return imNegative ? Negated(theta) : theta;
-  if (!imNegative) return PiMinus(theta);
-  return principal ? Negated(PiMinus(theta)) : PiPlus(theta);
-}
 
 // ln |z| = ln(x^2 + y^2) / 2, with a = max(|x|, |y|) and b = min(|x|, |y|). Near |z| = 1 it is
 // ln(1 + t) / 2 with t = (a - 1)(a + 1) + b^2, whose parts are exact or rounded once, so that its
@@ -305,23 +265,18 @@ Complex ComplexCosh(Complex z) {
       });
 }
 
-// amplitude |z|, phase in (-pi, pi]; 0 + 0i gives 0 and 0.
-Polar PolarForm(Complex z) {
-  if (ComplexIsZero(z)) return Polar{kRealZero, kRealZero};
-  Polar polar;
-  if (RealIsZero(z.im) || RealIsZero(z.re)) {
-    polar.amplitude = RealAbs(RealIsZero(z.im) ? z.re : z.im);
-  } else {
-    polar.amplitude = PackReal48(Modulus(z));
-  }
-  if (RealIsZero(z.im) && !RealIsNegative(z.re)) {
-    polar.phase = kRealZero;
-    return polar;
-  }
-  polar.phase =
-      PackReal48(SettleWithMoreWords<WideReal>([&](auto words, bool force, WideReal& out) {
-        constexpr int N = decltype(words)::value;
-        return Settle(Phase<N>(z, true), force, out);
-      }));
-  return polar;
+Real48 ComplexAbs(Complex z) {
+  if (RealIsZero(z.im)) return RealAbs(z.re);
+  if (RealIsZero(z.re)) return RealAbs(z.im);
+  return PackReal48(Modulus(z));
 }
+
+Real48 ComplexArg(Complex z) {
+  if (RealIsZero(z.im) && !RealIsNegative(z.re)) return kRealZero;  // 0 + 0i included
+  return PackReal48(SettleWithMoreWords<WideReal>([&](auto words, bool force, WideReal& out) {
+    constexpr int N = decltype(words)::value;
+    return Settle(Phase<N>(z, true), force, out);
+  }));
+}
+
+Polar PolarForm(Complex z) { return Polar{ComplexAbs(z), ComplexArg(z)}; }

@@ -51,3 +51,14 @@ struct Polar {
   Real48 phase;
 };
 Polar PolarForm(Complex z);
+Real48 ComplexAbs(Complex z);  // |z|, the amplitude of PolarForm
+Real48 ComplexArg(Complex z);  // the phase of PolarForm: in (-pi, pi], 0 for 0 + 0i
+
+// TOREC: amplitude cos phase + i amplitude sin phase, each component rounded once.
+Complex FromPolar(Real48 amplitude, Real48 phase);
+// TOPOLD and TORECD: PolarForm and FromPolar with the phase in degrees, in (-180, 180]. A phase
+// on an axis (a multiple of 90 degrees) is exact, and so is every sine or cosine that is exactly
+// representable: 0, 1/2 and 1 (at multiples of 30 degrees), and 1 at 30 degrees has 0.5 as its
+// imaginary part exactly.
+Polar PolarFormDegrees(Complex z);
+Complex FromPolarDegrees(Real48 amplitude, Real48 degrees);

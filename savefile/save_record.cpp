@@ -72,10 +72,3 @@ void CopyIn(const SaveRecord& record, StepList& steps, StoreBank& bank) {
     DecodeStr12(record.bytes + LabelSlotOffset(k), bank.labels[k]);
   }
 }
-
-SaveFileName MakeSaveFileName(std::string_view name) {
-  static constexpr std::string_view kExtension = ".QXF";
-  SaveFileName result = MakeText<SaveFileName::kCapacity>(name);
-  for (const char c : kExtension) result.Append(c);
-  return result;
-}

@@ -4,6 +4,9 @@
 //   elementary         at least 10 x faster than MPFR
 //   complex function   at most 400 ns, at least 5 x faster than MPC (moderate arguments; the
 //                      whole range is reported beside them)
+//   words of magnitude, phase, polar forms, powers, tangents and inverses: at most 600 ns
+//                      (POW 1,200 ns), at least 5 x faster than MPC (or MPFR where the result is
+//                      real) at 40 bits
 //   ParseReal          no slower than strtod
 //   FormatReal         at least 2 x as fast as snprintf("%.10E")
 // Every loop walks through 1024 prepared operands so that nothing folds into a constant.
@@ -29,6 +32,7 @@
 #include "numbers/real48.h"
 #include "tests/numbers/real48_conversions.h"
 #include "numbers/text_forms.h"
+#include "tests/numbers/complex_adapters.h"
 
 namespace {
 
@@ -307,11 +311,6 @@ void Real48ComplexUnary(benchmark::State& state, Complex (*function)(Complex),
   });
 }
 
-Complex PolarAsComplex(Complex z) {
-  const Polar p = PolarForm(z);
-  return Complex{p.amplitude, p.phase};
-}
-
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
 // GNU MPC at 40 bits, each component rounded to nearest.
@@ -326,6 +325,27 @@ void MpcUnary(benchmark::State& state, MpcFunction function, ComplexArguments wh
 // The polar form in MPC's terms: the amplitude and the argument.
 int MpcPolar(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
   return mpc_abs(mpc_realref(r), z, MPFR_RNDN) | mpc_arg(mpc_imagref(r), z, MPFR_RNDN);
+}
+
+// The words of magnitude, phase and polar forms in MPC's and MPFR's terms, at 40 bits: the real
+// results in the real part.
+int MpcAbs(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) { return mpc_abs(mpc_realref(r), z, MPFR_RNDN); }
+int MpcArg(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) { return mpc_arg(mpc_realref(r), z, MPFR_RNDN); }
+int MpcPolarDegrees(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
+  return mpc_abs(mpc_realref(r), z, MPFR_RNDN) |
+         mpfr_atan2u(mpc_imagref(r), mpc_imagref(z), mpc_realref(z), 360, MPFR_RNDN);
+}
+// amplitude (cos, sin) of the phase: one sine and cosine, two products.
+template <bool kDegrees>
+int MpcFromPolar(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
+  if (kDegrees) {
+    mpfr_cosu(mpc_realref(r), mpc_imagref(z), 360, MPFR_RNDN);
+    mpfr_sinu(mpc_imagref(r), mpc_imagref(z), 360, MPFR_RNDN);
+  } else {
+    mpfr_sin_cos(mpc_imagref(r), mpc_realref(r), mpc_imagref(z), MPFR_RNDN);
+  }
+  return mpfr_mul(mpc_realref(r), mpc_realref(r), mpc_realref(z), MPFR_RNDN) |
+         mpfr_mul(mpc_imagref(r), mpc_imagref(r), mpc_realref(z), MPFR_RNDN);
 }
 
 template <typename Op>
@@ -453,6 +473,16 @@ const Goal kGoals[] = {
     {"complex_cosh", "MPC40", 0.2, "5 x faster than MPC"},
     {"complex_polar", kNanoseconds, 400, "at most 400 ns"},
     {"complex_polar", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_abs", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_abs", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_arg", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_arg", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_topold", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_topold", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_torec", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_torec", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_torecd", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_torecd", "MPC40", 0.2, "5 x faster than MPC"},
     {"whole_exp", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_ln", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_sqrt", "MPC40", kReportedOnly, "whole range, reported"},
@@ -461,6 +491,11 @@ const Goal kGoals[] = {
     {"whole_sinh", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_cosh", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_polar", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_abs", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_arg", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_topold", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_torec", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_torecd", "MPC40", kReportedOnly, "whole range, reported"},
 };
 
 // Records the time per iteration of every run beside the usual console output (or, quiet,
@@ -550,7 +585,11 @@ void RegisterComplexFunctions() {
   } functions[] = {{"exp", ComplexExp, mpc_exp},    {"ln", ComplexLn, mpc_log},
                    {"sqrt", ComplexSqrt, mpc_sqrt}, {"sin", ComplexSin, mpc_sin},
                    {"cos", ComplexCos, mpc_cos},    {"sinh", ComplexSinh, mpc_sinh},
-                   {"cosh", ComplexCosh, mpc_cosh}, {"polar", PolarAsComplex, MpcPolar}};
+                   {"cosh", ComplexCosh, mpc_cosh}, {"polar", PolarAsComplex, MpcPolar},
+                   {"abs", AbsAsComplex, MpcAbs},   {"arg", ArgAsComplex, MpcArg},
+                   {"topold", PolarDegreesAsComplex, MpcPolarDegrees},
+                   {"torec", FromPolarOfParts, MpcFromPolar<false>},
+                   {"torecd", FromPolarDegreesOfParts, MpcFromPolar<true>}};
   const std::pair<const char*, ComplexArguments> sets[] = {
       {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};
   for (const auto& [prefix, which] : sets) {

@@ -20,39 +20,54 @@ class Words : public CalcSession {
 };
 
 struct WordCase {
+  const char* entry;
   const char* word;
-  Rows stack;  // from X1 down, after the entry 3 -4 and the word
+  Rows stack;  // from X1 down, after the entry and the word
 };
 
-// Each exact word on 3-4i; a zero part of the result is six zero bytes, as NEG of 0 shows.
-TEST_F(Words, TheExactWordsActOnX1) {
+// Each word on an entry; the exact cases come out exact, which the shown digits cannot tell for
+// a zero part, so those are looked at byte by byte below.
+TEST_F(Words, EachWordActsOnX1) {
   const WordCase cases[] = {
-      {"ABS", {Pair("5")}},
-      {"CONJ", {Pair("3", "4")}},
-      {"NEG", {Pair("-3", "4")}},
-      {"REAL", {Pair("3")}},
-      {"IMAG", {Pair("-4")}},
-      {"abs", {Pair("5")}},
-      {"ABS 7", {Pair("5")}},  // a second word is ignored
+      {"3 -4", "ABS", {Pair("5")}},
+      {"3 -4", "CONJ", {Pair("3", "4")}},
+      {"3 -4", "NEG", {Pair("-3", "4")}},
+      {"3 -4", "REAL", {Pair("3")}},
+      {"3 -4", "IMAG", {Pair("-4")}},
+      {"3 -4", "abs", {Pair("5")}},
+      {"3 -4", "ABS 7", {Pair("5")}},  // a second word is ignored
+      {"-1", "ARG", {Pair("3.1415926536")}},
+      {"0 0", "ARG", {Pair("0")}},
+      {"0 -2", "TOPOL", {Pair("2", "-1.5707963268")}},
+      {"-3 -4", "TOPOLD", {Pair("5", "-126.86989765")}},
+      {"-1", "TOPOLD", {Pair("1", "180")}},
+      {"5 90", "TORECD", {Pair("0", "5")}},
+      {"2 -180", "TORECD", {Pair("-2", "0")}},
+      {"1 30", "TORECD", {Pair("0.86602540378", "0.5")}},
+      {"1 -150", "TORECD", {Pair("-0.86602540378", "-0.5")}},
+      {"2 0", "TOREC", {Pair("2")}},
   };
   for (const WordCase& c : cases) {
     TestConsole console;
     Calculator session(console);
-    console.Line("3 -4").Line(c.word);
+    console.Line(c.entry).Line(c.word);
     while (!console.scriptEmpty()) session.RunCycle();
     const OperandStack& stack = session.state().stack;
     Rows shown;
     for (int i = stack.depth; i >= 1; --i) shown.push_back(Shown(stack.entries[i]));
-    EXPECT_EQ(shown, c.stack) << c.word;
+    EXPECT_EQ(shown, c.stack) << c.entry << " " << c.word;
   }
-  Type({"0 5", "NEG"});
-  EXPECT_EQ(Stack(), Rows{Pair("0", "-5")});
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(calc.state().stack.entries[1].re.bytes[i], 0) << i;
-}
-
-TEST_F(Words, ArgAndToPolarGiveThePhaseInTheHalfOpenInterval) {
-  Type({"-1", "ARG", "0 0", "ARG", "0 -2", "TOPOL"});
-  EXPECT_EQ(Stack(), (Rows{Pair("2", "-1.5707963268"), Pair("0"), Pair("3.1415926536")}));
+  auto isZero = [](Real48 x) {
+    for (const std::uint8_t byte : x.bytes) {
+      if (byte != 0) return false;
+    }
+    return true;
+  };
+  Type({"0 5", "NEG", "5 90", "TORECD", "1 30", "TORECD"});
+  const OperandStack& stack = calc.state().stack;
+  EXPECT_TRUE(isZero(stack.entries[1].re));
+  EXPECT_TRUE(isZero(stack.entries[2].re));
+  EXPECT_TRUE(RealBitsEqual(stack.entries[3].im, ParseReal("0.5").value));
 }
 
 // Words on too few entries are invalid commands; a result beyond the range is an arithmetic
@@ -144,7 +159,7 @@ TEST_F(Words, WordsShowsItsPageAndAnyKeyReturns) {
   for (const Command& row : FullWordRows()) {
     const std::string word(row.word);
     const bool listed = text.find("\n" + word + " ") != std::string::npos ||
-                        text.find("  " + word + " ") != std::string::npos;
+                        text.find(" " + word + " ") != std::string::npos;
     EXPECT_TRUE(listed) << word;
   }
   EXPECT_EQ(Stack(), Rows{Pair("1", "2")});

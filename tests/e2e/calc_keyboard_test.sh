@@ -128,7 +128,7 @@ type_line "1 2"
 check "a history folder that cannot be made: the calculator works" wait_row 3 ' 1.0000000000E+00 2.0000000000E+00'
 check "... and FIN gives exit code 0" fin_gives 0
 check "... with one line on standard error" [ "$(lines_of err-history.txt)" = 1 ]
-check "... which says the history was not kept" grep -q 'line history was not kept' err-history.txt
+check "... which says that nothing is kept there" grep -q "nothing is kept in $PWD/not-a-folder/quirnel3: Not a directory" err-history.txt
 
 start_calc "QUIRNEL3_HISTORY=off XDG_STATE_HOME=$PWD/off $CALC"
 check "QUIRNEL3_HISTORY=off: FIN gives exit code 0" fin_gives 0

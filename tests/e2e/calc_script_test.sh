@@ -131,6 +131,16 @@ case_ "-e with a file" 2 '' '' "quirnel3: unknown argument 'two.txt'"$'\n'"$usag
 case_ "--help with more" 2 '' '' "quirnel3: --help takes no other argument, not 'x'"$'\n'"$usage" --help x
 case_ "--version after -e" 2 '' '' "quirnel3: --version takes no other argument, not '-e'"$'\n'"$usage" -e 1 --version
 case_ "--help and --version" 2 '' '' "quirnel3: --help takes no other argument, not '--version'"$'\n'"$usage" --help --version
+# "--" ends the options; an option's argument may begin with "-"; options may follow the files.
+printf '%s\n' '5 6' > ./--help
+case_ "--batch -- --help reads the file --help" 0 '' "5.0000000000E+00 6.0000000000E+00" '' \
+  --batch -- --help
+case_ "-e --version is the line --version" 1 '' "3.0000000000E+00 4.0000000000E+00" \
+  'quirnel3: line 2: INVALID COMMAND' -e '3 4' -e --version
+case_ "--polar after the file" 0 '' "$two $zero" '' --batch two.txt --polar
+case_ "after --, no option but a file" 2 '' '' "quirnel3: unknown argument '-e'"$'\n'"$usage" -- -e 1
+case_ "--step-limit without a number" 2 '' '' \
+  "quirnel3: --step-limit takes a whole number of steps, not '-5'"$'\n'"$usage" --step-limit -5 -e 1
 
 # ---- Files written by the cases above ----------------------------------------------------------
 [[ $(stat -c %s named.QXF 2>/dev/null) == 2042 ]] || fail "--batch: SAV at its prompt wrote no named.QXF"

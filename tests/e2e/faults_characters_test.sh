@@ -26,7 +26,11 @@ check "calculator: exit code 0" [ "$status" = 0 ]
 check "calculator: no error output" [ ! -s calc.out.err ]
 check "calculator: every frame has 25 rows of at most 80 bytes" frames_fit calc.out
 check "calculator: goes on (1 2 + 3 4 = 4 6)" grep -q '^ 4.0000000000E+00 6.0000000000E+00$' calc.out
-check "calculator: each odd name saved under its own bytes" [ "$(ls | grep -c '\.QXF$')" = ${#odd_texts[@]} ]
+# Bytes above 127 make names; a control byte, like '/', names no file: FILE ERROR, FILE NOT FOUND.
+check "calculator: only the names without a control byte are saved, under their own bytes" \
+  [ "$(LC_ALL=C ls | LC_ALL=C grep -c '\.QXF$')" = 2 -a -f "${odd_texts[0]}.QXF" -a -f "${odd_texts[1]}.QXF" ]
+check "calculator: each name with a control byte refused" \
+  [ "$(grep -c '^!! FILE ERROR !!$' calc.out):$(grep -c '^!! FILE NOT FOUND !!$' calc.out)" = "12:7" ]
 check "calculator: a name cut short by a NUL writes no other file" [ "$(cat A)" = precious ]
 cd ..
 

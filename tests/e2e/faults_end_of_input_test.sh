@@ -91,15 +91,16 @@ for case in "${editor_cases[@]}"; do
   ends_cleanly "$EDITOR" "editor, ${case%%|*}" "${case#*|}" $expected
 done
 
-# Standard input from /dev/null and closed; a last line without its line end is still read.
+# Standard input from /dev/null is an input that ends; a closed one cannot be read, which is an
+# error, not its end. A last line without its line end is still read.
 for program in "$CALC" "$EDITOR"; do
   name=$(basename "$program")
   status=0; timeout 20 "$program" </dev/null >/dev/null 2>&1 || status=$?
   check "$name, input /dev/null: exit code 0" [ $status = 0 ]
-  status=0; timeout 20 "$program" <&- >/dev/null 2>&1 || status=$?
-  closed_status=0
-  [[ $name == plovan3 ]] && closed_status=2  # an input that cannot be read is no end of input
-  check "$name, input closed: exit code $closed_status" [ $status = $closed_status ]
+  status=0; timeout 20 "$program" <&- >/dev/null 2>closed.err || status=$?
+  check "$name, input closed: exit code 2" [ $status = 2 ]
+  check "$name, input closed: says why" \
+    grep -qx "$name: standard input: Bad file descriptor" closed.err
 done
 run_stream "$CALC" last-line '\n1 2'
 check "calculator, last line without line end: exit 0" [ $status = 0 ]

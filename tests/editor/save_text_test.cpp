@@ -162,7 +162,7 @@ TEST(SaveText, AHandWrittenTextGivesItsRecord) {
   SaveRecord read;
   ASSERT_EQ(ReadSaveText(text, read).line, 0);
   RecordBuilder expected;
-  std::memset(&expected, 0, sizeof expected);
+  expected.Zeroed();
   for (int s = 1; s <= 100; ++s) expected.Step(s, "S ");
   expected.Store(12, C("0.25", "0")).Store(3, C("9", "-4")).Label(3, "polsq");
   EXPECT_SAME_BYTES(Bytes(read), expected.bytes());

@@ -222,8 +222,9 @@ std::string ComplexImage(Draw& d) {
 void WriteTable(Draw& d, std::FILE* out) {
   const std::vector<std::string> real1 = {"sqrt", "exp", "ln", "sin", "cos", "atan"};
   const std::vector<std::string> real2 = {"add", "sub", "mul", "div"};
-  const std::vector<std::string> complex1 = {"cexp", "cln", "csqrt", "csin", "ccos",
-                                             "csinh", "ccosh", "crecip", "polar"};
+  const std::vector<std::string> complex1 = {"cexp",  "cln",    "csqrt", "csin",  "ccos",
+                                             "csinh", "ccosh",  "crecip", "polar", "polard",
+                                             "torec", "torecd"};
   const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv"};
   constexpr int kEach = 1500;
   for (const std::string& f : real1) {

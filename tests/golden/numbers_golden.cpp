@@ -8,6 +8,7 @@
 //   sqrt exp ln sin cos atan   one real operand
 //   cadd csub cmul cdiv        two complex operands
 //   cexp cln csqrt csin ccos csinh ccosh crecip polar   one complex operand
+//   polard torec torecd        one complex operand (torec: amplitude and phase)
 //   format IMAGE               the 17 characters of FormatReal, between quotes
 //   parse TEXT                 the image ParseReal gives and its error position
 // A line of another form is written back with " -> ?" and makes the exit status 1.
@@ -20,6 +21,7 @@
 #include "numbers/complex.h"
 #include "numbers/real48.h"
 #include "numbers/text_forms.h"
+#include "tests/numbers/complex_adapters.h"
 
 namespace {
 
@@ -67,11 +69,6 @@ using Real2 = Real48 (*)(Real48, Real48);
 using Complex1 = Complex (*)(Complex);
 using Complex2 = Complex (*)(Complex, Complex);
 
-Complex PolarAsComplex(Complex z) {
-  const Polar p = PolarForm(z);
-  return Complex{p.amplitude, p.phase};
-}
-
 struct Operation {
   const char* name;
   int images;  // operand images
@@ -105,6 +102,9 @@ const Operation kOperations[] = {
     {"ccosh", 2, nullptr, nullptr, ComplexCosh, nullptr},
     {"crecip", 2, nullptr, nullptr, ComplexRecip, nullptr},
     {"polar", 2, nullptr, nullptr, PolarAsComplex, nullptr},
+    {"polard", 2, nullptr, nullptr, PolarDegreesAsComplex, nullptr},
+    {"torec", 2, nullptr, nullptr, FromPolarOfParts, nullptr},
+    {"torecd", 2, nullptr, nullptr, FromPolarDegreesOfParts, nullptr},
 };
 
 // The results of one line, or an empty text when the line is not understood.

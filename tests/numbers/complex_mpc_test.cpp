@@ -13,6 +13,7 @@
 
 #include "numbers/complex.h"
 #include "numbers/text_forms.h"
+#include "tests/numbers/complex_adapters.h"
 #include "tests/numbers/complex_test_support.h"
 #include "tests/numbers/mpc_oracle.h"
 #include "tests/numbers/oracle_arguments.h"
@@ -124,12 +125,19 @@ Complex LargeImaginaryTurns(ArgumentSource& s) {
   return {z.im, z.re};
 }
 
-// ---- The functions ------------------------------------------------------------------------------
-
-Complex PolarAsComplex(Complex z) {
-  const Polar p = PolarForm(z);
-  return Complex{p.amplitude, p.phase};
+// Phases in degrees next to and on the multiples of 15 degrees, small and large.
+Complex DegreesNearMultiplesOf15(ArgumentSource& s) {
+  const Real48 amplitude = s.Coin() ? s.Signed(-6, 6) : s.Signed(-128, 126);
+  return {amplitude, s.NearMultipleOf(15, s.Coin() ? 5 : 50)};
 }
+// |re| = |im|, and points next to the diagonals.
+Complex Diagonals(ArgumentSource& s) {
+  const Real48 re = s.Coin() ? s.Signed(-6, 6) : s.Signed(-128, 126);
+  const Real48 im = s.Coin() ? re : RealMul(re, s.Coin() ? s.NearOne() : s.Nearest(1));
+  return {re, s.Coin() ? im : RealNeg(im)};
+}
+
+// ---- The functions ------------------------------------------------------------------------------
 
 struct FunctionUnderTest {
   const char* name;
@@ -198,6 +206,18 @@ const std::vector<FunctionUnderTest>& Functions() {
       {"POLAR", ComplexFunctionId::kPolar, PolarAsComplex,
        CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
                        {"near the branch cut", NearTheBranchCut}})},
+      {"POLARD", ComplexFunctionId::kPolarDegrees, PolarDegreesAsComplex,
+       CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
+                       {"diagonals", Diagonals},
+                       {"diagonals", Diagonals}})},
+      {"FROMPOLAR", ComplexFunctionId::kFromPolar, FromPolarOfParts,
+       CommonKindsAnd({{"phase near k pi/2", HalfPiInTheImaginaryPart},
+                       {"phase near k pi/2", HalfPiInTheImaginaryPart},
+                       {"large phase", LargeImaginaryTurns}})},
+      {"FROMPOLARD", ComplexFunctionId::kFromPolarDegrees, FromPolarDegreesOfParts,
+       CommonKindsAnd({{"degrees near k 15", DegreesNearMultiplesOf15},
+                       {"degrees near k 15", DegreesNearMultiplesOf15},
+                       {"degrees near k 15", DegreesNearMultiplesOf15}})},
   };
   return functions;
 }

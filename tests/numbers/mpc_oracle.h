@@ -6,6 +6,9 @@
 //         LN(0+0i) is a fault.
 //   SQRT  exp(LN(z)/2) on that branch: the principal root, negated where re < 0 and im < 0.
 //   POLAR amplitude |z|, phase atan2(im, re) in (-pi, pi]; 0+0i gives 0 and 0.
+//   TAN TANH ATAN ASIN ACOS  MPC's principal values, a zero component taken as +0.
+//   POLARD       POLAR with the phase in degrees, in (-180, 180].
+//   FROMPOLAR    re cos(im) + i re sin(im); FROMPOLARD the same with im in degrees.
 // The one rounding to 40 bits can only go wrong where the high-precision value lies exactly
 // halfway between two Real48 values although the true value does not: that case is recomputed at
 // twice the precision until it is decided.
@@ -18,7 +21,13 @@
 #include "numbers/real48.h"
 #include "tests/numbers/mpfr_oracle.h"
 
-enum class ComplexFunctionId { kExp, kLn, kSqrt, kSin, kCos, kSinh, kCosh, kPolar };
+enum class ComplexFunctionId {
+  kExp, kLn, kSqrt, kSin, kCos, kSinh, kCosh, kPolar,
+  kTan, kTanh, kAtan, kAsin, kAcos,
+  kPolarDegrees,      // amplitude, phase atan2(im, re) in degrees
+  kFromPolar,         // re cos im + i re sin im
+  kFromPolarDegrees,  // the same with im in degrees
+};
 
 struct ExpectedComplex {
   Complex value;  // re and im; for POLAR the amplitude and the phase
@@ -92,6 +101,29 @@ class MpcOracle {
         inexact = mpc_sqrt(w_, z_, MPC_RNDNN);
         if (InThirdQuadrant(z)) mpc_neg(w_, w_, MPC_RNDNN);  // exact
         break;
+      case ComplexFunctionId::kTan: inexact = mpc_tan(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kTanh: inexact = mpc_tanh(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kAtan: inexact = mpc_atan(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kAsin: inexact = mpc_asin(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kAcos: inexact = mpc_acos(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kPolarDegrees: {
+        const int re = mpfr_hypot(mpc_realref(w_), mpc_realref(z_), mpc_imagref(z_), MPFR_RNDN);
+        const int im =
+            mpfr_atan2u(mpc_imagref(w_), mpc_imagref(z_), mpc_realref(z_), 360, MPFR_RNDN);
+        return Exactness{re == 0, im == 0};
+      }
+      case ComplexFunctionId::kFromPolar:
+      case ComplexFunctionId::kFromPolarDegrees: {
+        const bool degrees = f == ComplexFunctionId::kFromPolarDegrees;
+        mpfr_set_prec(t_, precision);
+        const int c = degrees ? mpfr_cosu(t_, mpc_imagref(z_), 360, MPFR_RNDN)
+                              : mpfr_cos(t_, mpc_imagref(z_), MPFR_RNDN);
+        const int re = mpfr_mul(mpc_realref(w_), t_, mpc_realref(z_), MPFR_RNDN);
+        const int s = degrees ? mpfr_sinu(t_, mpc_imagref(z_), 360, MPFR_RNDN)
+                              : mpfr_sin(t_, mpc_imagref(z_), MPFR_RNDN);
+        const int im = mpfr_mul(mpc_imagref(w_), t_, mpc_realref(z_), MPFR_RNDN);
+        return Exactness{c == 0 && re == 0, s == 0 && im == 0};
+      }
       case ComplexFunctionId::kPolar: {
         const int re = mpfr_hypot(mpc_realref(w_), mpc_realref(z_), mpc_imagref(z_), MPFR_RNDN);
         const int im = mpfr_atan2(mpc_imagref(w_), mpc_imagref(z_), mpc_realref(z_), MPFR_RNDN);

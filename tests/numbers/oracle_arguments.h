@@ -54,6 +54,15 @@ class ArgumentSource {
     return Nudged(t_, Uniform(-3, 3));
   }
 
+  // The Real48 nearest to k step for a random whole k with |k| below 2^bits (k step exact in
+  // a double), half the time exactly that, else moved by up to two units.
+  Real48 NearMultipleOf(double step, int bits) {
+    const double k = static_cast<double>(rng_() >> (64 - bits)) * (Coin() ? 1 : -1);
+    mpfr_set_prec(t_, 128);
+    mpfr_set_d(t_, k * step, MPFR_RNDN);
+    return Nudged(t_, Coin() ? 0 : Uniform(-2, 2));
+  }
+
   // 1 plus or minus k units of the last bit, k of 1 to 32 bits: where Ln cancels.
   Real48 NearOne() {
     const int bits = Uniform(1, 32);

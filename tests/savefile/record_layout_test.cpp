@@ -215,24 +215,4 @@ TEST(Str12, AssignCutsTo12AndKeepsTheRestOfTheSlot) {
   EXPECT_TRUE(text == "XY");
 }
 
-TEST(SaveFileNameRule, AppendsTheExtensionAndCutsTo12) {
-  const struct {
-    std::string_view name;
-    std::string_view file_name;
-  } cases[] = {
-      {"ABCDEFGH", "ABCDEFGH.QXF"},
-      {"PROG", "PROG.QXF"},
-      {"prog", "prog.QXF"},
-      {"ABCDEFGHIJ", "ABCDEFGHIJ.Q"},
-      {"ABCDEFGHIJK", "ABCDEFGHIJK."},
-      {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},
-      {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKL"},
-      {"", ".QXF"},
-  };
-  for (const auto& c : cases) {
-    const SaveFileName name = MakeSaveFileName(c.name);
-    EXPECT_EQ(name.view(), c.file_name) << "name \"" << c.name << "\"";
-  }
-}
-
 }  // namespace

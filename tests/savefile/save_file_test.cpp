@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "savefile/save_record.h"
+#include "savefile/save_file.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +92,7 @@ class SaveFileOnDisk : public testing::Test {
     umask(previous_umask_);
     ASSERT_EQ(chdir(previous_folder_), 0);
     for (const auto& entry : fs::recursive_directory_iterator(scratch_)) {
+      if (entry.is_symlink()) continue;
       fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
     }
     fs::remove_all(scratch_);
@@ -230,16 +231,30 @@ TEST_F(SaveFileOnDisk, WriteFailingHalfWayKeepsTheOldFileIntact) {
   EXPECT_EQ(FolderEntries(), Names{"KEEP.QXF"});
 }
 
-TEST_F(SaveFileOnDisk, WriteFollowsASymbolicLink) {
-  fs::create_directory("real");
-  WriteBytes("real/R.QXF", PatternBytes(kSaveRecordSize));
-  fs::create_symlink("real/R.QXF", "L.QXF");
-  const SaveRecord record = RandomRecord(9);
-
-  ASSERT_EQ(WriteSaveFile(MakeSaveFileName("L"), record), FileStatus::kOk);
-  EXPECT_TRUE(fs::is_symlink("L.QXF"));
-  EXPECT_EQ(FileBytes("real/R.QXF"), BytesOf(record));
-  EXPECT_EQ(FolderEntries("real"), Names{"R.QXF"});
+// Names stay names: whatever else holds the name (a link to a file elsewhere, a dangling link, a
+// named pipe, a folder) is refused by every call, and nothing is written through it.
+TEST_F(SaveFileOnDisk, OnlyARegularFileAtTheNameIsReadOrWritten) {
+  fs::create_directory("elsewhere");
+  WriteBytes("elsewhere/target", PatternBytes(100));
+  fs::create_symlink("elsewhere/target", "LINK.QXF");
+  fs::create_symlink("elsewhere/none", "DANGLING.QXF");
+  ASSERT_EQ(mkfifo("FIFO.QXF", 0644), 0);
+  fs::create_directory("DIR.QXF");
+  for (const char* name : {"LINK", "DANGLING", "FIFO", "DIR"}) {
+    SCOPED_TRACE(name);
+    SaveRecord record = RandomRecord(9);
+    const SaveRecord before = record;
+    EXPECT_EQ(ReadSaveFile(MakeSaveFileName(name), record), FileStatus::kUnreadable);
+    EXPECT_TRUE(RecordsEqual(record, before));
+    EXPECT_FALSE(FileOpensForReadWrite(MakeSaveFileName(name)));
+    EXPECT_EQ(WriteSaveFile(MakeSaveFileName(name), record), FileStatus::kNotWritten);
+  }
+  EXPECT_EQ(FileBytes("elsewhere/target"), PatternBytes(100));
+  EXPECT_EQ(FolderEntries("elsewhere"), Names{"target"});
+  EXPECT_TRUE(fs::is_symlink("LINK.QXF") && fs::is_symlink("DANGLING.QXF"));
+  EXPECT_EQ(FolderEntries(), (Names{"DANGLING.QXF", "DIR.QXF", "FIFO.QXF", "LINK.QXF", "elsewhere"}));
+  SaveRecord record{};
+  EXPECT_EQ(ReadSaveFileAt("LINK.QXF", record), FileStatus::kUnreadable) << "a path ending in a link";
 }
 
 TEST_F(SaveFileOnDisk, OpensForReadWriteOnlyAnExistingPlainFile) {
@@ -289,7 +304,8 @@ TEST_F(SaveFileOnDisk, ANameWithASlashOrANulByteNamesNoFile) {
   ASSERT_EQ(chdir("inner"), 0);
   WriteBytes("A", PatternBytes(kSaveRecordSize));
   for (const std::string_view given : {std::string_view("A\0B", 3), std::string_view("../inner/X"),
-                                       std::string_view("/tmp/X"), std::string_view("./A")}) {
+                                       std::string_view("/tmp/X"), std::string_view("./A"),
+                                       std::string_view("A\x1b[2J")}) {
     SCOPED_TRACE(std::string(given));
     const SaveFileName name = MakeSaveFileName(given);
     SaveRecord record = RandomRecord(3);

@@ -1,0 +1,151 @@
+// The pieces that the complex functions of numbers/ share (internal): a complex intermediate with
+// an unbounded exponent, the settling of both components of one evaluation, the phase of an exact
+// operand, and the arithmetic of approximations with their relative error bounds
+// (numbers/multi_functions.h), for the functions composed of several kernels.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "numbers/complex.h"
+#include "numbers/multi_functions.h"
+#include "numbers/wide_real.h"
+
+namespace multi {
+
+// A complex intermediate with an unbounded exponent; IntoRange makes the final result of it.
+struct WideComplex {
+  WideReal re;
+  WideReal im;
+};
+
+inline WideComplex Widen(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
+inline Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
+
+// Settles both components in one evaluation; a component known to be zero is not evaluated.
+enum class Part { kEvaluated, kZero };
+
+template <int N>
+bool SettleParts(const Approx<N>& re, Part rePart, const Approx<N>& im, Part imPart, bool force,
+                 WideComplex& out) {
+  out.re = WideZero();
+  out.im = WideZero();
+  const bool reSettled = rePart == Part::kZero || Settle(re, force, out.re);
+  const bool imSettled = imPart == Part::kZero || Settle(im, force, out.im);
+  return reSettled && imSettled;
+}
+
+template <int N>
+Approx<N> Negated(Approx<N> a) {
+  a.v = Neg(a.v);
+  return a;
+}
+
+template <int N>
+Approx<N> Halved(Approx<N> a) {
+  a.v = Scale(a.v, -1);
+  return a;
+}
+
+template <int N>
+Approx<N> Exact(const MultiReal<N>& v) {
+  return Approx<N>{v, 0.0};
+}
+
+// |a| / |b| as a double, for weighing error bounds: exponents far apart give 0 or a huge value,
+// never an overflow of the double.
+template <int N>
+double MagnitudeRatio(const MultiReal<N>& a, const MultiReal<N>& b) {
+  if (IsZero(a)) return 0;
+  const std::int64_t apart = static_cast<std::int64_t>(a.exponent) - b.exponent;
+  if (apart < -900) return 0;
+  if (apart > 900) return 0x1p900;
+  return std::fabs(Estimate(Scale(Abs(a), -b.exponent)) / Estimate(Scale(Abs(b), -b.exponent)));
+}
+
+// The sum of two approximations of the same sign (no cancellation).
+template <int N>
+Approx<N> SumOfLike(const Approx<N>& a, const Approx<N>& b) {
+  return Approx<N>{Add(a.v, b.v), (a.err > b.err ? a.err : b.err) + Unit<N>()};
+}
+
+// Any sum: its error is that of each part weighed by the part's size against the sum's. A sum that
+// comes out zero gets an unbounded error, so that it never settles.
+template <int N>
+Approx<N> Sum(const Approx<N>& a, const Approx<N>& b) {
+  const MultiReal<N> s = Add(a.v, b.v);
+  if (IsZero(s)) return Approx<N>{s, 0x1p900};
+  const double err = a.err * MagnitudeRatio(a.v, s) + b.err * MagnitudeRatio(b.v, s) +
+                     2 * Unit<N>() * (MagnitudeRatio(a.v, s) + MagnitudeRatio(b.v, s));
+  return Approx<N>{s, err + Unit<N>()};
+}
+
+template <int N>
+Approx<N> Difference(const Approx<N>& a, const Approx<N>& b) {
+  return Sum(a, Negated(b));
+}
+
+template <int N>
+Approx<N> Quotient(const Approx<N>& a, const Approx<N>& b) {
+  return Approx<N>{Div(a.v, b.v), a.err + b.err + 2 * a.err * b.err + 8 * Unit<N>()};
+}
+
+template <int N>
+Approx<N> Square(const Approx<N>& a) {
+  return Product(a, a);
+}
+
+template <int N>
+Approx<N> Root(const Approx<N>& a) {
+  return Approx<N>{Sqrt(a.v), a.err / 2 + 7 * Unit<N>()};
+}
+
+// The angle of (x, y), not both zero, with |angle| <= pi/2 measured from the positive x axis
+// towards y's side, of approximations: atan(|y| / |x|). FirstQuadrantAngle for exact parts.
+template <int N>
+Approx<N> FirstQuadrantAngleOf(const Approx<N>& x, const Approx<N>& y) {
+  const MultiReal<N> halfPi = Scale(FromConstant<N>(kPi), -1);
+  if (IsZero(x.v)) return Approx<N>{halfPi, Unit<N>()};
+  const Approx<N> ax{Abs(x.v), x.err}, ay{Abs(y.v), y.err};
+  const bool steep = CompareMagnitudes(ay.v, ax.v) > 0;
+  const Approx<N> ratio = steep ? Quotient(ax, ay) : Quotient(ay, ax);
+  const Approx<N> theta = ArcTan(ratio.v, ratio.err);
+  if (!steep) return theta;
+  return Approx<N>{Sub(halfPi, theta.v), theta.err + 2 * Unit<N>()};
+}
+
+// atan2(y, x) in (-pi, pi] of approximations whose signs are certain, x and y not both zero; a zero
+// y counts as +0.
+template <int N>
+Approx<N> AngleOf(const Approx<N>& x, const Approx<N>& y) {
+  const Approx<N> theta = FirstQuadrantAngleOf(x, y);
+  const bool imNegative = !IsZero(y.v) && y.v.negative;
+  if (IsZero(x.v) || !x.v.negative) return imNegative ? Negated(theta) : theta;
+  const Approx<N> fromPi = PiMinus(theta);
+  return imNegative ? Negated(fromPi) : fromPi;
+}
+
+// The phase of z (not 0 + 0i) in (-pi, pi] when principal, else in [-pi/2, 3 pi/2): the two
+// differ only for z.re < 0 and z.im < 0, where the second is the first plus 2 pi.
+template <int N>
+Approx<N> Phase(Complex z, bool principal) {
+  const Approx<N> theta = FirstQuadrantAngle(FromReal48<N>(z.re), FromReal48<N>(z.im));
+  const bool imNegative = RealIsNegative(z.im);
+  if (!RealIsNegative(z.re)) return imNegative ? Negated(theta) : theta;
+  if (!imNegative) return PiMinus(theta);
+  return principal ? Negated(PiMinus(theta)) : PiPlus(theta);
+}
+
+// ln(1 + t) for t > -1 known to a relative error: near 0 by LnOnePlus, else by Ln of the sum.
+template <int N>
+Approx<N> LnOnePlusOf(const Approx<N>& t) {
+  const double estimate = Estimate(t.v);
+  if (IsZero(t.v) || (estimate >= -0.25 && estimate <= 0.49)) {
+    return LnOnePlus(t.v, t.err * std::fabs(estimate));
+  }
+  const Approx<N> sum = Sum(Exact(One<N>()), t);
+  return Ln(sum.v, sum.err);
+}
+
+}  // namespace multi

@@ -1,0 +1,84 @@
+// The exact cases of the magnitude, phase, polar forms, powers, tangents and inverse functions:
+// results that are exactly representable, lie on a rounding midpoint, or have a component exactly
+// zero. A bracket around an approximation never settles on them, so each is decided before any
+// evaluation; every case here is checked byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "numbers/complex.h"
+#include "tests/numbers/complex_test_support.h"
+
+namespace {
+
+struct ExactCase {
+  const char* name;
+  Complex result;
+  Complex expected;
+};
+
+void ExpectExact(const ExactCase& c) {
+  EXPECT_EQ(Hex(c.result), Hex(c.expected)) << c.name;
+}
+
+Complex Of(Polar p) { return Complex{p.amplitude, p.phase}; }
+Complex C(long double re, long double im) { return Complex{R(re), R(im)}; }
+Complex Re(Real48 x) { return Complex{x, kRealZero}; }
+Complex Im(Real48 y) { return Complex{kRealZero, y}; }
+
+const Real48 kNearestPi = MakeReal48(0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49);
+
+TEST(ExactCases, MagnitudeAndPhase) {
+  const ExactCase cases[] = {
+      {"ABS(3+4i)", Re(ComplexAbs(C(3, 4))), C(5, 0)},
+      {"ABS(-5-12i)", Re(ComplexAbs(C(-5, -12))), C(13, 0)},
+      {"ABS(20-21i)", Re(ComplexAbs(C(20, -21))), C(29, 0)},
+      {"ABS(0.375+0.5i)", Re(ComplexAbs(C(0.375L, 0.5L))), C(0.625L, 0)},
+      {"ABS(-7+0i)", Re(ComplexAbs(C(-7, 0))), C(7, 0)},
+      {"ABS(0-2E-30i)", Re(ComplexAbs(C(0, -2e-30L))), C(2e-30L, 0)},
+      {"ARG(0)", Re(ComplexArg(kComplexZero)), C(0, 0)},
+      {"ARG(5+0i)", Re(ComplexArg(C(5, 0))), C(0, 0)},
+      {"ARG(-5+0i)", Re(ComplexArg(C(-5, 0))), Re(kNearestPi)},
+  };
+  for (const ExactCase& c : cases) ExpectExact(c);
+}
+
+TEST(ExactCases, Degrees) {
+  const ExactCase cases[] = {
+      {"5 at 90", FromPolarDegrees(R(5), R(90)), C(0, 5)},
+      {"5 at -90", FromPolarDegrees(R(5), R(-90)), C(0, -5)},
+      {"2 at 180", FromPolarDegrees(R(2), R(180)), C(-2, 0)},
+      {"2 at -540", FromPolarDegrees(R(2), R(-540)), C(-2, 0)},
+      {"3 at 0", FromPolarDegrees(R(3), kRealZero), C(3, 0)},
+      {"3 at 360E9", FromPolarDegrees(R(3), R(360e9L)), C(3, 0)},
+      {"3 at 360 2^93", FromPolarDegrees(R(3), R(45 * 0x1p96L)), C(3, 0)},
+      {"-4 at 270", FromPolarDegrees(R(-4), R(270)), C(0, 4)},
+      {"0 at 37", FromPolarDegrees(kRealZero, R(37)), C(0, 0)},
+      {"1 at 30: im", Im(FromPolarDegrees(R(1), R(30)).im), C(0, 0.5L)},
+      {"1 at 150: im", Im(FromPolarDegrees(R(1), R(150)).im), C(0, 0.5L)},
+      {"1 at -30: im", Im(FromPolarDegrees(R(1), R(-30)).im), C(0, -0.5L)},
+      {"6 at 60: re", Re(FromPolarDegrees(R(6), R(60)).re), C(3, 0)},
+      {"6 at 120: re", Re(FromPolarDegrees(R(6), R(120)).re), C(-3, 0)},
+      {"6 at 240: re", Re(FromPolarDegrees(R(6), R(240)).re), C(-3, 0)},
+      {"6 at 390: im", Im(FromPolarDegrees(R(6), R(390)).im), C(0, 3)},
+      {"1 at 0 rad", FromPolar(R(1), kRealZero), C(1, 0)},
+      {"0 at 1 rad", FromPolar(kRealZero, R(1)), C(0, 0)},
+      {"phase of 1+1i", Of(PolarFormDegrees(C(1, 1))), Complex{ComplexAbs(C(1, 1)), R(45)}},
+      {"phase of -2+2i", Of(PolarFormDegrees(C(-2, 2))), Complex{ComplexAbs(C(2, 2)), R(135)}},
+      {"phase of -2-2i", Of(PolarFormDegrees(C(-2, -2))), Complex{ComplexAbs(C(2, 2)), R(-135)}},
+      {"phase of 0-3i", Of(PolarFormDegrees(C(0, -3))), C(3, -90)},
+      {"phase of -3+0i", Of(PolarFormDegrees(C(-3, 0))), C(3, 180)},
+      {"phase of 0", Of(PolarFormDegrees(kComplexZero)), C(0, 0)},
+  };
+  for (const ExactCase& c : cases) ExpectExact(c);
+}
+
+// A half of the smallest Real48 is below the range: zero, without a fault.
+TEST(ExactCases, DegreesBelowTheRange) {
+  ClearArithmeticFault();
+  const Complex z = FromPolarDegrees(kRealSmallest, R(30));
+  EXPECT_EQ(Hex(z.im), Hex(kRealZero));
+  EXPECT_FALSE(ArithmeticFaultRaised());
+}
+
+}  // namespace
