@@ -10,12 +10,17 @@ constexpr std::string_view kNoArgument = " ";
 }  // namespace
 
 // The name is the argument, or, when the line has none, what the user types at the name prompt,
-// kept as typed. Answers false when the session ended at the prompt.
+// kept as typed. Answers false when there is no name: the session ended at the prompt, or the
+// name was not on the line where no prompt may ask for it.
 bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
   if (argument != kNoArgument) {
     name = MakeSaveFileName(argument.substr(0, SaveFileName::kCapacity));
     lastFileName_ = name;
     return true;
+  }
+  if (!namePrompts_) {
+    Fail(RefusalKind::kNoFileName);
+    return false;
   }
   if (draws()) {
     console_.Clear();

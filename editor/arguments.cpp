@@ -69,7 +69,8 @@ int RefuseUnknown(const char* last) {
 }
 
 int SetMode(EditorCommand& command, EditorMode mode, const char* option) {
-  if (command.mode != EditorMode::kMenus) return Refuse("only one of --export, --import and --edit, not", option);
+  if (command.mode != EditorMode::kMenus)
+    return Refuse("only one of --export, --import and --edit, not", option);
   command.mode = mode;
   return -1;
 }
@@ -106,7 +107,8 @@ int ReadEditorArguments(int argc, char** argv, const ProgramTexts& texts, Editor
   }
   const int names = argc - optind;
   const bool wantsName = command.mode == EditorMode::kMenus || command.mode == EditorMode::kImport;
-  if (names > (wantsName ? 1 : 0)) return Refuse("one save file at a time, not also", argv[argc - 1]);
+  if (names > (wantsName ? 1 : 0))
+    return Refuse("one save file at a time, not also", argv[argc - 1]);
   if (names == 1) command.name = argv[optind];
   if (command.mode == EditorMode::kImport && command.name == nullptr) {
     return Refuse("the save file to write must follow", command.textPath);

@@ -12,36 +12,10 @@
 #include "editor/arguments.h"
 #include "editor/editor.h"
 #include "editor/text_commands.h"
+#include "editor/plovan3_help.h"  // kPlovan3Help, made from tests/e2e/fixtures/plovan3-help.txt
 #include "project_version.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: plovan3 [NAME]\n"
-    "       plovan3 --export NAME\n"
-    "       plovan3 --import TEXT NAME\n"
-    "       plovan3 --edit NAME\n"
-    "       plovan3 [--help | --version]\n"
-    "\n"
-    "plovan3 shows and edits one save file (.QXF) of the quirnel3 calculator at a\n"
-    "time: its program steps, its labeled stores 0-9 and its numbered stores 10-50.\n"
-    "It asks for the file name without the extension (NAME opens that file at\n"
-    "once); the answer FIN ends it.\n"
-    "\n"
-    "On a terminal it draws an 80x25 screen. When standard input is not a terminal\n"
-    "it runs in stream mode: each line of standard input is one typed line or one\n"
-    "key (the first character of the line, Enter for an empty line), and before\n"
-    "every read the screen is written to standard output as 25 lines followed by a\n"
-    "line holding a form feed. The end of the input ends the program with exit\n"
-    "code 0, or 1 when edits were not written.\n"
-    "\n"
-    "  --export NAME       write the save file as text to standard output\n"
-    "  --import TEXT NAME  write the save file from the text in the file TEXT (-:\n"
-    "                      standard input); a text with an error writes nothing\n"
-    "  --edit NAME         edit the text in $VISUAL or $EDITOR (vi), then write\n"
-    "                      the save file when the text is valid\n"
-    "  --help              show this text and exit\n"
-    "  --version           show the version and exit\n";
 
 // A standard stream that the program was started without would be taken by the next file
 // opened (a save file, say), and the screens or messages would go into it. Standard output and
@@ -85,7 +59,7 @@ int main(int argc, char** argv) {
   // and an edit asked for is still written back.
   std::signal(SIGPIPE, SIG_IGN);
   EditorCommand command;
-  const int argumentsExit = ReadEditorArguments(argc, argv, {PROJECT_VERSION_TEXT, kUsage}, command);
+  const int argumentsExit = ReadEditorArguments(argc, argv, {PROJECT_VERSION_TEXT, kPlovan3Help}, command);
   if (argumentsExit >= 0) return argumentsExit;
   const bool outputClosed = HoldClosedOutputs();
   switch (command.mode) {

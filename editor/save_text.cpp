@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kHeading =
     "# A quirnel3 save file as text: plovan3 --import TEXT NAME writes it as NAME.QXF.\n"
-    "# step \"TEXT\": a program step, in order; \\\" \\\\ and \\xHH stand for \", \\ and any other byte.\n"
+    "# step \"TEXT\": a program step, in order; \\\" \\\\ and \\xHH stand for \", \\ and any other "
+    "byte.\n"
     "# store N \"LABEL\" RE IM: stores 0 to 9; store N RE IM: numbered stores 10 to 50.\n";
 
 constexpr std::string_view kBlanks = " \t";
@@ -101,7 +102,9 @@ namespace {
 // Reads the lines of a text one by one, keeping what the lines before have given.
 class TextReader {
  public:
-  explicit TextReader(SaveRecord& record) : record_(record) { std::memset(&record_, 0, sizeof record_); }
+  explicit TextReader(SaveRecord& record) : record_(record) {
+    std::memset(&record_, 0, sizeof record_);
+  }
 
   // False with fault_ filled for a line that is wrong.
   bool ReadLine(std::string_view line);
@@ -143,7 +146,7 @@ int HexValue(char c) {
 bool TextReader::ReadQuoted(std::string_view& rest, Str12& text, const char* what) {
   if (rest.empty() || rest[0] != '"') {
     return Fail(std::strcmp(what, "step") == 0 ? "a step is a text in double quotes: step \"DUP \""
-                                                : "a label is a text in double quotes");
+                                               : "a label is a text in double quotes");
   }
   char bytes[Str12::kCapacity];
   int length = 0;
@@ -169,7 +172,7 @@ bool TextReader::ReadQuoted(std::string_view& rest, Str12& text, const char* wha
     }
     if (length == Str12::kCapacity) {
       return Fail(std::strcmp(what, "step") == 0 ? "a step holds at most 12 characters"
-                                                  : "a label holds at most 12 characters");
+                                                 : "a label holds at most 12 characters");
     }
     bytes[length++] = c;
   }
@@ -196,14 +199,16 @@ bool TextReader::ReadStore(std::string_view rest) {
   if (digits == 0) return Fail("a store number 0 to 50 must follow \"store\"");
   int k = 0;
   for (std::size_t i = 0; i < digits; ++i) k = k * 10 + (rest[i] - '0');
-  if (k >= kStoreCount || (digits < rest.size() && kBlanks.find(rest[digits]) == std::string_view::npos)) {
+  if (k >= kStoreCount ||
+      (digits < rest.size() && kBlanks.find(rest[digits]) == std::string_view::npos)) {
     return Fail("a store number 0 to 50 must follow \"store\"");
   }
   if (listed_[k]) return Fail("store %d is listed twice", k);
   listed_[k] = true;
   rest = Trimmed(rest.substr(digits));
   if (!rest.empty() && rest[0] == '"') {
-    if (k >= kLabelCount) return Fail("store %d is a numbered store: only stores 0 to 9 have labels", k);
+    if (k >= kLabelCount)
+      return Fail("store %d is a numbered store: only stores 0 to 9 have labels", k);
     if (!ReadQuoted(rest, bank_.labels[k], "label")) return false;
   }
   if (!ReadStoreValue(rest, bank_.stores[k], true)) {

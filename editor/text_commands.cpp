@@ -32,7 +32,8 @@ struct ShownPath {
 ShownPath Shown(const char* path) {
   ShownPath shown{};
   std::size_t i = 0;
-  for (; path[i] != '\0' && i + 1 < sizeof shown.chars; ++i) shown.chars[i] = ShownCharacter(path[i]);
+  for (; path[i] != '\0' && i + 1 < sizeof shown.chars; ++i)
+    shown.chars[i] = ShownCharacter(path[i]);
   return shown;
 }
 
@@ -48,8 +49,9 @@ bool ReadNamedSaveFile(const char* name, SaveFileName& file, SaveRecord& record)
   file = FindSaveFile(MakeSaveFileName(name));
   const FileStatus status = ReadSaveFile(file, record);
   if (status == FileStatus::kOk) return true;
-  Say(2, status == FileStatus::kNotFound ? "%s: no such save file"
-                                          : "%s: cannot be read as a save file of 2042 bytes",
+  Say(2,
+      status == FileStatus::kNotFound ? "%s: no such save file"
+                                      : "%s: cannot be read as a save file of 2042 bytes",
       ShownName(file).chars);
   return false;
 }
@@ -65,7 +67,8 @@ bool ReadTextFile(const char* path, TextFile& text, int& code) {
   for (;;) {
     if (text.length == TextFile::kCapacity) {
       code = 1;
-      sound = Say(1, "%s: a text longer than %s bytes is not taken", Shown(path).chars, "262144") == 0;
+      sound =
+          Say(1, "%s: a text longer than %s bytes is not taken", Shown(path).chars, "262144") == 0;
       break;
     }
     const ssize_t got = read(fd, text.chars + text.length, TextFile::kCapacity - text.length);
@@ -93,7 +96,9 @@ bool ReadRecordOfText(const char* path, const TextFile& text, SaveRecord& record
 bool WriteNamedSaveFile(const SaveFileName& file, const SaveRecord& record) {
   if (access(ShownName(file).chars, F_OK) == 0) {
     const int refusal = WhyNotWritable(file);
-    if (refusal != 0) return Say(2, "%s: cannot be written: %s", ShownName(file).chars, std::strerror(refusal)) == 0;
+    if (refusal != 0)
+      return Say(2, "%s: cannot be written: %s", ShownName(file).chars, std::strerror(refusal)) ==
+             0;
   }
   if (WriteSaveFile(file, record) == FileStatus::kOk) return true;
   return Say(2, "%s: could not be written; the file is as it was", ShownName(file).chars) == 0;
@@ -138,7 +143,8 @@ bool MakeEditCopy(const SaveFileName& file, const SaveText& text, EditCopy& copy
   if (tmp == nullptr || tmp[0] == '\0') tmp = "/tmp";
   std::snprintf(copy.folder, sizeof copy.folder, "%s/plovan3.XXXXXX", tmp);
   if (mkdtemp(copy.folder) == nullptr) {
-    return Say(2, "cannot make a temporary folder in %s: %s", Shown(tmp).chars, std::strerror(errno)) == 0;
+    return Say(2, "cannot make a temporary folder in %s: %s", Shown(tmp).chars,
+               std::strerror(errno)) == 0;
   }
   std::snprintf(copy.path, sizeof copy.path, "%s/%s.txt", copy.folder, ShownName(file).chars);
   const int fd = open(copy.path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -169,10 +175,10 @@ bool RunEditor(const char* path) {
   const char* editor = ChosenEditor();
   char script[1024];
   std::snprintf(script, sizeof script, "%s \"$1\"", editor);
-  struct sigaction ignore{};
+  struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
-  struct sigaction oldInterrupt{};
-  struct sigaction oldQuit{};
+  struct sigaction oldInterrupt {};
+  struct sigaction oldQuit {};
   sigaction(SIGINT, &ignore, &oldInterrupt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
   const pid_t child = fork();
@@ -190,7 +196,8 @@ bool RunEditor(const char* path) {
   }
   sigaction(SIGINT, &oldInterrupt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
-  if (child < 0 || waited < 0) return Say(2, "cannot start the editor %s: %s", Shown(editor).chars, std::strerror(errno)) == 0;
+  if (child < 0 || waited < 0)
+    return Say(2, "cannot start the editor %s: %s", Shown(editor).chars, std::strerror(errno)) == 0;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
   char how[48];
   if (WIFEXITED(status)) {
@@ -244,7 +251,8 @@ int EditSaveFile(const char* name) {
   if (!ReadNamedSaveFile(name, file, record)) return 2;
   // Edits that could not be written would be lost: a file that cannot be written is not edited.
   const int refusal = WhyNotWritable(file);
-  if (refusal != 0) return Say(2, "%s: cannot be written: %s", ShownName(file).chars, std::strerror(refusal));
+  if (refusal != 0)
+    return Say(2, "%s: cannot be written: %s", ShownName(file).chars, std::strerror(refusal));
   SaveText text;
   WriteSaveText(record, text);
   EditCopy copy{};

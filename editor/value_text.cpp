@@ -95,7 +95,8 @@ ValueText ShortestValueText(Real48 value) {
   if (image[0] == 0) return Compose(false, "0", 1, 0);
   const bool negative = (image[5] & 0x80) != 0;
   std::uint64_t m = std::uint64_t{1} << 39;
-  for (int i = 1; i <= 5; ++i) m |= std::uint64_t{i == 5 ? image[i] & 0x7Fu : image[i]} << (8 * (i - 1));
+  for (int i = 1; i <= 5; ++i)
+    m |= std::uint64_t{i == 5 ? image[i] & 0x7Fu : image[i]} << (8 * (i - 1));
   const ExactDigits exact = DigitsOf(m, image[0] - 129 - 39);
   const int exponent = exact.count - 1 + exact.scale;
   for (int n = 1; n <= kMaxDigits; ++n) {

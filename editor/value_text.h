@@ -12,7 +12,9 @@ struct ValueText {
   static constexpr int kCapacity = 24;
   char chars[kCapacity];
   int length;
-  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+  std::string_view view() const {
+    return std::string_view(chars, static_cast<std::size_t>(length));
+  }
 };
 
 ValueText ShortestValueText(Real48 value);

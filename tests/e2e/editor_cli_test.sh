@@ -30,7 +30,7 @@ for args in "--bogus:--bogus" "A B:B" "--help --version:--version" "--version --
             "--help FILE:FILE" "FILE --help:FILE"; do
   named=${args#*:} args=${args%%:*}
   set +e
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # the words of the command line
   "$editor" $args > out.txt 2> err.txt < /dev/null
   rc=$?
   set -e

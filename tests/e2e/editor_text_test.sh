@@ -75,7 +75,8 @@ for n in $(seq 1 25); do
     end=$((13 * (RANDOM % 100)))
     hex[end]='\x02' hex[end + 1]='\x21' hex[end + 2]='\x20'
   fi
-  printf "$(printf %s "${hex[@]}")" > "R$n.QXF"
+  printf -v bytes_text %s "${hex[@]}"
+  printf '%b' "$bytes_text" > "R$n.QXF"
   round_trip "R$n.QXF"
 done
 
@@ -90,7 +91,7 @@ for case in 'bogus|a line is a step' 'step "ABCDEFGHIJKLM"|at most 12' 'store 60
     rc=0
     "$editor" --import bad.txt "$target" 2> bad.err || rc=$?
     [[ $rc == 1 ]] || fail "'${case%%|*}' into $target: exit code $rc, not 1"
-    grep -qF "plovan3: bad.txt:$line: " bad.err && grep -qF "${case#*|}" bad.err ||
+    { grep -qF "plovan3: bad.txt:$line: " bad.err && grep -qF "${case#*|}" bad.err; } ||
       fail "'${case%%|*}': $(cat bad.err)"
   done
   cmp -s CALC.QXF before.QXF || fail "'${case%%|*}': the file was changed"
@@ -98,12 +99,13 @@ for case in 'bogus|a line is a step' 'step "ABCDEFGHIJKLM"|at most 12' 'store 60
 done
 [[ -z $(find . -mindepth 1 -name '.*') ]] || fail "a refused import left a file behind"
 # From standard input, and a text file that cannot be read.
-"$editor" --import - FROMIN < good.txt && cmp -s FROMIN.QXF CALC.QXF ||
+{ "$editor" --import - FROMIN < good.txt && cmp -s FROMIN.QXF CALC.QXF; } ||
   fail "--import - did not read the text from standard input"
 rc=0; "$editor" --import missing.txt CALC 2> /dev/null || rc=$?
 [[ $rc == 2 ]] || fail "a missing text file: exit code $rc, not 2"
 rc=0; "$editor" --export NONE 2> none.err || rc=$?
-[[ $rc == 2 ]] && grep -qF 'NONE.QXF: no such save file' none.err || fail "--export of no file: $rc"
+{ [[ $rc == 2 ]] && grep -qF 'NONE.QXF: no such save file' none.err; } ||
+  fail "--export of no file: $rc"
 
 # --edit: the chosen editor ($VISUAL before $EDITOR) gets the text in a private folder that is
 # removed afterwards; a valid changed text is written, an unchanged one is not, an invalid one
@@ -114,17 +116,20 @@ cat > set_store4.sh <<'SCRIPT'
 [ "$(stat -c %a "$(dirname "$1")")" = 700 ] || exit 9
 sed -i 's/^store 4 "" 0E+00 0E+00$/store 4 "FOUR" 4/' "$1"
 SCRIPT
-printf '#!/bin/sh\necho bogus >> "$1"\n' > spoil.sh
+cat > spoil.sh <<'SCRIPT'
+#!/bin/sh
+echo bogus >> "$1"
+SCRIPT
 printf '#!/bin/sh\nexit 3\n' > failing.sh
 chmod +x set_store4.sh spoil.sh failing.sh
 export TMPDIR=$PWD/tmp
 inode=$(stat -c %i CALC.QXF)
-VISUAL= EDITOR=true "$editor" --edit CALC 2> same.err || fail "an unchanged text: exit code $?"
-[[ $(stat -c %i CALC.QXF) == "$inode" ]] && cmp -s CALC.QXF before.QXF ||
+VISUAL='' EDITOR=true "$editor" --edit CALC 2> same.err || fail "an unchanged text: exit code $?"
+{ [[ $(stat -c %i CALC.QXF) == "$inode" ]] && cmp -s CALC.QXF before.QXF; } ||
   fail "an unchanged text was written"
 for editing in spoil.sh failing.sh; do
   rc=0
-  VISUAL= EDITOR="$PWD/$editing" "$editor" --edit CALC < /dev/null 2> edit.err || rc=$?
+  VISUAL='' EDITOR="$PWD/$editing" "$editor" --edit CALC < /dev/null 2> edit.err || rc=$?
   [[ $rc == 1 ]] || fail "--edit with $editing: exit code $rc, not 1"
   cmp -s CALC.QXF before.QXF || fail "--edit with $editing changed the file"
 done
@@ -152,7 +157,7 @@ if [[ $(id -u) == 0 ]]; then
   grep -qF 'RO.QXF Program has 3 steps.' "$place/view.out" || fail "the read-only program is not shown"
   grep -qxF 'To change Program on RO.QXF' "$place/view.out" && fail "a read-only file was edited"
   rc=0; (cd "$place" && "${as_user[@]}" "$editor" --edit RO 2> edit.err) || rc=$?
-  [[ $rc == 2 ]] && grep -qF 'RO.QXF: cannot be written: Permission denied' "$place/edit.err" ||
+  { [[ $rc == 2 ]] && grep -qF 'RO.QXF: cannot be written: Permission denied' "$place/edit.err"; } ||
     fail "--edit of a read-only file: exit code $rc"
   cmp -s "$place/RO.QXF" before.QXF || fail "the read-only file changed"
 fi

@@ -16,7 +16,7 @@ ends_cleanly() {
   local program=$1 name=$2 input=$3 expected=${4:-0} out="out-$2"
   run_stream "$program" "$out" "$input"
   local files
-  files=$(ls -A | grep -v '^out-' | sort | tr '\n' ' ')
+  files=$(find . -mindepth 1 -maxdepth 1 ! -name 'out-*' -printf '%f\n' | sort | tr '\n' ' ')
   if [[ $status -ne $expected ]]; then
     fail "$name: exit code $status, not $expected"
   elif [[ $expected != 0 ]] && ! grep -q 'changes not written to PROG.QXF' "$out.err"; then

@@ -5,6 +5,7 @@
 # and a name holding '/' reaches no file outside the current folder, typed or replayed.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 lacks_frame_with() { ! has_frame_with "$@"; }
 
 # ---- A step typed in the editor is stored as the calculator records it ----------------------
@@ -24,11 +25,11 @@ check "calculator: the edited program replays 7 - 2 = 5" \
 check "calculator: no step of it is refused" lacks_frame_with calc-sub.out '!! INVALID COMMAND !!'
 
 # ---- Names found as typed ------------------------------------------------------------------
-run_stream "$CALC" calc-save.out '\n3 4\nSTO ONE\nSAV mydata\nFIN\n'
+run_stream "$CALC" calc-save.out '\n3 4\nSTO UNO\nSAV mydata\nFIN\n'
 check "SAV mydata writes MYDATA.QXF" [ -f MYDATA.QXF ]
 run_stream "$CALC" calc-load.out '\nLOAD\nmydata\nFIN\n'
 check "LOAD at the name prompt: mydata finds MYDATA.QXF" \
-  grep -q '^ 3.0000000000E+00 4.0000000000E+00     ONE$' <(frame -1 calc-load.out)
+  grep -q '^ 3.0000000000E+00 4.0000000000E+00     UNO$' <(frame -1 calc-load.out)
 run_stream "$EDITOR" editor-case.out 'mydata\n5\n0\nTWO\n\nN\n0\nY\nFIN\n'
 check "editor: mydata opens MYDATA.QXF" has_frame_with editor-case.out 'MYDATA.QXF now loaded.'
 check "editor: the write-back goes to the file it read" \

@@ -1,10 +1,11 @@
 // The text form of a save file: values that read back, records that come back bit for bit on
 // every meaningful byte, texts that come back as written, and a refusal naming the line of every
 // kind of error.
+#include "editor/save_text.h"
+
 #include <cstring>
 #include <random>
 
-#include "editor/save_text.h"
 #include "editor/value_text.h"
 #include "editor_fixture.h"
 
@@ -27,7 +28,8 @@ void ExpectReadsBack(Real48 value) {
   const RealParse parsed = ParseReal(text.view());
   ASSERT_EQ(parsed.errorPosition, 0) << text.view();
   const bool zero = value.bytes[0] == 0;
-  EXPECT_TRUE(zero ? parsed.value.bytes[0] == 0 : RealBitsEqual(parsed.value, value)) << text.view();
+  EXPECT_TRUE(zero ? parsed.value.bytes[0] == 0 : RealBitsEqual(parsed.value, value))
+      << text.view();
   EXPECT_LE(SignificantDigits(text.view()), 14) << text.view();
 }
 
@@ -36,10 +38,10 @@ TEST(ShortestValueText, KnownValuesTakeTheirShortestText) {
     const char* typed;
     const char* text;
   };
-  for (const Case& c : {Case{"0", "0E+00"}, Case{"1", "1E+00"}, Case{"-1", "-1E+00"},
-                        Case{"180", "1.8E+02"}, Case{"0.1", "1E-01"}, Case{"2e-6", "2E-06"},
-                        Case{"-123.456", "-1.23456E+02"}, Case{"1e38", "1E+38"},
-                        Case{"9.99999999999e10", "9.99999999999E+10"}}) {
+  for (const Case& c :
+       {Case{"0", "0E+00"}, Case{"1", "1E+00"}, Case{"-1", "-1E+00"}, Case{"180", "1.8E+02"},
+        Case{"0.1", "1E-01"}, Case{"2e-6", "2E-06"}, Case{"-123.456", "-1.23456E+02"},
+        Case{"1e38", "1E+38"}, Case{"9.99999999999e10", "9.99999999999E+10"}}) {
     EXPECT_EQ(ShortestValueText(R(c.typed)).view(), c.text) << c.typed;
   }
 }
@@ -82,7 +84,8 @@ SaveRecord Meaningful(const SaveRecord& original) {
   }
   for (int k = 0; k < 2 * kStoreCount; ++k) {
     const int offset = kStoresOffset + 6 * k;
-    if (original.bytes[offset] != 0) std::memcpy(expected.bytes + offset, original.bytes + offset, 6);
+    if (original.bytes[offset] != 0)
+      std::memcpy(expected.bytes + offset, original.bytes + offset, 6);
   }
   for (int k = 0; k < kLabelCount; ++k) copyText(LabelSlotOffset(k));
   return expected;
@@ -123,7 +126,8 @@ TEST(SaveText, RecordsComeBackOnEveryMeaningfulByteAndTextsAsWritten) {
   std::mt19937_64 random(1225);
   std::vector<SaveRecord> records;
   records.push_back(RecordBuilder().EmptyStores().Program({}).record());
-  records.push_back(RecordBuilder().Program({"@ ", "DUP ", "STO POLSQ "}).Store(3, C("9", "-4")).record());
+  records.push_back(
+      RecordBuilder().Program({"@ ", "DUP ", "STO POLSQ "}).Store(3, C("9", "-4")).record());
   for (int i = 0; i < 2000; ++i) records.push_back(RandomRecord(random));
   for (const SaveRecord& original : records) {
     SaveText text;
@@ -151,7 +155,8 @@ TEST(SaveText, TheTextShowsEveryByteOfAStepAndLabel) {
   const std::string_view body = text.view().substr(text.view().find("\n\n") + 2);
   EXPECT_EQ(body.substr(0, body.find("store 1 ")),
             "step \"DUP \"\nstep \"A\\\"\\\\\\x1B\\xE4\"\n\nstore 0 \"POLZ\" 1.5E+00 -2E+00\n");
-  EXPECT_NE(body.find("\nstore 9 \"\" 0E+00 0E+00\nstore 12 0E+00 3E+00\n"), std::string_view::npos);
+  EXPECT_NE(body.find("\nstore 9 \"\" 0E+00 0E+00\nstore 12 0E+00 3E+00\n"),
+            std::string_view::npos);
 }
 
 // A text written by hand: comments, blanks and tabs, one-number values, stores in any order,
@@ -204,7 +209,8 @@ TEST(SaveText, AnErrorIsRefusedWithItsLine) {
     SaveRecord read;
     const TextFault fault = ReadSaveText(c.text, read);
     EXPECT_EQ(fault.line, c.line) << c.text;
-    EXPECT_NE(std::string_view(fault.why).find(c.why), std::string_view::npos) << c.text << ": " << fault.why;
+    EXPECT_NE(std::string_view(fault.why).find(c.why), std::string_view::npos)
+        << c.text << ": " << fault.why;
   }
 }
 
