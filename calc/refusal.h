@@ -26,6 +26,8 @@ constexpr int ExitCode(ExitStatus status) { return static_cast<int>(status); }
   ROW(kArithmetic, "ARITHMETIC ERROR", 2500, kRefused)                    \
   ROW(kFileNotFound, "FILE NOT FOUND", 2500, kCannotStart)                \
   ROW(kFileError, "FILE ERROR", 2500, kCannotStart)                       \
+  ROW(kFileTooLong, "FILE LONGER THAN 2042 BYTES", 2500, kCannotStart)    \
+  ROW(kFileDamaged, "FILE DAMAGED", 2500, kCannotStart)                   \
   ROW(kNotNumberPair, "NOT A NUMBER PAIR", 2500, kRefused)                \
   ROW(kDataEndsInReplay, "DATA ENDS INSIDE A REPLAY", 0, kRefused)        \
   ROW(kNothingToUndo, "NOTHING TO UNDO", 2500, kRefused)                  \

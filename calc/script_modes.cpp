@@ -13,6 +13,7 @@
 #include "console/fd_output.h"
 #include "console/line_source.h"
 #include "console/script_console.h"
+#include "console/shown_text.h"
 #include "console/stop_signals.h"
 #include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
@@ -170,14 +171,14 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
   }
   if (file != nullptr) {
     err_.Write(" of ");
-    err_.Write(file);
+    err_.Write(ShownText(file).chars);
   }
   err_.Write(": ");
   err_.Write(row.message);
   // A save file that SAV or LOAD could not use.
   if (row.status == ExitStatus::kCannotStart && kind != RefusalKind::kNoFileName) {
     err_.Write(": ");
-    err_.Write(calculator_.lastFileName().view());
+    err_.Write(ShownText(calculator_.lastFileName().view()).chars);
   }
   err_.Write("\n");
   err_.Flush();
@@ -235,15 +236,18 @@ bool ScriptRun::LoadProgram() {
       calculator_.TakeRecord(record);
       return true;
     case FileStatus::kNotFound:
-      std::fprintf(stderr, "%s: %s: no such save file (nor %.*s%s%.*s)\n", kProgram,
-                   options_.saveName, static_cast<int>(onLine.length), onLine.chars,
+      std::fprintf(stderr, "%s: %s: no such save file (nor %s%s%s)\n", kProgram,
+                   ShownText(options_.saveName).chars, ShownText(onLine.view()).chars,
                    onLine.view() == atPrompt.view() ? "" : ", nor ",
-                   onLine.view() == atPrompt.view() ? 0 : static_cast<int>(atPrompt.length),
-                   atPrompt.chars);
+                   onLine.view() == atPrompt.view() ? "" : ShownText(atPrompt.view()).chars);
+      return false;
+    case FileStatus::kTooLong:
+      std::fprintf(stderr, "%s: %s: longer than a save file of %d bytes; nothing is run\n",
+                   kProgram, ShownText(options_.saveName).chars, kSaveRecordSize);
       return false;
     default:
       std::fprintf(stderr, "%s: %s: cannot be read as a save file of %d bytes\n", kProgram,
-                   options_.saveName, kSaveRecordSize);
+                   ShownText(options_.saveName).chars, kSaveRecordSize);
       return false;
   }
 }

@@ -170,17 +170,9 @@ Str12 UpperCaseText(std::string_view text) {
 }
 
 int WhyNotWritable(const SaveFileName& name) {
-  const ShownFileName path = ShownName(name);
-  if (std::string_view(path.chars) != name.view()) return ENOENT;  // names no file at all
-  if (name.view().find('/') != std::string_view::npos) return ENOENT;
-  const int fd = open(path.chars, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (!NamesAFile(name.view())) return ENOENT;
+  const int fd = open(SystemNameOf(name).chars, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno;
   close(fd);
   return 0;
-}
-
-ShownFileName ShownName(const SaveFileName& name) {
-  ShownFileName shown{};
-  for (int i = 0; i < name.length; ++i) shown.chars[i] = ShownCharacter(name.chars[i]);
-  return shown;
 }

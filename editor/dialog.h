@@ -74,9 +74,3 @@ Str12 UpperCaseText(std::string_view text);
 // written, and a link at the name is not followed.
 int WhyNotWritable(const SaveFileName& name);
 
-// A name for a message on standard error: every byte outside printable ASCII shown as '?', as on
-// the screen.
-struct ShownFileName {
-  char chars[SaveFileName::kCapacity + 1];
-};
-ShownFileName ShownName(const SaveFileName& name);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "console/open_console.h"
+#include "console/shown_text.h"
 #include "editor/arguments.h"
 #include "editor/editor.h"
 #include "editor/text_commands.h"
@@ -43,7 +44,7 @@ int RunMenus(const EditorCommand& command, bool outputClosed) {
   console.reset();  // the terminal is itself again before anything more is said
   if (exitCode != 0) {
     std::fprintf(stderr, "plovan3: the input ended with changes not written to %s\n",
-                 ShownName(editor.state().fileName).chars);
+                 ShownText(editor.state().fileName.view()).chars);
   }
   if (outputLost) {
     std::fprintf(stderr, "plovan3: the screens could not all be written to standard output\n");

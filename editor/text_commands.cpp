@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "console/fd_output.h"
+#include "console/shown_text.h"
 #include "editor/dialog.h"
 #include "editor/save_text.h"
 
@@ -25,18 +26,6 @@ struct TextFile {
   std::string_view view() const { return std::string_view(chars, length); }
 };
 
-// A path for a message: bytes outside printable ASCII shown as '?'.
-struct ShownPath {
-  char chars[256];
-};
-ShownPath Shown(const char* path) {
-  ShownPath shown{};
-  std::size_t i = 0;
-  for (; path[i] != '\0' && i + 1 < sizeof shown.chars; ++i)
-    shown.chars[i] = ShownCharacter(path[i]);
-  return shown;
-}
-
 int Say(int code, const char* format, const char* subject, const char* detail = "") {
   std::fprintf(stderr, "plovan3: ");
   std::fprintf(stderr, format, subject, detail);
@@ -49,10 +38,10 @@ bool ReadNamedSaveFile(const char* name, SaveFileName& file, SaveRecord& record)
   file = FindSaveFile(MakeSaveFileName(name));
   const FileStatus status = ReadSaveFile(file, record);
   if (status == FileStatus::kOk) return true;
-  Say(2,
-      status == FileStatus::kNotFound ? "%s: no such save file"
-                                      : "%s: cannot be read as a save file of 2042 bytes",
-      ShownName(file).chars);
+  const char* why = "%s: cannot be read as a save file of 2042 bytes";
+  if (status == FileStatus::kNotFound) why = "%s: no such save file";
+  if (status == FileStatus::kTooLong) why = "%s: longer than a save file of 2042 bytes; not read";
+  Say(2, why, ShownText(file.view()).chars);
   return false;
 }
 
@@ -61,21 +50,21 @@ bool ReadTextFile(const char* path, TextFile& text, int& code) {
   const bool standardInput = std::strcmp(path, "-") == 0;
   const int fd = standardInput ? STDIN_FILENO : open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   code = 2;
-  if (fd < 0) return Say(2, "%s: %s", Shown(path).chars, std::strerror(errno)) == 0;
+  if (fd < 0) return Say(2, "%s: %s", ShownText(path).chars, std::strerror(errno)) == 0;
   text.length = 0;
   bool sound = true;
   for (;;) {
     if (text.length == TextFile::kCapacity) {
       code = 1;
-      sound =
-          Say(1, "%s: a text longer than %s bytes is not taken", Shown(path).chars, "262144") == 0;
+      sound = Say(1, "%s: a text longer than %s bytes is not taken", ShownText(path).chars,
+                  "262144") == 0;
       break;
     }
     const ssize_t got = read(fd, text.chars + text.length, TextFile::kCapacity - text.length);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      sound = Say(2, "%s: %s", Shown(path).chars, std::strerror(errno)) == 0;
+      sound = Say(2, "%s: %s", ShownText(path).chars, std::strerror(errno)) == 0;
       break;
     }
     text.length += static_cast<std::size_t>(got);
@@ -88,20 +77,26 @@ bool ReadTextFile(const char* path, TextFile& text, int& code) {
 bool ReadRecordOfText(const char* path, const TextFile& text, SaveRecord& record) {
   const TextFault fault = ReadSaveText(text.view(), record);
   if (fault.line == 0) return true;
-  std::fprintf(stderr, "plovan3: %s:%d: %s\n", Shown(path).chars, fault.line, fault.why);
+  std::fprintf(stderr, "plovan3: %s:%d: %s\n", ShownText(path).chars, fault.line, fault.why);
   return false;
 }
 
 // Writes the record as the save file; false after a message that says why not.
 bool WriteNamedSaveFile(const SaveFileName& file, const SaveRecord& record) {
-  if (access(ShownName(file).chars, F_OK) == 0) {
+  if (access(SystemNameOf(file).chars, F_OK) == 0) {
     const int refusal = WhyNotWritable(file);
     if (refusal != 0)
-      return Say(2, "%s: cannot be written: %s", ShownName(file).chars, std::strerror(refusal)) ==
-             0;
+      return Say(2, "%s: cannot be written: %s", ShownText(file.view()).chars,
+                 std::strerror(refusal)) == 0;
   }
-  if (WriteSaveFile(file, record) == FileStatus::kOk) return true;
-  return Say(2, "%s: could not be written; the file is as it was", ShownName(file).chars) == 0;
+  const FileStatus written = WriteSaveFile(file, record);
+  if (written == FileStatus::kOk) return true;
+  return Say(2,
+             written == FileStatus::kDamaged
+                 ? "%s: the write failed partway and the old bytes could not be put back: the "
+                   "file is damaged"
+                 : "%s: could not be written; the file is as it was",
+             ShownText(file.view()).chars) == 0;
 }
 
 }  // namespace
@@ -141,16 +136,18 @@ struct EditCopy {
 bool MakeEditCopy(const SaveFileName& file, const SaveText& text, EditCopy& copy) {
   const char* tmp = std::getenv("TMPDIR");
   if (tmp == nullptr || tmp[0] == '\0') tmp = "/tmp";
-  std::snprintf(copy.folder, sizeof copy.folder, "%s/plovan3.XXXXXX", tmp);
-  if (mkdtemp(copy.folder) == nullptr) {
-    return Say(2, "cannot make a temporary folder in %s: %s", Shown(tmp).chars,
+  const int length = std::snprintf(copy.folder, sizeof copy.folder, "%s/plovan3.XXXXXX", tmp);
+  if (length >= static_cast<int>(sizeof copy.folder)) errno = ENAMETOOLONG;
+  if (length >= static_cast<int>(sizeof copy.folder) || mkdtemp(copy.folder) == nullptr) {
+    return Say(2, "cannot make a temporary folder in %s: %s", ShownText(tmp).chars,
                std::strerror(errno)) == 0;
   }
-  std::snprintf(copy.path, sizeof copy.path, "%s/%s.txt", copy.folder, ShownName(file).chars);
+  std::snprintf(copy.path, sizeof copy.path, "%s/%.12s.txt", copy.folder,
+                ShownText(file.view()).chars);
   const int fd = open(copy.path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   const bool written = fd >= 0 && WriteAllToFd(fd, text.chars, text.length);
   if (fd >= 0 && close(fd) != 0) return false;
-  if (!written) return Say(2, "%s: %s", Shown(copy.path).chars, std::strerror(errno)) == 0;
+  if (!written) return Say(2, "%s: %s", ShownText(copy.path).chars, std::strerror(errno)) == 0;
   return true;
 }
 
@@ -197,7 +194,8 @@ bool RunEditor(const char* path) {
   sigaction(SIGINT, &oldInterrupt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   if (child < 0 || waited < 0)
-    return Say(2, "cannot start the editor %s: %s", Shown(editor).chars, std::strerror(errno)) == 0;
+    return Say(2, "cannot start the editor %s: %s", ShownText(editor).chars,
+               std::strerror(errno)) == 0;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
   char how[48];
   if (WIFEXITED(status)) {
@@ -205,7 +203,7 @@ bool RunEditor(const char* path) {
   } else {
     std::snprintf(how, sizeof how, "signal %d", WTERMSIG(status));
   }
-  return Say(1, "the editor %s ended with %s", Shown(editor).chars, how) == 0;
+  return Say(1, "the editor %s ended with %s", ShownText(editor).chars, how) == 0;
 }
 
 // At a terminal: whether the user wants to edit the text again (Enter or y) or give up (n, or
@@ -233,12 +231,14 @@ int EditCopyUntilValid(const SaveFileName& file, const SaveText& exported, const
     SaveRecord record;
     if (ReadRecordOfText(copy.path, text, record)) {
       if (text.view() == exported.view()) {
-        return Say(0, "%s: the text is unchanged; the file is not written", ShownName(file).chars);
+        return Say(0, "%s: the text is unchanged; the file is not written",
+                   ShownText(file.view()).chars);
       }
       return WriteNamedSaveFile(file, record) ? 0 : 2;
     }
     if (!OffersAnotherEdit()) {
-      return Say(1, "%s: the text has an error; the file is as it was", ShownName(file).chars);
+      return Say(1, "%s: the text has an error; the file is as it was",
+                 ShownText(file.view()).chars);
     }
   }
 }
@@ -252,7 +252,8 @@ int EditSaveFile(const char* name) {
   // Edits that could not be written would be lost: a file that cannot be written is not edited.
   const int refusal = WhyNotWritable(file);
   if (refusal != 0)
-    return Say(2, "%s: cannot be written: %s", ShownName(file).chars, std::strerror(refusal));
+    return Say(2, "%s: cannot be written: %s", ShownText(file.view()).chars,
+               std::strerror(refusal));
   SaveText text;
   WriteSaveText(record, text);
   EditCopy copy{};

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "numbers/complex.h"
+#include "numbers/elementary.h"
 #include "numbers/real48.h"
 #include "tests/numbers/real48_conversions.h"
 #include "numbers/text_forms.h"

@@ -237,10 +237,6 @@ TEST_F(WhyNotWritableTest, NamesThePermissionForAFileThatMayOnlyBeRead) {
   EXPECT_EQ(WhyNotWritable(MakeSaveFileName("RO")), EACCES);
 }
 
-TEST(ShownName, ShowsEveryByteOutsidePrintableAsciiAsAQuestionMark) {
-  EXPECT_STREQ(ShownName(MakeSaveFileName("A\x1b[2J\x7f\xe4")).chars, "A?[2J??.QXF");
-}
-
 // The end of the session: the input ends, or a terminal user breaks off.
 TEST_F(DialogTest, EveryReadAnswersFalseAtTheEndOfInput) {
   std::int16_t number = 0;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "numbers/complex.h"
+#include "numbers/elementary.h"
 #include "numbers/real48.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/complex_adapters.h"

@@ -1,7 +1,7 @@
 // The pieces that the complex functions of numbers/ share (internal): a complex intermediate with
 // an unbounded exponent, the settling of both components of one evaluation, the phase of an exact
 // operand, and the arithmetic of approximations with their relative error bounds
-// (numbers/multi_functions.h), for the functions composed of several kernels.
+// (numbers/internal/series.h), for the functions composed of several kernels.
 #pragma once
 
 #include <cmath>
@@ -9,32 +9,19 @@
 #include <utility>
 
 #include "numbers/complex.h"
-#include "numbers/multi_functions.h"
-#include "numbers/wide_real.h"
+#include "numbers/internal/atan.h"
+#include "numbers/internal/constants.h"
+#include "numbers/internal/log.h"
+#include "numbers/internal/multi_real.h"
+#include "numbers/internal/series.h"
+#include "numbers/internal/wide_real.h"
 
-namespace multi {
+namespace numbers::internal {
 
-// A complex intermediate with an unbounded exponent; IntoRange makes the final result of it.
-struct WideComplex {
-  WideReal re;
-  WideReal im;
-};
-
-inline WideComplex Widen(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
+// A Complex as an intermediate with an unbounded exponent, and back: IntoRange makes the final
+// result.
+inline WideComplex Unpack(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
 inline Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
-
-// Settles both components in one evaluation; a component known to be zero is not evaluated.
-enum class Part { kEvaluated, kZero };
-
-template <int N>
-bool SettleParts(const Approx<N>& re, Part rePart, const Approx<N>& im, Part imPart, bool force,
-                 WideComplex& out) {
-  out.re = WideZero();
-  out.im = WideZero();
-  const bool reSettled = rePart == Part::kZero || Settle(re, force, out.re);
-  const bool imSettled = imPart == Part::kZero || Settle(im, force, out.im);
-  return reSettled && imSettled;
-}
 
 template <int N>
 Approx<N> Negated(Approx<N> a) {
@@ -148,4 +135,4 @@ Approx<N> LnOnePlusOf(const Approx<N>& t) {
   return Ln(sum.v, sum.err);
 }
 
-}  // namespace multi
+}  // namespace numbers::internal
