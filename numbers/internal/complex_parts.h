@@ -124,15 +124,25 @@ Approx<N> Phase(Complex z, bool principal) {
   return principal ? Negated(PiMinus(theta)) : PiPlus(theta);
 }
 
-// ln(1 + t) for t > -1 known to a relative error: near 0 by LnOnePlus, else by Ln of the sum.
+// ln s for s > 0 known to a relative error, not near 1. (Ln's bound leaves out the error of s
+// where s is a power of two, whose reduced part is then exactly 1; it is added here: ln s moves by
+// at most 1.5 s.err.)
 template <int N>
-Approx<N> LnOnePlusOf(const Approx<N>& t) {
+Approx<N> LnOf(const Approx<N>& s) {
+  Approx<N> l = Ln(s.v, s.err);
+  l.err += 1.5 * s.err / std::fabs(Estimate(l.v));
+  return l;
+}
+
+// ln(1 + t) for t known to a relative error: LnOnePlus for t in [-1/4, 1/2), where 1 + t lies near
+// 1; else ln of onePlusT(), which gives 1 + t as an approximation formed without cancellation.
+template <int N, typename OnePlusT>
+Approx<N> LnOnePlusOf(const Approx<N>& t, OnePlusT onePlusT) {
   const double estimate = Estimate(t.v);
   if (IsZero(t.v) || (estimate >= -0.25 && estimate <= 0.49)) {
     return LnOnePlus(t.v, t.err * std::fabs(estimate));
   }
-  const Approx<N> sum = Sum(Exact(One<N>()), t);
-  return Ln(sum.v, sum.err);
+  return LnOf(onePlusT());
 }
 
 }  // namespace numbers::internal
