@@ -21,8 +21,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/line_split.h"
 #include "calc/kept_session.h"
+#include "calc/line_split.h"
 #include "calc/operand_stack.h"
 #include "calc/refusal.h"
 #include "calc/undo_ring.h"
@@ -36,9 +36,9 @@ struct CalculatorState {
   StepList program;
   std::int16_t stepCounter;  // last step recorded (memorizing) or fetched (auto mode)
   bool memorizing;
-  bool autoMode;             // a program is being replayed
-  LineText line;             // the line being processed: padded when typed, as stored when replayed
-  SaveRecord recordImage;    // the bytes of the last save file read or written
+  bool autoMode;           // a program is being replayed
+  LineText line;           // the line being processed: padded when typed, as stored when replayed
+  SaveRecord recordImage;  // the bytes of the last save file read or written
 };
 
 class Calculator {
@@ -98,11 +98,13 @@ class Calculator {
   void ShowTitle();
   void BringBack(const KeptState& kept);
   bool ReplayHook();  // true when the cycle ends with the replayed step
+  void ShowReplayRunning();
   void Redraw();
   void WritePrompt();
   void WriteStoreLine(int store);
   void End();
   bool ReadKeyOrEnd();
+  bool ReadPageKey();  // false when the pages are left (Ctrl-C, Esc) or the session ended
 
   // Line processing and dispatch (dispatch.cpp).
   enum class LineOrigin { kTyped, kReplayed };
@@ -160,6 +162,7 @@ class Calculator {
   std::string_view titleNote_;
   bool broughtBack_ = false;
   bool namePrompts_ = true;
+  bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
   bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
   UndoRing undo_;
 };
