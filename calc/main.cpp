@@ -1,11 +1,13 @@
 // quirnel3: the calculator on the terminal whenever standard input is one, or on standard input
 // and output when it is not (a script, a pipe), or one of the scripting modes that print results
-// (script_modes.h). On a terminal the lines typed are kept across sessions (kept_history.h).
+// (script_modes.h). On a terminal the lines typed and the session are kept from one run to the
+// next (kept_history.h, kept_session_file.h).
 
 #include <csignal>
 
 #include "calc/calculator.h"
 #include "calc/kept_history.h"
+#include "calc/kept_session_file.h"
 #include "calc/script_modes.h"
 #include "console/open_console.h"
 #include "console/stop_signals.h"
@@ -58,14 +60,23 @@ int main(int argc, char** argv) {
   }
   auto console = OpenConsole("quirnel3");
   if (console == nullptr) return 2;
-  if (!console->interactive()) WatchStopSignals();
+  // SIGINT, SIGTERM and SIGHUP end a session on the terminal as FIN does: what it holds is kept,
+  // the terminal restored, and only then does the program end by the signal.
+  WatchStopSignals();
   StateFolder stateFolder;
   KeptHistory history(stateFolder, console->history());
+  KeptSessionFile session(stateFolder);
+  if (console->interactive()) session.Load();
   Calculator calculator(*console);
+  calculator.OfferKeptSession(session.offered());
+  calculator.TellAtTitle(session.titleNote());
   const int exitCode = calculator.Run();
+  if (console->interactive()) session.Save(calculator);
   history.Save();
   const bool outputFinished = console->FinishOutput();
   console.reset();  // the terminal is itself again before anything more is said
   stateFolder.Report();
+  session.Report();
+  if (StopSignalArrived() != 0) EndByStopSignal();
   return outputFinished ? exitCode : 1;
 }

@@ -152,6 +152,14 @@ bool StateFolder::Write(const char* name, const char* what, const char* bytes, l
   return false;
 }
 
+bool StateFolder::SetAside(const char* name, const char* newName) {
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
+  }
+  return renameat(fd_, name, fd_, newName) == 0;
+}
+
 bool StateFolder::Lock(const char* name) {
   if (fd_ < 0) return false;
   Unlock();

@@ -36,6 +36,11 @@ class StateFolder {
   // ("the line history", say) to say what was not kept.
   bool Write(const char* name, const char* what, const char* bytes, long length);
 
+  // Renames the file `name` of the folder to `newName` (replacing a file of that name), so that a
+  // file that cannot be used is kept for the user to look at but is out of the way; false with
+  // errno set when it could not be renamed.
+  bool SetAside(const char* name, const char* newName);
+
   // An exclusive lock on the file `name` of the folder (made as needed), held until Unlock().
   bool Lock(const char* name);
   void Unlock();

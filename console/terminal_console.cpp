@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "console/stop_signals.h"
 #include "console/terminal_restore.h"
 #include "console/terminal_type.h"
 
@@ -340,7 +341,8 @@ int TerminalConsole::NextKey() {
   for (int failed = 0; failed < 100; ++failed) {
     const int key = ReadTerminal(-1);
     if (key != ERR) return key;
-    if (InputGone()) break;  // else a signal woke the wait, or half a key sequence came
+    // A stop signal ends the input, so that the program ends as at the end of input.
+    if (InputGone() || StopSignalArrived() != 0) break;  // else a resize, or half a sequence
   }
   return kNoInput;
 }
@@ -479,6 +481,7 @@ void TerminalConsole::Wait(int milliseconds) {
 }
 
 bool TerminalConsole::StopRequested() {
+  if (StopSignalArrived() != 0) return true;
   if (typedAhead_.TakeStop()) return true;
   if (++stopAsks_ < kAsksPerClockLook) return false;
   stopAsks_ = 0;
