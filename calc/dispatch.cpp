@@ -29,6 +29,14 @@ Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
 Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
 Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
 
+// Whether the first word of the line (as SplitLine gives it) is a number. Where the line starts
+// with no blank, that word is the first word of its number pair too, so the pair's reading
+// tells, and no word is read twice.
+bool FirstWordIsNumber(std::string_view line, std::string_view first, const ComplexParse& pair) {
+  if (!line.empty() && line.front() != ' ') return pair.fault != PairFault::kFirstNotNumber;
+  return ParseReal(first).errorPosition == 0;
+}
+
 }  // namespace
 
 // The rows of the command table. The handlers reach into the calculator, whose friend this is.
@@ -154,10 +162,9 @@ void Calculator::ProcessLine(LineOrigin origin) {
   }
   LineText extended;
   const LineWords words = SplitLine(state_.line, extended);
-  const RealParse number = ParseReal(words.first);
-  if (number.errorPosition == 0) {
+  const ComplexParse pair = ParseComplex(state_.line.view(), PairRules{});
+  if (FirstWordIsNumber(state_.line.view(), words.first, pair)) {
     if (state_.memorizing) Record(kDataEntryStep);
-    const ComplexParse pair = ParseComplex(state_.line.view(), PairRules{});
     // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
     // always had: whatever follows its numbers is passed over, and a second word that is no
     // number gives the imaginary part 0.

@@ -24,7 +24,7 @@ bool SessionsOff() {
 KeptSessionFile::KeptSessionFile(StateFolder& folder) : folder_(folder), on_(!SessionsOff()) {}
 
 void KeptSessionFile::Load() {
-  if (!on_ || !folder_.Open()) return;
+  if (!on_ || !folder_.Open(false)) return;
   // One byte more than a session holds tells a longer file from one of the right size.
   static char buffer[kSessionFileSize + 1];
   long length = 0;

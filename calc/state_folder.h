@@ -19,9 +19,10 @@ class StateFolder {
   StateFolder(const StateFolder&) = delete;
   StateFolder& operator=(const StateFolder&) = delete;
 
-  // Opens the folder, making it as needed; false when there is none to use (no home folder, or
-  // refused: see Report()).
-  bool Open();
+  // Opens the folder, making it as needed (unless `make` is false: a reader of a file that may
+  // not exist yet need not make it); false when there is none to use (no home folder, none made,
+  // or refused: see Report()).
+  bool Open(bool make = true);
   bool opened() const { return fd_ >= 0; }
   // The folder's path, for messages.
   const char* path() const { return path_; }

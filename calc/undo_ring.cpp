@@ -38,39 +38,41 @@ bool SameProgram(const StepList& a, const StepList& b) {
 
 // A replaced program counts as a change even where the stores came out the same.
 bool UndoRing::Changed(const OperandStack& stack, const StoreBank& bank, const StepList& program) const {
-  return !SameStack(open_.stack, stack) || !SameBank(open_.bank, bank) ||
-         (open_.programKept && !SameProgram(open_.program, program));
+  const UndoSnapshot& open = this->open();
+  return !SameStack(open.stack, stack) || !SameBank(open.bank, bank) ||
+         (open.programKept && !SameProgram(open.program, program));
+}
+
+void UndoRing::StartUnit(const OperandStack& stack, const StoreBank& bank) {
+  UndoSnapshot& open = this->open();
+  open.stack = stack;
+  open.bank = bank;
+  open.programKept = false;
+  unitOpen_ = true;
 }
 
 void UndoRing::OpenUnit(const OperandStack& stack, const StoreBank& bank, const StepList& program) {
   if (unitOpen_ && Changed(stack, bank, program)) {
-    newest_ = (newest_ + 1) % kLines;
-    kept_[newest_] = open_;
+    newest_ = (newest_ + 1) % kSlots;
     if (count_ < kLines) ++count_;
   }
-  open_.stack = stack;
-  open_.bank = bank;
-  open_.programKept = false;
-  unitOpen_ = true;
+  StartUnit(stack, bank);
 }
 
 void UndoRing::KeepProgram(const StepList& program) {
-  if (!unitOpen_ || open_.programKept) return;
-  open_.program = program;
-  open_.programKept = true;
+  if (!unitOpen_ || open().programKept) return;
+  open().program = program;
+  open().programKept = true;
 }
 
 bool UndoRing::TakeBack(OperandStack& stack, StoreBank& bank, StepList& program) {
   if (count_ == 0) return false;
-  const UndoSnapshot& before = kept_[newest_];
+  const UndoSnapshot& before = slots_[newest_];
   stack = before.stack;
   bank = before.bank;
   if (before.programKept) program = before.program;
-  newest_ = (newest_ + kLines - 1) % kLines;
+  newest_ = (newest_ + kSlots - 1) % kSlots;
   --count_;
-  open_.stack = stack;
-  open_.bank = bank;
-  open_.programKept = false;
-  unitOpen_ = true;
+  StartUnit(stack, bank);
   return true;
 }

@@ -35,9 +35,16 @@ class UndoRing {
  private:
   bool Changed(const OperandStack& stack, const StoreBank& bank, const StepList& program) const;
 
-  UndoSnapshot open_{};
+  // The snapshot of the unit in progress, in the slot after the newest kept one: keeping it is a
+  // step of newest_, with nothing copied. The ring has a slot more than it keeps for it.
+  UndoSnapshot& open() { return slots_[(newest_ + 1) % kSlots]; }
+  const UndoSnapshot& open() const { return slots_[(newest_ + 1) % kSlots]; }
+  // Starts the unit in progress from the stack and the stores as they are now.
+  void StartUnit(const OperandStack& stack, const StoreBank& bank);
+
+  static constexpr int kSlots = kLines + 1;
   bool unitOpen_ = false;
-  UndoSnapshot kept_[kLines]{};
+  UndoSnapshot slots_[kSlots]{};
   int newest_ = 0;  // index of the newest kept snapshot
   int count_ = 0;
 };

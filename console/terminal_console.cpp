@@ -338,11 +338,12 @@ int TerminalConsole::ReadAfterEscape() {
 
 int TerminalConsole::NextKey() {
   if (!typedAhead_.empty()) return typedAhead_.Pop();
-  for (int failed = 0; failed < 100; ++failed) {
+  // A stop signal, also one that came before the wait, ends the input: the program ends as at the
+  // end of input.
+  for (int failed = 0; failed < 100 && StopSignalArrived() == 0; ++failed) {
     const int key = ReadTerminal(-1);
     if (key != ERR) return key;
-    // A stop signal ends the input, so that the program ends as at the end of input.
-    if (InputGone() || StopSignalArrived() != 0) break;  // else a resize, or half a sequence
+    if (InputGone()) break;  // else a signal woke the wait, or half a key sequence came
   }
   return kNoInput;
 }

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
+// The vector path, unless the build asks for the portable one (QX_PORTABLE_ARITHMETIC).
+#if defined(__SSE2__) && !defined(QX_PORTABLE_ARITHMETIC)
+#define QX_VECTOR_ARITHMETIC 1
 #include <emmintrin.h>
 #endif
 
@@ -66,7 +68,7 @@ inline std::uint64_t ImageOfDouble(double x) {
 // 2-byte word of each are loaded straight into its lane, without a detour through an integer
 // register.
 typedef std::uint64_t ImageLanes __attribute__((vector_size(16)));
-#if defined(__SSE2__)
+#if defined(QX_VECTOR_ARITHMETIC)
 inline ImageLanes LoadLanes(Real48 a, Real48 b) {
   std::uint16_t highA, highB;  // bytes 4 and 5
   std::memcpy(&highA, a.bytes + 4, sizeof highA);
@@ -87,7 +89,7 @@ struct DoublePair {
 inline DoublePair Widen(Real48 a, Real48 b) {
   typedef double DoubleLanes __attribute__((vector_size(16)));
   const auto doubles = std::bit_cast<DoubleLanes>(DoubleBitsOf(LoadLanes(a, b)));
-#if defined(__SSE2__)
+#if defined(QX_VECTOR_ARITHMETIC)
   const __m128d magnitudes = _mm_andnot_pd(_mm_set1_pd(-0.0), doubles);
   const bool eitherIsZero = _mm_movemask_pd(_mm_cmplt_pd(magnitudes, _mm_set1_pd(0x1p-128))) != 0;
 #else

@@ -13,6 +13,7 @@ if [[ "${1:-}" == "--test" ]]; then
     libbenchmark-dev bc time           # the benchmarks (bc and time for run_calc_bench.sh)
     clang libclang-rt-dev              # the fuzzers; clang's runtime follows the default clang
     mandoc groff-base man-db           # the manual pages' tests
+    clang-format shellcheck            # the format and lint stages of scripts/run-tests.sh
     dpkg-dev file lintian              # the Debian package and its checks
     apcalc dc                          # the calculators of the speed comparisons
     # the cross builds of the comparisons with other architectures, run under user-mode

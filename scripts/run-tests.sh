@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, stage by stage: the release build under CTest (the
+# Builds everything and runs every test, stage by stage: shellcheck over every shell script, a
+# build of everything with every warning an error, the release build under CTest (the
 # Debian package made and checked there, once), the benchmarks once as a smoke test, the
 # calculator and the numbers built for x87 arithmetic, the portable vector code, arm64, armhf and
 # s390x and compared with the release build byte for byte, the basic arithmetic against MPFR on
@@ -63,15 +64,19 @@ stage_cross() {
   # NAME|CMAKE OPTION|EMULATOR
   local variants=(
     "x86-64-x87|-DCMAKE_CXX_FLAGS=-mfpmath=387|"
-    "x86-64-portable|-DCMAKE_CXX_FLAGS=-U__SSE2__|"
+    "x86-64-portable|-DQX_PORTABLE_ARITHMETIC=ON|"
     "aarch64-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake|qemu-aarch64 -L /usr/aarch64-linux-gnu"
     "arm-linux-gnueabihf|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake|qemu-arm -L /usr/arm-linux-gnueabihf"
     "s390x-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake|qemu-s390x -L /usr/s390x-linux-gnu"
   )
   rm -rf build-cross && mkdir -p build-cross
-  build/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt
-  bash "$golden/compare_builds.sh" --reference build "$reference" build-cross/script.txt \
-    build-cross/table.txt
+  # The reference: a release build of this machine, made here, so that the stage needs no other.
+  fresh_configure build-cross/host -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DQX_BENCHMARKS=OFF >/dev/null
+  cmake --build build-cross/host -j "$jobs" --target quirnel3 numbers_golden make_golden >/dev/null
+  build-cross/host/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt
+  bash "$golden/compare_builds.sh" --reference build-cross/host "$reference" \
+    build-cross/script.txt build-cross/table.txt
   for variant in "${variants[@]}"; do
     IFS='|' read -r name options emulator <<<"$variant"
     fresh_configure "build-cross/$name" "$options" -DCMAKE_BUILD_TYPE=Release -DQX_CURSES=OFF \
@@ -79,16 +84,16 @@ stage_cross() {
     cmake --build "build-cross/$name" -j "$jobs" --target quirnel3 numbers_golden >/dev/null
   done
   # Each run is single-threaded: they run side by side.
-  local runs=() run
+  local pids=() pid
   for variant in "${variants[@]}"; do
     IFS='|' read -r name options emulator <<<"$variant"
     # shellcheck disable=SC2086  # the emulator's words
     bash "$golden/compare_builds.sh" "$reference" "build-cross/$name" "$name" $emulator \
       >"build-cross/$name.log" 2>&1 &
-    runs+=($!)
+    pids+=($!)
   done
-  for run in "${runs[@]}"; do
-    wait "$run" || status=1
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
   done
   for variant in "${variants[@]}"; do cat "build-cross/${variant%%|*}.log"; done
   echo "The comparison with other architectures took $((SECONDS - started)) s."
@@ -100,15 +105,15 @@ stage_cross() {
 
 # ---- The basic arithmetic on its other floating-point paths -----------------------------------
 # The release build takes the SSE2 path of x86-64. The same comparison with MPFR runs for the
-# portable vector code (__SSE2__ undefined) and for x87 arithmetic, which rounds each result to
-# 64 bits before it becomes a double.
+# portable vector code (QX_PORTABLE_ARITHMETIC) and for x87 arithmetic, which rounds each result
+# to 64 bits before it becomes a double.
 stage_arith_paths() {
   [[ $(uname -m) == x86_64 ]] || return 0
   local variant name
-  for variant in portable:-U__SSE2__ x87:-mfpmath=387; do
+  for variant in portable:-DQX_PORTABLE_ARITHMETIC=ON x87:-DCMAKE_CXX_FLAGS=-mfpmath=387; do
     name=${variant%%:*}
     stage "basic arithmetic, $name path (${variant#*:})"
-    fresh_configure "build-arith-$name" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${variant#*:}" \
+    fresh_configure "build-arith-$name" -DCMAKE_BUILD_TYPE=Release "${variant#*:}" \
       -DQX_BENCHMARKS=OFF -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
     cmake --build "build-arith-$name" -j "$jobs" --target numbers_arith_tests
     "build-arith-$name/tests/numbers/numbers_arith_tests" --gtest_brief=1
@@ -166,8 +171,9 @@ stage_fuzz() {
     return 0
   fi
   stage "fuzz build (libFuzzer, clang)"
+  # Every warning an error here too: the werror stage builds with gcc only.
   CC=clang CXX=clang++ fresh_configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON \
-    -DQX_BENCHMARKS=OFF -DBUILD_TESTING=OFF
+    -DQX_WERROR=ON -DQX_BENCHMARKS=OFF -DBUILD_TESTING=OFF
   cmake --build build-fuzz -j "$jobs" --target fuzzers
   local targets name verdict executions fuzz_status=0
   mapfile -t targets < build-fuzz/fuzz/fuzz-targets.txt
@@ -196,9 +202,82 @@ stage_fuzz() {
   echo "All fuzz targets ran without a crash."
 }
 
+# ---- Habits that check themselves ---------------------------------------------------------------
+# Each check runs over this checkout, then over a scratch copy of it with one fault planted, which
+# it must refuse: a check that cannot fail does not pass.
+
+# scratch_copy FOLDER: the files of this checkout (tracked, or new and not ignored) in FOLDER.
+scratch_copy() {
+  rm -rf "$1" && mkdir -p "$1"
+  git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$1"
+}
+# refused WHAT COMMAND...: COMMAND fails (its output kept in a log); else the stage fails.
+refused() {
+  local what=$1 log
+  shift
+  log=$(mktemp)
+  if "$@" >"$log" 2>&1; then
+    echo "The planted $what was not found:"
+    tail -n 20 "$log"
+    rm -f "$log"
+    return 1
+  fi
+  echo "The planted $what is refused, as it must be."
+  rm -f "$log"
+}
+
+# The C++ files as .clang-format lays them out. Not among the default stages until the tree has
+# been laid out once (scripts/format.sh).
+stage_format() {
+  stage "format: the C++ files as .clang-format lays them out"
+  bash scripts/format.sh --check
+  scratch_copy build-planted/format
+  printf 'int  Planted( ){return 1;}\n' >build-planted/format/calc/planted.cpp
+  refused "badly laid out line" bash build-planted/format/scripts/format.sh --check calc/planted.cpp
+}
+
+# Everything built (the programs, the tests, the benchmarks, the tools) with every warning an
+# error. The fuzz targets, which need clang, are built so by the fuzz stage.
+stage_werror() {
+  stage "werror: everything built with every warning an error"
+  fresh_configure build-werror -DCMAKE_BUILD_TYPE=Release -DQX_WERROR=ON \
+    -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
+  cmake --build build-werror -j "$jobs"
+  scratch_copy build-planted/werror
+  printf '\nint PlantedUnusedVariable() {\n  int unused = 0;\n  return 1;\n}\n' \
+    >>build-planted/werror/calc/stores.cpp
+  (cd build-planted/werror && fresh_configure build -DQX_WERROR=ON -DBUILD_TESTING=OFF \
+    -DQX_BENCHMARKS=OFF >/dev/null)
+  refused "unused variable" cmake --build build-planted/werror/build -j "$jobs" --target calc
+}
+
+# Every shell script of the checkout through shellcheck; a finding may be silenced only on its
+# line, by its code, with the reason.
+shell_scripts() {
+  git ls-files -z --cached --others --exclude-standard -- '*.sh' .ci/run
+}
+stage_lint() {
+  stage "lint: shellcheck over every shell script"
+  command -v shellcheck >/dev/null ||
+    { echo "shellcheck is missing: scripts/install-deps.sh --test installs it"; return 1; }
+  local blanket
+  if blanket=$(shell_scripts | xargs -0 grep -nE '^ *# *shellcheck +disable=[^#]*$'); then
+    echo "A shellcheck disable without its reason on the line:"
+    echo "$blanket"
+    return 1
+  fi
+  shell_scripts | xargs -0 shellcheck
+  scratch_copy build-planted/lint
+  # shellcheck disable=SC2016  # the planted script holds the unquoted $1 itself
+  printf '#!/usr/bin/env bash\nrm -rf $1/\n' >build-planted/lint/scripts/planted.sh
+  refused "unquoted expansion" shellcheck build-planted/lint/scripts/planted.sh
+}
+
 # ---- The stages, in order -----------------------------------------------------------------------
-# A new stage is a function above and a name here.
-all_stages=(release benchmarks cross arith_paths sanitizer fuzz)
+# A new stage is a function above and a name here. The format stage joins them once the tree has
+# been laid out by scripts/format.sh.
+all_stages=(lint werror release benchmarks cross arith_paths sanitizer fuzz)
 read -r -a stages <<<"${STAGES:-${all_stages[*]}}"
 for name in "${stages[@]}"; do
   declare -F "stage_$name" >/dev/null || { echo "no stage named $name (stages: ${all_stages[*]})"; exit 2; }

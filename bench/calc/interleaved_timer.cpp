@@ -1,7 +1,8 @@
 // interleaved_timer ROUNDS -- COMMAND... [-- COMMAND...]: runs the commands one after another,
 // ROUNDS times over, so that a load on the machine that comes and goes falls on all of them
 // alike; each runs with standard input and output on /dev/null. Prints, one line for each
-// command in its order, the median and the fastest of its wall-clock times in seconds.
+// command in its order, the median, the fastest and the slowest of its wall-clock times in
+// seconds.
 // Built and run by run_script_bench.sh.
 #include <fcntl.h>
 #include <spawn.h>
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   }
   for (auto& t : times) {
     std::sort(t.begin(), t.end());
-    std::printf("%.6f %.6f\n", t[t.size() / 2], t[0]);
+    std::printf("%.6f %.6f %.6f\n", t[t.size() / 2], t[0], t.back());
   }
   return 0;
 }

@@ -21,8 +21,9 @@ if [[ ${1:-} == --smoke ]]; then
 fi
 build=${1:-build}
 program=$(realpath "$build/quirnel3")
+source "$(dirname "$0")/../../tests/shell/tmux.sh"
 work=$(mktemp -d)
-trap 'tmux kill-session -t "qxbench$$" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'tmux_stop; rm -rf "$work"' EXIT
 cd "$work"
 
 seconds_since() {  # the seconds since a date +%s%N reading
@@ -138,11 +139,10 @@ if ! command -v tmux >/dev/null; then
   echo "tmux not installed: skipped"
   exit 0
 fi
-session="qxbench$$"
 log="$work/terminal.log"
 : >"$log"
-tmux new-session -d -s "$session" -x 80 -y 25 "$program"
-tmux pipe-pane -t "$session" -o "cat >>'$log'"
+tmux_start 80 25 "$program"
+tmux_ pipe-pane -t t -o "cat >>'$log'"
 settle() {  # waits until the terminal output has stopped growing, for at most 30 s
   local size=-1 looks=0
   while [ "$(stat -c %s "$log")" != "$size" ]; do
@@ -152,25 +152,23 @@ settle() {  # waits until the terminal output has stopped growing, for at most 3
     sleep 0.1
   done
 }
-type_line() {
-  tmux send-keys -t "$session" -l "$1"
-  tmux send-keys -t "$session" Enter
+typed() {  # types a line and waits for its output
+  type_line "$1"
   settle
 }
 settle
-tmux send-keys -t "$session" Enter  # leave the title screen
+tmux_keys Enter  # leave the title screen
 settle
 # Five entries, then the measured push of a sixth.
-for entry in "1 2" "3 4" "5 6" "7 8" "9 10"; do type_line "$entry"; done
+for entry in "1 2" "3 4" "5 6" "7 8" "9 10"; do typed "$entry"; done
 before=$(stat -c %s "$log")
-type_line "11 12"
+typed "11 12"
 push_bytes=$(($(stat -c %s "$log") - before))
 echo "pushing one entry onto a stack of five: $push_bytes bytes (a full repaint: at least 2000)"
 # A 100-line session: pushes, arithmetic and drops around a depth of five.
 session_lines=("13 14" "*" "DUP" "+" "CLR" "0.5 -0.25" "/" "SWAP" "SQRT" "CLR")
 before=$(stat -c %s "$log")
-for ((k = 0; k < session_count; k++)); do type_line "${session_lines[k % 10]}"; done
+for ((k = 0; k < session_count; k++)); do typed "${session_lines[k % 10]}"; done
 session_bytes=$(($(stat -c %s "$log") - before))
 echo "$session_count typed lines: $session_bytes bytes, $((session_bytes / session_count)) bytes per line"
-tmux send-keys -t "$session" -l "FIN"
-tmux send-keys -t "$session" Enter
+type_line FIN

@@ -2,13 +2,16 @@
 # The scripting modes of quirnel3 measured from outside, side by side with other calculators:
 #   - 100,000 complex multiply-adds (a+bi)*(c+di)+(e+fi), different operands on each: quirnel3
 #     --run of a recorded program over a data file of 100,000 sets, against calc -p (Debian
-#     apcalc) on the same 100,000 expressions (goal: at least 20 times faster);
+#     apcalc) on the same 100,000 expressions (goal: at least 40 times faster), and against
+#     quirnel3 --batch typing the same work as lines (a+bi, c+di, *, e+fi, +, CLR for each set;
+#     goal: --batch within 1.5 times --run);
 #   - start-up and one evaluation with -e, against dc -e (goal: within 1.5 times), and the peak
 #     memory of such a run (goal: at most 4 MiB);
 #   - heap allocations of --run, counted by a malloc wrapper preloaded into the process, for
 #     1,000 and for 100,000 sets (goal: the same count, so none per replay).
 # The programs compared are timed in turn, round after round (interleaved_timer.cpp), so that a
-# load on the machine falls on each of them alike; the medians are compared.
+# load on the machine falls on each of them alike; the medians are compared, and the fastest and
+# slowest rounds show the spread.
 # Usage: bench/calc/run_script_bench.sh [build folder]   (default: build)
 set -euo pipefail
 
@@ -36,26 +39,37 @@ awk -v count=100000 'BEGIN {
     for (j = 0; j < 6; j++) v[j] = sprintf("%.4f", rand() * 20 - 10)
     printf "%s %s\n%s %s\n%s %s\n", v[0], v[1], v[2], v[3], v[4], v[5] > "sets.txt"
     printf "(%s+%s*1i)*(%s+%s*1i)+(%s+%s*1i)\n", v[0], v[1], v[2], v[3], v[4], v[5] > "calc.txt"
+    printf "%s %s\n%s %s\n*\n%s %s\n+\nCLR\n", v[0], v[1], v[2], v[3], v[4], v[5] > "batch.txt"
   }
 }'
 echo "== 100,000 complex multiply-adds, each on operands of its own (7 rounds, interleaved)"
-"$timer" 7 -- "$program" --run MULADD sets.txt -- sh -c 'calc -p < calc.txt' > muladd.txt
-read -r ours ours_min < <(sed -n 1p muladd.txt)
-read -r theirs theirs_min < <(sed -n 2p muladd.txt)
-echo "medians: quirnel3 --run $ours s, calc -p $theirs s: quirnel3 $(ratio "$theirs" "$ours")" \
-  "times faster (goal: 20); fastest runs: $ours_min s and $theirs_min s, $(ratio "$theirs_min" "$ours_min") times"
+"$timer" 7 -- "$program" --run MULADD sets.txt -- "$program" --batch batch.txt \
+  -- sh -c 'calc -p < calc.txt' > muladd.txt
+read -r ours ours_min ours_max < <(sed -n 1p muladd.txt)
+read -r batch batch_min batch_max < <(sed -n 2p muladd.txt)
+read -r theirs theirs_min theirs_max < <(sed -n 3p muladd.txt)
+echo "quirnel3 --run: median $ours s (fastest $ours_min, slowest $ours_max)"
+echo "quirnel3 --batch: median $batch s (fastest $batch_min, slowest $batch_max)"
+echo "calc -p: median $theirs s (fastest $theirs_min, slowest $theirs_max)"
+echo "--batch against --run: $(ratio "$batch" "$ours") times as long (goal: at most 1.5);" \
+  "fastest runs $(ratio "$batch_min" "$ours_min"), slowest $(ratio "$batch_max" "$ours_max")"
+echo "--run against calc -p: $(ratio "$theirs" "$ours") times faster (goal: 40);" \
+  "fastest runs $(ratio "$theirs_min" "$ours_min"), slowest $(ratio "$theirs_max" "$ours_max")"
 # They agree: the first results of both, side by side.
 echo "first results: quirnel3 '$("$program" --run MULADD sets.txt | head -n 1)'," \
   "calc '$(head -n 1 calc.txt | calc -p)'"
 [[ $("$program" --run MULADD sets.txt | wc -l) -eq 100000 ]] || echo "WARNING: quirnel3 did not give 100,000 results"
+# --batch did the same work: its last result is the last multiply-add, which CLR then dropped.
+[[ $("$program" --batch <(head -n -1 batch.txt)) == $("$program" --run MULADD sets.txt | tail -n 1) ]] ||
+  echo "WARNING: quirnel3 --batch did not give the last result of --run"
 
 # ---- Start-up and one evaluation ---------------------------------------------------------------
 echo "== start-up and one evaluation, -e against dc -e (500 rounds, interleaved)"
 "$timer" 500 -- "$program" -e '3 4' -e '1 2' -e '*' -- "$program" -e '3 4' -- dc -e '3 4 * p' \
   > startup.txt
-read -r evaluation evaluation_min < <(sed -n 1p startup.txt)
-read -r line line_min < <(sed -n 2p startup.txt)
-read -r dc dc_min < <(sed -n 3p startup.txt)
+read -r evaluation evaluation_min _ < <(sed -n 1p startup.txt)
+read -r line line_min _ < <(sed -n 2p startup.txt)
+read -r dc dc_min _ < <(sed -n 3p startup.txt)
 echo "medians: quirnel3 -e (3+4i)(1+2i) $evaluation s, -e with one line $line s, dc -e $dc s:" \
   "$(ratio "$evaluation" "$dc") and $(ratio "$line" "$dc") times as long as dc (goal: at most 1.5)"
 echo "fastest runs: $evaluation_min s, $line_min s, dc -e $dc_min s:" \

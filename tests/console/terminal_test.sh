@@ -8,12 +8,11 @@ set -uo pipefail
 probe=$1
 command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 
-# Each session gets a server of its own (a server that is just exiting refuses new sessions).
-sessions=0
-socket=console-test-$$-0
+source "$(dirname "$0")/../shell/tmux.sh"
+source "$(dirname "$0")/../shell/process_state.sh"
 work=$(mktemp -d)
-tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null; rm -rf "$work"' EXIT
+tm() { tmux_ "$@"; }
+trap 'tmux_stop; rm -rf "$work"' EXIT
 
 failures=0
 fail() {
@@ -24,82 +23,55 @@ fail() {
   failures=$((failures + 1))
 }
 
-screen() { tm capture-pane -p -t t; }
-cursor() { tm display -p -t t '#{cursor_x},#{cursor_y}'; }
-keys() { tm send-keys -t t "$@"; }
-# Types the text literally, then presses Enter.
-line() { tm send-keys -t t -l "$1"; tm send-keys -t t Enter; }
+screen() { screen_text; }
+cursor() { pane_cursor; }
+keys() { tmux_keys "$@"; }
+line() { type_line "$1"; }
 
-# wait_for REGEX: waits up to 5 s until a row of the screen matches.
-wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    screen | grep -Eq -- "$1" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+some_row_matches() { screen | grep -Eq -- "$1"; }
+row_is() { [[ $(screen | sed -n "$1p") == "$2" ]]; }
+screen_is() { [[ $(screen) == "$1" ]]; }
+cursor_is() { [[ $(cursor) == "$1" ]]; }
+# wait_for REGEX: a row of the screen comes to match.
+wait_for() { tmux_wait_until some_row_matches "$1"; }
 expect() { wait_for "$1" || fail "$2: no row matches /$1/"; }
-expect_row() {  # expect_row N TEXT: row N (from 1) is exactly TEXT, within 5 s
-  local i got
-  for ((i = 0; i < 100; i++)); do
-    got=$(screen | sed -n "$1p")
-    [[ $got == "$2" ]] && return 0
-    sleep 0.05
-  done
-  fail "$3: row $1 is '$got', not '$2'"
+# expect_row N TEXT CASE: row N (from 1) comes to be exactly TEXT.
+expect_row() {
+  tmux_wait_until row_is "$1" "$2" || fail "$3: row $1 is '$(screen | sed -n "$1p")', not '$2'"
 }
-
-expect_screen() {  # expect_screen TEXT CASE: the screen without its blank rows at the end is TEXT
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(screen) == "$1" ]] && return 0
-    sleep 0.05
-  done
-  fail "$2"
-}
-
-expect_cursor() {  # expect_cursor X,Y CASE (counted from 0)
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(cursor) == "$1" ]] && return 0
-    sleep 0.05
-  done
-  fail "$2: the cursor is at $(cursor), not $1"
+# expect_screen TEXT CASE: the screen without its blank rows at the end comes to be TEXT.
+expect_screen() { tmux_wait_until screen_is "$1" || fail "$2"; }
+# expect_cursor X,Y CASE (counted from 0)
+expect_cursor() {
+  tmux_wait_until cursor_is "$1" || fail "$2: the cursor is at $(cursor), not $1"
 }
 
 # The probe runs under sh under the pane's shell.
 probe_pid() { pgrep -n -P "$(pgrep -n -P "$(tm display -p -t t '#{pane_pid}')")"; }
-source "$(dirname "$0")/../shell/process_state.sh"
 # expect_busy CASE: the probe is seen computing.
 expect_busy() { process_state_seen R probe_pid || fail "$1: the probe is not computing"; }
 # expect_settled FILE CASE: within 5 s the file stops growing (the same size at three looks).
 expect_settled() {
-  local i size last=-1 same=0
-  for ((i = 0; i < 50; i++)); do
-    size=$(stat -c %s "$1" 2>/dev/null || echo 0)
-    if ((size == last && size > 0)); then
-      same=$((same + 1))
-      ((same >= 2)) && return 0
-    else
-      same=0
-    fi
-    last=$size
-    sleep 0.1
-  done
-  fail "$2: $1 keeps growing"
+  local last=-1 same=0
+  tmux_wait_until size_settled "$1" || fail "$2: $1 keeps growing"
+}
+size_settled() {  # the same size as at the last two looks (last and same: expect_settled's)
+  local size
+  size=$(stat -c %s "$1" 2>/dev/null || echo 0)
+  if ((size == last && size > 0)); then
+    same=$((same + 1))
+  else
+    same=0
+  fi
+  last=$size
+  ((same >= 2))
 }
 # The milliseconds since the epoch.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Starts a shell in a fresh 80x25 session and the probe in it.
 start() {
-  tm kill-server 2>/dev/null
-  sessions=$((sessions + 1))
-  socket=console-test-$$-$sessions
-  tm new-session -d -x 80 -y 25 -s t "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile"
-  tm set-option -t t window-size manual 2>/dev/null
-  wait_for '^\$' || fail "the shell did not start"
+  tmux_start 80 25 || fail "the shell did not start"
   # Through sh, so that the exit code is shown also after a death by SIGINT (an interactive bash
   # would drop the rest of the command line).
   line "clear; sh -c '\"\$0\"; echo rc=\$?' $probe"
@@ -169,7 +141,7 @@ expect '^\?x$' "the line was shown with ? for the byte beyond ASCII"
 bell_rung && fail "é rang the bell"
 line BYTES; keys -l $'\xcf\x80\xc3\xbf\xe2\x82\xac'; keys Enter
 expect '^BYTES ff$' "ÿ goes in as one byte; π and € do not"
-for ((i = 0; i < 100; i++)); do bell_rung && break; sleep 0.05; done
+tmux_wait_until bell_rung
 bell_rung || fail "π and € did not ring the bell"
 
 # ---- The line is shown where the program's cursor stands, and wraps like the screen -------------

@@ -11,18 +11,17 @@ require_tmux
 trap 'tmux_stop' EXIT
 
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
-row() { screen_text | sed -n "$1p" | sed 's/ *$//'; }
-# wait_row N TEXT: within 10 s, row N reads TEXT.
+row() { screen_row "$1"; }
+# shellcheck disable=SC2317  # run through tmux_wait_until, which shellcheck does not follow
+row_reads() { [[ $(row "$1") == "$2" ]]; }
+# wait_row N TEXT: row N comes to read TEXT.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 wait_row() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [[ $(row "$1") == "$2" ]] && return 0
-    sleep 0.05
-  done
+  tmux_wait_until row_reads "$1" "$2" && return 0
   echo "--- row $1 is '$(row "$1")', not '$2'" >&2
   return 1
 }
-keys() { tmux_ send-keys -t t "$@"; }
+keys() { tmux_keys "$@"; }
 # start_calc COMMAND: runs the calculator by COMMAND in a fresh pane and passes the title screen.
 start_calc() {
   tmux_start 80 25
@@ -30,6 +29,7 @@ start_calc() {
   tmux_wait_for "PRESS ANY KEY" && keys x && tmux_wait_for "$prompt"
 }
 # fin_gives CODE: FIN ends the calculator with that exit code.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 fin_gives() { type_line FIN && tmux_wait_for "EXIT=$1"; }
 lines_of() { [[ -f $1 ]] && wc -l <"$1" || echo none; }
 
@@ -144,7 +144,7 @@ type_line "2 0"
 keys -l $'STO Y\xcf\x80'; keys Enter
 type_line "SAV LAT"
 check "the typed é shows as ?" tmux_wait_for ' 1.0000000000E+00 0.0000000000E+00     X?'
-label_bytes() { dd if=LAT.QXF bs=1 skip=$((1912 + 13 * $1)) count=$2 2>/dev/null | od -An -tx1 | tr -d ' \n'; }
+label_bytes() { dd if=LAT.QXF bs=1 skip=$((1912 + 13 * $1)) "count=$2" 2>/dev/null | od -An -tx1 | tr -d ' \n'; }
 check "typed Latin-1 is one byte in the file, π is left out" [ "$(label_bytes 0 3):$(label_bytes 1 2)" = '0258e9:0159' ]
 type_line "LOAD LAT"
 terminal_row=$(row 23)

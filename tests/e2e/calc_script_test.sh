@@ -153,6 +153,7 @@ rm -f fifo && mkfifo fifo
 { echo; for ((k = 0; k < 3000; k++)); do echo '1 1'; echo CLR; done; echo '1 2'; echo 'SAV LATE'; } > late.txt
 for mode in stream batch; do
   rm -f LATE.QXF
+  # shellcheck disable=SC2094  # opens the FIFO for reading and writing, so that it opens at once
   exec 4<> fifo 5> fifo 4<&-
   if [[ $mode == stream ]]; then "$CALC" < late.txt >&5 2> pipe.err; else "$CALC" -b late.txt >&5 2> pipe.err; fi
   rc=$?

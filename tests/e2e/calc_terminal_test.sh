@@ -7,11 +7,10 @@ set -uo pipefail
 CALC=$1/quirnel3
 command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 
-# Each session gets a socket of its own: a server just killed may still hold the old one.
-sessions=0
-socket=calc-terminal-$$-0
-tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null' EXIT  # the servers before it were killed by start
+source "$(dirname "$0")/../shell/tmux.sh"
+source "$(dirname "$0")/../shell/process_state.sh"
+tm() { tmux_ "$@"; }
+trap 'tmux_stop' EXIT
 
 failures=0
 fail() {
@@ -19,40 +18,21 @@ fail() {
   screen | sed 's/^/  | /' >&2
   failures=$((failures + 1))
 }
-screen() { tm capture-pane -p -t t; }
-cursor() { tm display -p -t t '#{cursor_x},#{cursor_y}'; }
-keys() { tm send-keys -t t "$@"; }
-line() { tm send-keys -t t -l "$1"; tm send-keys -t t Enter; }
+screen() { screen_text; }
+cursor() { pane_cursor; }
+keys() { tmux_keys "$@"; }
+line() { type_line "$1"; }
 
-# expect_row N TEXT WHAT: within 10 s, row N of the pane reads TEXT (trailing blanks dropped).
-expect_row() {
-  local i got
-  for ((i = 0; i < 200; i++)); do
-    got=$(screen | sed -n "$1p" | sed 's/ *$//')
-    [[ $got == "$2" ]] && return 0
-    sleep 0.05
-  done
-  fail "$3: row $1 is '$got', not '$2'"
-}
-expect() {  # expect REGEX WHAT: within 10 s, some row matches
-  local i
-  for ((i = 0; i < 200; i++)); do
-    screen | grep -Eq -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "$2: no row matches /$1/"
-}
-
-expect_screen() {  # expect_screen TEXT WHAT: within 10 s, the whole pane reads TEXT
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [[ $(screen) == "$1" ]] && return 0
-    sleep 0.05
-  done
-  fail "$2"
-}
-source "$(dirname "$0")/../shell/process_state.sh"
-calc_pid() { pgrep -P "$(tm display -p -t t '#{pane_pid}')" -x quirnel3 | head -n 1; }
+row_reads() { [[ $(screen_row "$1") == "$2" ]]; }
+some_row_matches() { screen | grep -Eq -- "$1"; }
+screen_reads() { [[ $(screen) == "$1" ]]; }
+# expect_row N TEXT WHAT: row N of the pane comes to read TEXT (trailing blanks dropped).
+expect_row() { tmux_wait_until row_reads "$1" "$2" || fail "$3: row $1 is '$(screen_row "$1")', not '$2'"; }
+# expect REGEX WHAT: some row comes to match.
+expect() { tmux_wait_until some_row_matches "$1" || fail "$2: no row matches /$1/"; }
+# expect_screen TEXT WHAT: the whole pane comes to read TEXT.
+expect_screen() { tmux_wait_until screen_reads "$1" || fail "$2"; }
+calc_pid() { pane_program_pid quirnel3; }
 # expect_state R|S WHAT: the calculator is seen computing (R) or waiting (S).
 expect_state() {
   process_state_seen "$1" calc_pid || fail "$2: the calculator's process is not in state $1"
@@ -62,14 +42,10 @@ prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
 
 # Starts the calculator from a shell in a fresh 80x25 pane and passes its title screen.
 start() {
-  tm kill-server 2>/dev/null
-  sessions=$((sessions + 1))
-  socket=calc-terminal-$$-$sessions
-  # The calculator's line history goes to the scratch folder, never to the real home.
-  tm new-session -d -x 80 -y 25 -s t "env PS1='$ ' HISTFILE=/dev/null XDG_STATE_HOME=$PWD/state bash --norc --noprofile"
-  tm set-option -t t window-size manual 2>/dev/null
-  expect '^\$' "the shell starts"
-  line "clear; $CALC; echo \"rc=\$?\""
+  # The calculator's line history goes to the scratch folder, never to the real home. No kept
+  # session is offered (calc_kept_session_test.sh): the title is the bare one.
+  tmux_start 80 25 || fail "the shell starts"
+  line "clear; QUIRNEL3_SESSION=off $CALC; echo \"rc=\$?\""
   expect_row 1 '          QUIRNEL3--- A CALCULATOR FOR COMPLEX NUMBERS' "the title screen"
   expect_row 4 'PRESS ANY KEY' "the title waits for a key"
   keys x

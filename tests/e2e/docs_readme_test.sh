@@ -67,32 +67,24 @@ trim() { sed -e ':a' -e '/^\n*$/{$d;N;ba' -e '}'; }
 # in_terminal WHAT INPUT SHOWN FOLDER: quirnel3 in a real terminal (a tmux pane of 80x25), given the
 # lines of INPUT as keys, comes to show the screen SHOWN, as its frames in stream mode do.
 # Each terminal gets a tmux server of its own, ended when the check is done.
-sessions=0 socket=none
-tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null' EXIT
-pane() { tm capture-pane -p -t readme | sed 's/ *$//' | trim; }
+source "$source/tests/shell/tmux.sh"
+trap tmux_stop EXIT
+pane() { screen_text | sed 's/ *$//' | trim; }
+title_shown() { pane | grep -q '^PRESS ANY KEY$'; }
+pane_is() { pane > terminal.txt && cmp -s "$1" terminal.txt; }
 in_terminal() {
-  local line i
-  sessions=$((sessions + 1)) socket=docs-readme-$$-$sessions
+  local line
   # The line history of these sessions goes to the scratch folder, never to the real home.
-  tm new-session -d -x 80 -y 25 -s readme -c "$4" "env XDG_STATE_HOME=$PWD/state $build/quirnel3; sleep 60" ||
+  tmux_start 80 25 "cd '$4' && env XDG_STATE_HOME='$PWD/state' '$build/quirnel3'; sleep 60" ||
     { fail "$1: tmux does not start"; return; }
-  for ((i = 0; i < 200; i++)); do pane | grep -q '^PRESS ANY KEY$' && break; sleep 0.05; done
-  tm send-keys -t readme x
-  while IFS= read -r line; do
-    tm send-keys -t readme -l -- "$line"
-    tm send-keys -t readme Enter
-  done < "$2"
-  for ((i = 0; i < 200; i++)); do
-    pane > terminal.txt
-    cmp -s "$3" terminal.txt && break
-    sleep 0.05
-  done
-  cmp -s "$3" terminal.txt || {
+  tmux_wait_until title_shown
+  tmux_keys x
+  while IFS= read -r line; do type_line "$line"; done < "$2"
+  tmux_wait_until pane_is "$3" || {
     fail "$1: a terminal does not show that screen (- shown, + terminal):"
     diff -u "$3" terminal.txt >&2
   }
-  tm kill-server 2>/dev/null
+  tmux_stop
 }
 
 # compare WHAT EXPECTED GOT

@@ -26,7 +26,7 @@ for args in "--bogus:--bogus" "FILE:FILE" "--help --version:--version" "--versio
             "--help -e:-e" "-e --version:-e"; do
   named=${args#*:} args=${args%%:*}
   set +e
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # the words of the command line
   "$editor" $args > out.txt 2> err.txt < /dev/null
   rc=$?
   set -e

@@ -7,35 +7,27 @@ editor=$1/plovan3
 [[ -x $editor ]] || { echo "plovan3 not built"; exit 77; }
 command -v tmux > /dev/null || { echo "tmux not installed"; exit 77; }
 
-socket=plovan3_term_$$
-session=editor
-tmux_() { tmux -L "$socket" "$@"; }
-cleanup() { tmux_ kill-server 2> /dev/null || true; }
-trap cleanup EXIT
+source "$(dirname "$0")/../shell/tmux.sh"
+trap tmux_stop EXIT
 
 fail() {
   echo "FAIL: $*"
   echo "--- screen:"
-  tmux_ capture-pane -p -t "$session" 2> /dev/null || true
+  screen_text 2> /dev/null || true
   exit 1
 }
-screen() { tmux_ capture-pane -p -t "$session"; }
+shows_line() { screen_text | sed 's/ *$//' | grep -qxF -- "$1"; }
 # Waits until the screen shows the text on a line of its own (trailing blanks aside).
-wait_for() {
-  for _ in $(seq 1 100); do
-    if screen | sed 's/ *$//' | grep -qxF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the screen never showed: $1"
-}
-keys() { tmux_ send-keys -t "$session" "$@"; }
+wait_for() { tmux_wait_until shows_line "$1" || fail "the screen never showed: $1"; }
+keys() { tmux_keys "$@"; }
+# The editor's exit code, written by the pane's command when it ends.
+editor_ended() { [[ -s exit_code ]]; }
 
 # A save file of two steps, ABC and the end step; the rest of the record zero bytes.
 { printf '\003ABC\0\0\0\0\0\0\0\0\0\002! '; head -c $((2042 - 16)) /dev/zero; } > TERM.QXF
 [[ $(stat -c %s TERM.QXF) == 2042 ]] || fail "the test file is not 2042 bytes"
 
-tmux_ -f /dev/null new-session -d -x 80 -y 25 -s "$session" \
-  "cd '$PWD' && '$editor'; echo \$? > exit_code; sleep 30"
+tmux_start 80 25 "cd '$PWD' && '$editor'; echo \$? > exit_code; sleep 30"
 wait_for 'Enter Filename without Extension'
 keys TERM Enter
 wait_for 'TERM.QXF now loaded.'
@@ -74,20 +66,18 @@ wait_for 'Write changes to disk file TERM.QXF ? <Y> or <N>.'
 keys y
 wait_for 'To end this program answer FIN for filename.'
 keys FIN Enter
-for _ in $(seq 1 50); do [[ -s exit_code ]] && break; sleep 0.1; done
+tmux_wait_until editor_ended
 [[ $(cat exit_code 2> /dev/null) == 0 ]] || fail "plovan3 did not end with exit code 0"
 
 [[ $(stat -c %s TERM.QXF) == 2042 ]] || fail "the written file is not 2042 bytes"
 [[ $(od -An -tu1 -N 7 TERM.QXF | xargs) == '6 83 84 79 32 53 32' ]] || fail "step 1 is not STO 5 (with its blank)"
 [[ $(od -An -tu1 -j 13 -N 3 TERM.QXF | xargs) == '2 33 32' ]] || fail "the end step moved"
 rm -f exit_code
-tmux_ kill-session -t "$session"
-tmux_ -f /dev/null new-session -d -x 80 -y 25 -s "$session" \
-  "cd '$PWD' && '$editor'; echo \$? > exit_code; sleep 30"
+tmux_start 80 25 "cd '$PWD' && '$editor'; echo \$? > exit_code; sleep 30"
 wait_for 'Enter Filename without Extension'
 keys TERM Enter
 wait_for 'TERM.QXF now loaded.'
 keys C-c
-for _ in $(seq 1 50); do [[ -s exit_code ]] && break; sleep 0.1; done
+tmux_wait_until editor_ended
 [[ $(cat exit_code 2> /dev/null) == 0 ]] || fail "Ctrl-C without unsaved edits did not end plovan3 with 0"
 echo "terminal sessions passed"

@@ -10,7 +10,7 @@ require_tmux
 odd_texts=($'\xc3\xa9\xe2\x82\xac' $'\xe9\xff' $'\x01\x02' $'\x1b[2J' $'\t\x7f' $'\x1b]0;X\x07' $'A\rB')
 
 # ---- Stream mode: the calculator --------------------------------------------------------------
-mkdir calc && cd calc
+mkdir calc && cd calc || exit 1
 input='\n1 2\n'
 for t in "${odd_texts[@]}"; do
   input+="$t\n"            # as a command line
@@ -28,14 +28,14 @@ check "calculator: every frame has 25 rows of at most 80 bytes" frames_fit calc.
 check "calculator: goes on (1 2 + 3 4 = 4 6)" grep -q '^ 4.0000000000E+00 6.0000000000E+00$' calc.out
 # Bytes above 127 make names; a control byte, like '/', names no file: FILE ERROR, FILE NOT FOUND.
 check "calculator: only the names without a control byte are saved, under their own bytes" \
-  [ "$(LC_ALL=C ls | LC_ALL=C grep -c '\.QXF$')" = 2 -a -f "${odd_texts[0]}.QXF" -a -f "${odd_texts[1]}.QXF" ]
+  [ "$(LC_ALL=C find . -maxdepth 1 -name '*.QXF' -printf x | wc -c)" = 2 -a -f "${odd_texts[0]}.QXF" -a -f "${odd_texts[1]}.QXF" ]
 check "calculator: each name with a control byte refused" \
   [ "$(grep -c '^!! FILE ERROR !!$' calc.out):$(grep -c '^!! FILE NOT FOUND !!$' calc.out)" = "12:7" ]
 check "calculator: a name cut short by a NUL writes no other file" [ "$(cat A)" = precious ]
 cd ..
 
 # ---- Stream mode: the editor ------------------------------------------------------------------
-mkdir editor && cd editor
+mkdir editor && cd editor || exit 1
 make_record PROG.QXF "1 2 " "! "
 input=''
 for t in "${odd_texts[@]}"; do input+="$t\n\n"; done   # file names: not found, any key

@@ -15,7 +15,7 @@ ends_cleanly() {
   local program=$1 name=$2 input=$3 out="out-$2"
   run_stream "$program" "$out" "$input"
   local files
-  files=$(ls -A | grep -v '^out-' | sort | tr '\n' ' ')
+  files=$(find . -mindepth 1 -maxdepth 1 ! -name 'out-*' -printf '%f\n' | sort | tr '\n' ' ')
   if [[ $status -ne 0 ]]; then
     fail "$name: exit code $status"
   elif [[ $files != "EMPTY.QXF PROG.QXF original " ]] || ! cmp -s PROG.QXF original; then

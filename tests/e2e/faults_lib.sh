@@ -4,11 +4,10 @@
 # Stream mode: a program whose standard input is not a terminal writes, before every read and
 # every timed wait, the screen as a frame: 25 rows, then a line holding only a form feed.
 
+# shellcheck shell=bash
 set -uo pipefail
-BUILD=$1
-SOURCE=$2
-CALC=$BUILD/quirnel3
-EDITOR=$BUILD/plovan3
+# shellcheck disable=SC2034  # BUILD, SOURCE, CALC, EDITOR: for the tests that source this file
+BUILD=$1 SOURCE=$2 CALC=$1/quirnel3 EDITOR=$1/plovan3
 FF=$'\f'
 failures=0
 source "$(dirname "${BASH_SOURCE[0]}")/../shell/process_state.sh"
@@ -93,6 +92,7 @@ session_step() {
   session_send "$1"
   session_wait_frames $((n + 1))
 }
+# shellcheck disable=SC2034  # status: the tests read it
 session_end() {
   exec 7>&-
   status=0
@@ -118,43 +118,9 @@ random_bytes() {
 }
 
 # ---- Terminal sessions under tmux --------------------------------------------------------------
-# Each test uses a tmux server of its own; the pane runs a plain shell in which the programs start.
-
-# Each session gets a server of its own, on a fresh socket.
-tmux_sessions=0
-tmux_socket="qx-faults-$$-0"
-tmux_() { tmux -L "$tmux_socket" -f /dev/null "$@"; }
-tmux_start() {  # tmux_start COLUMNS ROWS
-  tmux_stop
-  tmux_sessions=$((tmux_sessions + 1))
-  tmux_socket="qx-faults-$$-$tmux_sessions"
-  # A plain shell; a sanitizer build's report settings go along.
-  local keep=()
-  [[ -n ${ASAN_OPTIONS:-} ]] && keep+=("ASAN_OPTIONS=$ASAN_OPTIONS")
-  [[ -n ${UBSAN_OPTIONS:-} ]] && keep+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-  tmux_ new-session -d -s t -x "$1" -y "$2" \
-    "env -i PATH=$PATH HOME=$PWD XDG_STATE_HOME=$PWD/state TERM=screen PS1='$ ' ${keep[*]} bash --norc --noprofile"
-  tmux_ set-option -g status off >/dev/null
-  tmux_ resize-window -t t -x "$1" -y "$2" 2>/dev/null || true
-  tmux_wait_for '$'
-}
-tmux_stop() { tmux_ kill-server 2>/dev/null || true; }
-screen_text() { tmux_ capture-pane -p -t t; }
-# tmux_wait_for TEXT: waits until the pane shows TEXT.
-pane_shows() { screen_text | grep -qF -- "$1"; }
-tmux_wait_for() {
-  poll_until 30 pane_shows "$1" && return 0
-  echo "--- pane, waiting for: $1" >&2
-  screen_text >&2
-  return 1
-}
-type_line() { tmux_ send-keys -t t -l -- "$1"; tmux_ send-keys -t t Enter; }
-# pane_pid_of NAME: the id of the program NAME running in the pane.
-pane_program_pid() {
-  local shell
-  shell=$(tmux_ display-message -p -t t '#{pane_pid}')
-  pgrep -P "$shell" -x "$1" | head -n 1
-}
+# Each session uses a tmux server of its own; the pane runs a plain shell in which the programs
+# start (tests/shell/tmux.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../shell/tmux.sh"
 # The shell of the pane is usable again and its terminal is in cooked mode with echo.
 shell_restored() {
   tmux_ send-keys -t t C-u

@@ -23,7 +23,11 @@ edit_with() {
   session_send FIN
   session_end
 }
-no_leftovers() { [[ $(ls -A | grep -vE '^(PROG.QXF|loaded|expected|other|editor.out.*|session.in)$' | wc -l) == 0 ]]; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
+no_leftovers() {
+  [[ $(find . -mindepth 1 -maxdepth 1 -printf '%f\n' |
+       grep -cvE '^(PROG.QXF|loaded|expected|other|editor.out.*|session.in)$') == 0 ]]
+}
 
 edit_with 'cp other new && mv new PROG.QXF' Y
 check "replaced, Y: exit code 0" [ "$status" = 0 ]

@@ -8,7 +8,9 @@ require_programs "$CALC" "$EDITOR"
 require_tmux
 trap 'tmux_stop' EXIT
 
-make_record PROG.QXF $(for i in $(seq 1 70); do echo "S$i"; done) "! "
+steps=()
+for ((i = 1; i <= 70; i++)); do steps+=("S$i"); done
+make_record PROG.QXF "${steps[@]}" "! "
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
 entry=' 1.0000000000E+00 2.0000000000E+00'
 
@@ -19,31 +21,34 @@ start_calc() {  # start_calc COLUMNS ROWS
   tmux_ send-keys -t t Enter
   tmux_wait_for "${prompt:0:$1}"
 }
-row() { screen_text | sed -n "$1p"; }
-# wait_until_screen_leaves TEXT: within 5 s, a screen ending in the key prompt, without TEXT.
+row() { screen_row "$1"; }
+without_trailing_blanks() { echo "${1%"${1##*[! ]}"}"; }
+# shellcheck disable=SC2317  # run through tmux_wait_until, which shellcheck does not follow
+left_for_key_prompt() {
+  local shown
+  shown=$(screen_text)
+  [[ $shown != *"$1"* && $shown == *"PRESS ANY KEY TO CONTINUE"* ]]
+}
+# wait_until_screen_leaves TEXT: a screen ending in the key prompt, without TEXT.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 wait_until_screen_leaves() {
-  local i shown
-  for ((i = 0; i < 100; i++)); do
-    shown=$(screen_text)
-    [[ $shown != *"$1"* && $shown == *"PRESS ANY KEY TO CONTINUE"* ]] && return 0
-    sleep 0.05
-  done
+  tmux_wait_until left_for_key_prompt "$1" && return 0
   echo "--- the screen still shows '$1':" >&2
   screen_text >&2
   return 1
 }
-# wait_for_row N TEXT: within 5 s, row N reads TEXT (trailing blanks aside).
+# shellcheck disable=SC2317  # run through tmux_wait_until, which shellcheck does not follow
+row_reads() { [[ $(row "$1") == "$(without_trailing_blanks "$2")" ]]; }
+# wait_for_row N TEXT: row N comes to read TEXT (trailing blanks aside).
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 wait_for_row() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(row "$1" | sed 's/ *$//') == "$(sed 's/ *$//' <<<"$2")" ]] && return 0
-    sleep 0.05
-  done
+  tmux_wait_until row_reads "$1" "$2" && return 0
   echo "--- row $1 is not '$2':" >&2
   screen_text >&2
   return 1
 }
 # Nothing on screen beyond column 80 or row 25.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 nothing_beyond_80x25() {
   screen_text | awk 'NR > 25 && $0 != "" { bad = 1 } length($0) > 80 { bad = 1 } END { exit bad }'
 }
@@ -94,7 +99,7 @@ check "40x10 editor: the shell is usable" shell_restored
 
 # ---- 200x60 -----------------------------------------------------------------------------------
 if start_calc 200 60; then
-  check "200x60: the prompt at the top left" [ "$(row 1 | sed 's/ *$//')" = "$(sed 's/ *$//' <<<"$prompt")" ]
+  check "200x60: the prompt at the top left" [ "$(row 1)" = "$(without_trailing_blanks "$prompt")" ]
   type_line "1 2"
   tmux_wait_for "$entry"
   check "200x60: the entry on row 3 from column 1" [ "$(row 3)" = "$entry" ]

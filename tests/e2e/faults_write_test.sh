@@ -14,13 +14,14 @@ make_old_file() {
 }
 
 # only_files DIR NAME...: DIR holds exactly these entries (no temporary file left over).
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 only_files() {
   local dir=$1
   shift
   local want have
   want=$(printf '%s\n' "$@" | sort)
-  have=$(ls -A "$dir" | sort)
-  [[ $want == "$have" ]] || { echo "files in $dir: $(echo $have)" >&2; return 1; }
+  have=$(find "$dir" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
+  [[ $want == "$have" ]] || { echo "files in $dir: ${have//$'\n'/ }" >&2; return 1; }
 }
 
 # calc_save_fails DIR WHAT NAME...: in DIR, SAV onto each NAME shows "!! FILE ERROR !!", and a

@@ -10,8 +10,9 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 "$build/tests/golden/make_golden" 20261225 script.txt table.txt || fail "make_golden failed"
 "$build/tests/golden/make_golden" 20261225 again.txt again-table.txt
-cmp -s script.txt again.txt && cmp -s table.txt again-table.txt ||
+if ! cmp -s script.txt again.txt || ! cmp -s table.txt again-table.txt; then
   fail "the same seed gives other files"
+fi
 "$build/tests/golden/make_golden" 7 other.txt other-table.txt
 cmp -s script.txt other.txt && fail "another seed gives the same session"
 
@@ -25,7 +26,7 @@ for command in EXP LN SQRT SIN COS SINH COSH 1/ + - '\*' / SWAP DUP 'SWI [0-9]' 
 done
 awk 'length($0) > 37 { print "FAIL: line " NR " is longer than 37 characters: " $0; exit 1 }' script.txt || failures=$((failures + 1))
 # Every save file written is a whole record; the stores shown in polar form appear on the screen.
-saved=$(ls reference/session/*.QXF 2>/dev/null | wc -l)
+saved=$(find reference/session -maxdepth 1 -name '*.QXF' -printf x 2>/dev/null | wc -c)
 [[ $saved -ge 20 ]] || fail "only $saved save files written"
 for file in reference/session/*.QXF; do
   [[ $(stat -c %s "$file") -eq 2042 ]] || fail "$file does not hold 2042 bytes"

@@ -79,9 +79,11 @@ if ! cmp -s "$reference/frames.txt" "$results/frames.txt"; then
 fi
 
 # The save files: the same names, the same bytes.
-saved=$(cd "$reference/session" && ls)
+names_in() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort; }
+saved=$(names_in "$reference/session")
 [[ -n $saved ]] || differ "the reference session wrote no save file"
-[[ $saved == "$(cd "$results/session" && ls)" ]] || differ "other save files were written: $(cd "$results/session" && ls | tr '\n' ' ')"
+written=$(names_in "$results/session")
+[[ $saved == "$written" ]] || differ "other save files were written: ${written//$'\n'/ }"
 for file in $saved; do
   if ! cmp -s "$reference/session/$file" "$results/session/$file"; then
     differ "the save file $file differs: $(cmp "$reference/session/$file" "$results/session/$file" 2>&1 | head -n 1)"

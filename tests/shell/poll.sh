@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the shell tests: the one way they wait for something to happen.
 # poll_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds (status 0) or SECONDS
 # of wall-clock time have passed (status 1). The limit is a time, not a number of looks, and is

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests in a real terminal.
 source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 # process_state_seen STATE COMMAND...: within 30 s, the process whose id COMMAND prints is seen in
