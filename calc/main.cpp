@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
   console.reset();  // the terminal is itself again before anything more is said
   stateFolder.Report();
   session.Report();
+  // A session ended by a signal (a hangup, SIGTERM) ended by its ordinary way out; the parent
+  // still learns that the signal ended it.
   if (StopSignalArrived() != 0) EndByStopSignal();
   return outputFinished ? exitCode : 1;
 }

@@ -1,6 +1,7 @@
 #include "console/terminal_console.h"
 
 #include <curses.h>
+#include <csignal>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -121,7 +122,10 @@ void EndCursesAtExit() {
 // ---- Typed-ahead keys --------------------------------------------------------------------------
 
 void TerminalConsole::KeyQueue::Push(int key) {
-  if (count_ == kCapacity) return;
+  if (count_ == kCapacity) {
+    if (key == kCtrlC || key == kEsc) stopOverflowed_ = true;
+    return;
+  }
   keys_[(first_ + count_) % kCapacity] = key;
   ++count_;
   if (key == kCtrlC || key == kEsc) ++stops_;
@@ -135,7 +139,16 @@ int TerminalConsole::KeyQueue::Pop() {
   return key;
 }
 
+void TerminalConsole::KeyQueue::Clear() {
+  first_ = count_ = stops_ = 0;
+  stopOverflowed_ = false;
+}
+
 bool TerminalConsole::KeyQueue::TakeStop() {
+  if (stopOverflowed_) {  // every key held was typed before it
+    Clear();
+    return true;
+  }
   if (stops_ == 0) return false;
   for (;;) {
     const int key = Pop();
@@ -172,6 +185,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
     return nullptr;
   }
   set_term(screen);
+  WatchHangup();
   raw();  // Ctrl-C, Ctrl-Z and the flow-control keys arrive as keys
   noecho();
   nonl();
@@ -338,14 +352,20 @@ int TerminalConsole::ReadAfterEscape() {
 
 int TerminalConsole::NextKey() {
   if (!typedAhead_.empty()) return typedAhead_.Pop();
-  // A stop signal, also one that came before the wait, ends the input: the program ends as at the
-  // end of input.
-  for (int failed = 0; failed < 100 && StopSignalArrived() == 0; ++failed) {
+  for (int failed = 0; failed < 100; ++failed) {
+    NoteIfGone();  // a signal, also one that came before this wait, or half a key sequence
+    if (gone_) break;
     const int key = ReadTerminal(-1);
     if (key != ERR) return key;
-    if (InputGone()) break;  // else a signal woke the wait, or half a key sequence came
   }
+  gone_ = true;
   return kNoInput;
+}
+
+// A hangup, and the stop signals once the program watches them, end the input: the program then
+// ends by its ordinary way out, keeping what it keeps.
+void TerminalConsole::NoteIfGone() {
+  if (StopSignalArrived() != 0 || InputGone()) gone_ = true;
 }
 
 void TerminalConsole::TakePendingKeys() {
@@ -488,13 +508,14 @@ void TerminalConsole::Wait(int milliseconds) {
 }
 
 bool TerminalConsole::StopRequested() {
-  if (StopSignalArrived() != 0) return true;
-  if (typedAhead_.TakeStop()) return true;
+  if (gone_ || typedAhead_.TakeStop()) return true;
   if (++stopAsks_ < kAsksPerClockLook) return false;
   stopAsks_ = 0;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastLook_ < kKeyboardLookInterval) return false;
   lastLook_ = now;
+  NoteIfGone();
+  if (gone_) return true;
   TakePendingKeys();
   return typedAhead_.TakeStop();
 }
