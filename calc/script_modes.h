@@ -5,7 +5,8 @@
 //                            read from the DATA files or standard input, one data line for each
 //                            data-entry pause; each replay on an empty stack, the stores carried
 //                            over; blank lines and lines starting with "#" skipped;
-//   --polar                  results as amplitude and phase (radians, in (-pi, pi]).
+//   --polar                  results as amplitude and phase (radians, in (-pi, pi]);
+//   --exact                  each number as the shortest text that reads back to its bits.
 // No title screen and no frames are written. -e and --batch print X1 once at the end, --run
 // after each replay, as one line "RE IM" (the calculator's number forms without their leading
 // blank), nothing (an empty line for --run) when the stack is empty. A key read takes Enter; a
@@ -26,6 +27,7 @@ struct ScriptOptions {
   enum class Mode { kScreen, kLines, kBatch, kRun };
   Mode mode = Mode::kScreen;  // kScreen: no scripting option, the terminal or the stream mode
   bool polar = false;
+  bool exact = false;  // numbers as FormatRealExact gives them
   const char* saveName = nullptr;  // --run NAME
   // The steps a replay may carry out without a data pause before it is ended (0: no limit).
   long long stepLimit = 10'000'000;
