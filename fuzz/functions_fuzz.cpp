@@ -33,6 +33,8 @@ const Function kFunctions[] = {
     {"TAN", ComplexFunctionId::kTan, ComplexTan},
     {"TANH", ComplexFunctionId::kTanh, ComplexTanh},
     {"ATAN", ComplexFunctionId::kAtan, ComplexAtan},
+    {"ASIN", ComplexFunctionId::kAsin, ComplexAsin},
+    {"ACOS", ComplexFunctionId::kAcos, ComplexAcos},
     {"TOPOLD", ComplexFunctionId::kPolarDegrees, PolarDegreesAsComplex},
     {"TOREC", ComplexFunctionId::kFromPolar, FromPolarOfParts},
     {"TORECD", ComplexFunctionId::kFromPolarDegrees, FromPolarDegreesOfParts},

@@ -50,6 +50,10 @@ Complex ComplexTanh(Complex z);
 // The principal arctangent: real part in [-pi/2, pi/2], pi/2 on the cuts |y| > 1 of the imaginary
 // axis; ATAN(+-i) is the fault.
 Complex ComplexAtan(Complex z);
+// The principal inverse sine and cosine, cuts on the real axis beyond +-1, where a zero imaginary
+// part counts as +0: ASIN(2) = pi/2 + 1.317i, ACOS(2) = 0 - 1.317i.
+Complex ComplexAsin(Complex z);
+Complex ComplexAcos(Complex z);
 
 // The amplitude |z| and the phase of z, in (-pi, pi]; 0+0i gives 0 and 0.
 struct Polar {

@@ -490,6 +490,10 @@ const Goal kGoals[] = {
     {"complex_tanh", "MPC40", 0.2, "5 x faster than MPC"},
     {"complex_atan", kNanoseconds, 600, "at most 600 ns"},
     {"complex_atan", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_asin", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_asin", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_acos", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_acos", "MPC40", 0.2, "5 x faster than MPC"},
     {"whole_exp", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_ln", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_sqrt", "MPC40", kReportedOnly, "whole range, reported"},
@@ -506,6 +510,8 @@ const Goal kGoals[] = {
     {"whole_tan", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_tanh", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_atan", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_asin", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_acos", "MPC40", kReportedOnly, "whole range, reported"},
 };
 
 // Records the time per iteration of every run beside the usual console output (or, quiet,
@@ -601,7 +607,8 @@ void RegisterComplexFunctions() {
                    {"torec", FromPolarOfParts, MpcFromPolar<false>},
                    {"torecd", FromPolarDegreesOfParts, MpcFromPolar<true>},
                    {"tan", ComplexTan, mpc_tan},    {"tanh", ComplexTanh, mpc_tanh},
-                   {"atan", ComplexAtan, mpc_atan}};
+                   {"atan", ComplexAtan, mpc_atan}, {"asin", ComplexAsin, mpc_asin},
+                   {"acos", ComplexAcos, mpc_acos}};
   const std::pair<const char*, ComplexArguments> sets[] = {
       {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};
   for (const auto& [prefix, which] : sets) {

@@ -96,6 +96,29 @@ TEST(ExactCases, Tangents) {
   for (const ExactCase& c : cases) ExpectExact(c);
 }
 
+// Zero components, and the signs on the cuts of the real axis (a zero imaginary part is +0).
+TEST(ExactCases, InverseSinesAndCosines) {
+  const ExactCase cases[] = {
+      {"ASIN(0)", ComplexAsin(kComplexZero), C(0, 0)},
+      {"ASIN(0.5+0i): im", Im(ComplexAsin(C(0.5L, 0)).im), C(0, 0)},
+      {"ASIN(1+0i)", ComplexAsin(C(1, 0)), Re(kNearestHalfPi)},
+      {"ASIN(-1+0i)", ComplexAsin(C(-1, 0)), Re(RealNeg(kNearestHalfPi))},
+      {"ASIN(0+3i): re", Re(ComplexAsin(C(0, 3)).re), C(0, 0)},
+      {"ASIN(2+0i): re", Re(ComplexAsin(C(2, 0)).re), Re(kNearestHalfPi)},
+      {"ACOS(1+0i)", ComplexAcos(C(1, 0)), C(0, 0)},
+      {"ACOS(-1+0i)", ComplexAcos(C(-1, 0)), Re(kNearestPi)},
+      {"ACOS(0)", ComplexAcos(kComplexZero), Re(kNearestHalfPi)},
+      {"ACOS(0.5+0i): im", Im(ComplexAcos(C(0.5L, 0)).im), C(0, 0)},
+      {"ACOS(2+0i): re", Re(ComplexAcos(C(2, 0)).re), C(0, 0)},
+      {"ACOS(0-3i): re", Re(ComplexAcos(C(0, -3)).re), Re(kNearestHalfPi)},
+  };
+  for (const ExactCase& c : cases) ExpectExact(c);
+  EXPECT_FALSE(RealIsNegative(ComplexAsin(C(2, 0)).im));
+  EXPECT_FALSE(RealIsNegative(ComplexAsin(C(-2, 0)).im));
+  EXPECT_TRUE(RealIsNegative(ComplexAcos(C(2, 0)).im));
+  EXPECT_TRUE(RealIsNegative(ComplexAcos(C(-2, 0)).im));
+}
+
 TEST(ExactCases, PolesFault) {
   for (const Complex z : {C(0, 1), C(0, -1)}) {
     ClearArithmeticFault();
