@@ -64,6 +64,11 @@ Polar PolarForm(Complex z);
 Real48 ComplexAbs(Complex z);  // |z|, the amplitude of PolarForm
 Real48 ComplexArg(Complex z);  // the phase of PolarForm: in (-pi, pi], 0 for 0 + 0i
 
+// POW: base to the power exponent, exp(exponent ln base) on the principal logarithm (phase in
+// (-pi, pi]). 0 to a power of positive real part is 0, 0^0 is 1, other powers of 0 fault; exact
+// results are exact, those on a rounding midpoint included.
+Complex ComplexPow(Complex base, Complex exponent);
+
 // TOREC: amplitude cos phase + i amplitude sin phase, each component rounded once.
 Complex FromPolar(Real48 amplitude, Real48 phase);
 // TOPOLD and TORECD: PolarForm and FromPolar with the phase in degrees, in (-180, 180]. A phase

@@ -226,7 +226,7 @@ void WriteTable(Draw& d, std::FILE* out) {
                                              "csinh", "ccosh",  "crecip", "polar", "polard",
                                              "torec", "torecd", "ctan",   "ctanh", "catan",
                                              "casin", "cacos"};
-  const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv"};
+  const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv", "cpow"};
   constexpr int kEach = 1500;
   for (const std::string& f : real1) {
     for (int i = 0; i < kEach; ++i) std::fprintf(out, "%s %s\n", f.c_str(), Image(d).c_str());

@@ -6,7 +6,7 @@
 // two images (re, im).
 //   add sub mul div            two real operands
 //   sqrt exp ln sin cos atan   one real operand
-//   cadd csub cmul cdiv        two complex operands
+//   cadd csub cmul cdiv cpow   two complex operands (cpow: base, exponent)
 //   cexp cln csqrt csin ccos csinh ccosh crecip polar   one complex operand
 //   polard torec torecd ctan ctanh catan casin cacos   one complex operand (torec: amplitude
 //                              and phase)
@@ -95,6 +95,7 @@ const Operation kOperations[] = {
     {"csub", 4, nullptr, nullptr, nullptr, ComplexSub},
     {"cmul", 4, nullptr, nullptr, nullptr, ComplexMul},
     {"cdiv", 4, nullptr, nullptr, nullptr, ComplexDiv},
+    {"cpow", 4, nullptr, nullptr, nullptr, ComplexPow},
     {"cexp", 2, nullptr, nullptr, ComplexExp, nullptr},
     {"cln", 2, nullptr, nullptr, ComplexLn, nullptr},
     {"csqrt", 2, nullptr, nullptr, ComplexSqrt, nullptr},
