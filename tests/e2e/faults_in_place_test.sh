@@ -30,6 +30,7 @@ chmod 0555 "$place/ro"
 # of 1024 bytes (SIGXFSZ ignored, as a shell that traps it leaves it), standard input from a file.
 # The frames go through a pipe to a reader outside the limit, which binds only the program.
 run_as() {
+  # shellcheck disable=SC2059  # INPUT is a printf format by design
   printf "$4" >"$3.in"
   local here=$PWD
   (cd "$place/ro" && ulimit -f "$1" && trap '' XFSZ &&
