@@ -150,7 +150,9 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
   if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, state_.program);
   state_.line = PadTypedLine(typed);
   lineTyped_ = true;
-  if (typed.size() > static_cast<std::size_t>(kLineCapacity)) return Refuse(RefusalKind::kLineTooLong);
+  if (typed.size() > static_cast<std::size_t>(kLineCapacity)) {
+    return Refuse(RefusalKind::kLineTooLong);
+  }
   // Once 50 steps are recorded, a line that does not end the recording ends it all the same and
   // is refused, so that it is seen and can be typed again.
   if (state_.memorizing && state_.stepCounter >= kLastRecordedStep && state_.line.view() != "! ") {

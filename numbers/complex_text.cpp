@@ -44,7 +44,8 @@ ComplexParse ParseComplex(std::string_view text, PairRules rules) {
   std::string_view word;
   std::size_t start = 0;
   Complex value = kComplexZero;
-  if (!words.Next(word, start)) return Fault(value, PairFault::kFirstNotNumber, words.EndPosition());
+  if (!words.Next(word, start))
+    return Fault(value, PairFault::kFirstNotNumber, words.EndPosition());
   const RealParse re = ParseReal(word);
   if (re.errorPosition != 0) {
     return Fault(value, PairFault::kFirstNotNumber, PositionIn(start, re.errorPosition));

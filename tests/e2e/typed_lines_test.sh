@@ -47,6 +47,11 @@ case_ "-e: a line over 37 characters is refused whole" 1 '' '' \
   'quirnel3: line 1: LINE OVER 37 CHARACTERS' -e "$long"
 case_ "--batch: the same" 1 "$long"$'\n1 1\n' "$one $one" \
   'quirnel3: line 1: LINE OVER 37 CHARACTERS' --batch
+printf '\n%s\n1 1\nFIN\n' "$long" > long.in
+"$CALC" < long.in > long.out 2>&1 || fail "stream mode: a long line ends it with status $?"
+grep -qx '!! LINE OVER 37 CHARACTERS !!' long.out || fail "stream mode: the long line is not refused"
+grep -qx ' 1.0000000000E+00 1.0000000000E+00' long.out || fail "stream mode: the next line is lost"
+grep -q '2.0000000000E+00' long.out && fail "stream mode: the long line was cut and carried out"
 case_ "-e: a line of 37 characters is carried out" 0 '' "$(printf '1.%.0s' 1)1111111111E+35 $zero" '' \
   -e "$(printf '1%.0s' {1..36})"
 case_ "a step over 12 characters is refused, nothing recorded" 1 '' "$one $zero" \
