@@ -352,17 +352,20 @@ int TerminalConsole::ReadAfterEscape() {
 
 int TerminalConsole::NextKey() {
   if (!typedAhead_.empty()) return typedAhead_.Pop();
-  for (int failed = 0; failed < 100 && !gone_; ++failed) {
+  for (int failed = 0; failed < 100; ++failed) {
+    NoteIfGone();  // a signal, also one that came before this wait, or half a key sequence
+    if (gone_) break;
     const int key = ReadTerminal(-1);
     if (key != ERR) return key;
-    NoteIfGone();  // else a signal woke the wait, or half a key sequence came
   }
   gone_ = true;
   return kNoInput;
 }
 
+// A hangup, and the stop signals once the program watches them, end the input: the program then
+// ends by its ordinary way out, keeping what it keeps.
 void TerminalConsole::NoteIfGone() {
-  if (StopSignalArrived() == SIGHUP || InputGone()) gone_ = true;
+  if (StopSignalArrived() != 0 || InputGone()) gone_ = true;
 }
 
 void TerminalConsole::TakePendingKeys() {
