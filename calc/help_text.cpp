@@ -79,6 +79,8 @@ constexpr std::string_view kWordsPage[] = {
     "ABS       |X1|-->X1            ARG      ARG(X1)-->X1   (-PI,PI]",
     "CONJ  CONJ(X1)-->X1            NEG          -X1-->X1",
     "REAL  REAL(X1)-->X1            IMAG  IMAG(X1)-->X1     BOTH REAL",
+    "TAN    TAN(X1)-->X1            TANH  TANH(X1)-->X1",
+    "ATAN  ATAN(X1)-->X1            (PRINCIPAL BRANCH; ATAN OF I OR -I IS AN ERROR)",
     "",
     "TOPOL  RE<blank>IM-->AMPLITUDE<blank>PHASE IN RADIANS, TOREC BACK AGAIN",
     "TOPOLD RE<blank>IM-->AMPLITUDE<blank>PHASE IN DEGREES, TORECD BACK AGAIN",
