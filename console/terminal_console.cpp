@@ -139,21 +139,24 @@ int TerminalConsole::KeyQueue::Pop() {
   return key;
 }
 
-void TerminalConsole::KeyQueue::Clear() {
-  first_ = count_ = stops_ = 0;
-  stopOverflowed_ = false;
-}
-
+// The first stop key leaves the queue; the keys around it stay, in their order, for the reads
+// that follow the stop.
 bool TerminalConsole::KeyQueue::TakeStop() {
-  if (stopOverflowed_) {  // every key held was typed before it
-    Clear();
+  if (stopOverflowed_) {
+    stopOverflowed_ = false;
     return true;
   }
   if (stops_ == 0) return false;
-  for (;;) {
+  bool taken = false;
+  for (int n = count_; n > 0; --n) {
     const int key = Pop();
-    if (key == kCtrlC || key == kEsc) return true;
+    if (!taken && (key == kCtrlC || key == kEsc)) {
+      taken = true;
+      continue;
+    }
+    Push(key);
   }
+  return true;
 }
 
 // ---- Setting up and restoring ------------------------------------------------------------------
