@@ -38,6 +38,8 @@ TEST_F(Words, EachWordActsOnX1) {
       {"3 -4", "ABS 7", {Pair("5")}},  // a second word is ignored
       {"-1", "ARG", {Pair("3.1415926536")}},
       {"0 0", "ARG", {Pair("0")}},
+      {"2", "ASIN", {Pair("1.5707963268", "1.3169578969")}},
+      {"2", "ACOS", {Pair("0", "-1.3169578969")}},
       {"0 0", "TAN", {Pair("0")}},
       {"0 1", "TANH", {Pair("0", "1.5574077247")}},  // tanh(i) = i tan(1)
       {"1", "ATAN", {Pair("0.78539816340")}},
