@@ -55,19 +55,8 @@ bool OnUnitCircleExactly(Complex z) {
 double DoubleOf(Real48 x) { return RealIsZero(x) ? 0.0 : Widen(x); }
 
 // The 40-bit rounding of a positive or negative normal double v that errs by at most 2^-51
-// relative, where that settles it.
-bool SettleDouble(double v, WideReal& out) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-  constexpr int kFractionBits = 52, kDropped = kFractionBits - (kSignificandBits - 1);  // 13
-  constexpr std::uint64_t kMargin = 8;  // 2^-51 relative is at most 4 units of the last bit
-  if (NearMidpoint<kDropped>(bits, kMargin)) return false;
-  const auto biased = static_cast<std::int32_t>((bits >> kFractionBits) & 0x7FF);
-  const std::uint64_t significand =
-      ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits))
-      << (63 - kFractionBits);
-  out = RoundWide((bits >> 63) != 0, biased - 1023, significand);
-  return true;
-}
+// relative (at most 4 units of its last bit), where that settles it.
+bool SettleDouble(double v, WideReal& out) { return RoundDouble(v, 8, out); }
 
 // The components of the root on the branch of ComplexLn (see ComplexSqrt), x and y not zero.
 bool RootByDouble(Complex z, WideComplex& out) {
