@@ -53,6 +53,10 @@ class Calculator {
   // recording included).
   void ProcessTypedLine(std::string_view typed);
 
+  // SAV and LOAD without a name on their line are refused from now on, instead of asking for
+  // the name (the scripting modes, whose next line is a line of its own).
+  void RefuseNamePrompts() { namePrompts_ = false; }
+
   // Each refusal from now on goes to listener (null: to nobody).
   void ListenForRefusals(RefusalListener* listener) { listener_ = listener; }
 
@@ -104,7 +108,8 @@ class Calculator {
   enum class LineOrigin { kTyped, kReplayed };
   void ProcessLine(LineOrigin origin);
   void Dispatch(std::string_view word, std::string_view second);
-  void Fail(RefusalKind kind);
+  void Fail(RefusalKind kind);    // the step recorded for the line taken back, then Refuse
+  void Refuse(RefusalKind kind);  // a line refused before anything was recorded or done
 
   // Stack commands (stack_commands.cpp).
   Complex& X(int k) { return state_.stack.entries[state_.stack.depth - k + 1]; }
@@ -154,6 +159,7 @@ class Calculator {
   const KeptState* offered_ = nullptr;
   std::string_view titleNote_;
   bool broughtBack_ = false;
+  bool namePrompts_ = true;
   bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
   UndoRing undo_;
 };

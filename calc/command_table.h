@@ -56,6 +56,10 @@ std::span<const Command> CommandRows();
 // The row selected at a position (0..87), or nullptr where nothing is selected.
 const Command* CommandAt(int position);
 
+// True when the bare word, typed as a line, would recall a store of this label: it selects no
+// command and is no number.
+bool RecallableByItsWord(std::string_view label);
+
 // Every word typed in full, in the order of the WORDS page.
 std::span<const Command> FullWordRows();
 

@@ -143,11 +143,19 @@ const Command* CommandAt(int position) {
 }
 
 void Calculator::ProcessTypedLine(std::string_view typed) {
-  // Memorization cut-off: once 50 steps are recorded, whatever was typed ends the recording.
-  if (state_.memorizing && state_.stepCounter >= kLastRecordedStep) typed = "!";
   // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
   if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, state_.program);
   state_.line = PadTypedLine(typed);
+  lineTyped_ = true;
+  if (typed.size() > static_cast<std::size_t>(kLineCapacity)) return Refuse(RefusalKind::kLineTooLong);
+  // Once 50 steps are recorded, a line that does not end the recording ends it all the same and
+  // is refused, so that it is seen and can be typed again.
+  if (state_.memorizing && state_.stepCounter >= kLastRecordedStep && state_.line.view() != "! ") {
+    state_.line = PadTypedLine("!");
+    ProcessLine(LineOrigin::kTyped);
+    state_.line = PadTypedLine(typed);
+    return Refuse(RefusalKind::kProgramFull);
+  }
   ProcessLine(LineOrigin::kTyped);
 }
 
@@ -174,19 +182,33 @@ void Calculator::ProcessLine(LineOrigin origin) {
     Push(pair.value);
     return;
   }
-  if (state_.memorizing) Record(state_.line.view().substr(0, Str12::kCapacity));
+  if (state_.memorizing) {
+    // A step holds 12 characters: a longer typed line is refused whole, never cut (a blank
+    // appended to a line of 12 is the only character a step may lose).
+    if (state_.line.length > Str12::kCapacity + 1) return Refuse(RefusalKind::kStepTooLong);
+    Record(state_.line.view().substr(0, Str12::kCapacity));
+  }
   Dispatch(words.first, words.second);
 }
 
 void Calculator::Dispatch(std::string_view word, std::string_view second) {
   const Command* command = CommandAt(CommandPosition(word));
   if (command == nullptr && FindLabel(word) < 0) command = FullWordNamed(word);
-  if (command == nullptr) return RecallLabel(word.substr(0, Str12::kCapacity));
+  if (command == nullptr) return RecallLabel(word);
   command->run(*this, second);
+}
+
+bool RecallableByItsWord(std::string_view label) {
+  return CommandAt(CommandPosition(label)) == nullptr && ParseReal(label).errorPosition != 0 &&
+         label != "-";
 }
 
 void Calculator::Fail(RefusalKind kind) {
   TakeBack();
+  Refuse(kind);
+}
+
+void Calculator::Refuse(RefusalKind kind) {
   if (listener_ != nullptr) listener_->Refused(Refusal{kind, state_.line.view()});
   if (!draws()) return;
   console_.Clear();

@@ -10,12 +10,17 @@ constexpr std::string_view kNoArgument = " ";
 }  // namespace
 
 // The name is the argument, or, when the line has none, what the user types at the name prompt,
-// kept as typed. Answers false when the session ended at the prompt.
+// kept as typed. Answers false when there is no name: the session ended at the prompt, or the
+// name was not on the line where no prompt may ask for it.
 bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
   if (argument != kNoArgument) {
     name = MakeSaveFileName(argument.substr(0, SaveFileName::kCapacity));
     lastFileName_ = name;
     return true;
+  }
+  if (!namePrompts_) {
+    Fail(RefusalKind::kNoFileName);
+    return false;
   }
   if (draws()) {
     console_.Clear();
@@ -31,13 +36,17 @@ bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
   return true;
 }
 
-// A file that cannot be written leaves the old file as it was (the write is atomic) and takes
-// the file-error path.
+// A file that cannot be written is left as it was and takes the file-error path; only an
+// in-place write whose old bytes could not be put back says that the file is damaged.
 void Calculator::Save(std::string_view argument) {
   SaveFileName name;
   if (!TakeFileName(argument, name)) return;
   CopyOut(state_.program, state_.bank, state_.recordImage);
-  if (WriteSaveFile(name, state_.recordImage) != FileStatus::kOk) Fail(RefusalKind::kFileError);
+  switch (WriteSaveFile(name, state_.recordImage)) {
+    case FileStatus::kOk: return;
+    case FileStatus::kDamaged: return Fail(RefusalKind::kFileDamaged);
+    default: return Fail(RefusalKind::kFileError);
+  }
 }
 
 // A missing file, or one that cannot be read whole, replaces nothing in memory. A name that
@@ -55,6 +64,8 @@ void Calculator::Load(std::string_view argument) {
       if (!state_.memorizing) undo_.KeepProgram(state_.program);
       return CopyIn(state_.recordImage, state_.program, state_.bank);
     case FileStatus::kNotFound: return Fail(RefusalKind::kFileNotFound);
+    // Its tail would be lost by the next SAV: the file is left to be mended by hand.
+    case FileStatus::kTooLong: return Fail(RefusalKind::kFileTooLong);
     default: return Fail(RefusalKind::kFileError);
   }
 }

@@ -13,6 +13,7 @@
 #include "console/fd_output.h"
 #include "console/line_source.h"
 #include "console/script_console.h"
+#include "console/shown_text.h"
 #include "console/stop_signals.h"
 #include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
@@ -29,6 +30,7 @@ class ScriptRun final : public RefusalListener {
       : options_(options), console_(lines_), calculator_(console_, Calculator::Drawing::kNone),
         out_(STDOUT_FILENO), err_(STDERR_FILENO) {
     calculator_.ListenForRefusals(this);
+    calculator_.RefuseNamePrompts();
   }
 
   int Run();
@@ -50,8 +52,10 @@ class ScriptRun final : public RefusalListener {
   // Runs one replay; false when no replay took place (the data had ended) or none may follow.
   bool RunOneReplay(int replay);
   void NoteReplayFailure(RefusalKind kind);
-  // Takes the next data line, passing over blank lines and lines starting with "#".
-  bool NextDataLine(TypedLine& line);
+  // The text of the next line of a file that holds one (--batch lines, --run data): blank lines
+  // and lines whose first character other than a blank or tab is "#" are passed over, and the
+  // blanks and tabs around the text are no part of it. False at the end of the lines.
+  bool NextFileLine(TypedLine& line, std::string_view& text);
 
   void WriteResult();
   void WriteNumbers(Complex value);
@@ -130,13 +134,21 @@ int ScriptRun::ExitCode() {
 // -e and --batch: each line processed as at the prompt, a replay carried out up to its data
 // pause, where the next line is typed; until FIN or the end of the lines.
 void ScriptRun::RunLines() {
+  const bool fromFiles = options_.mode == ScriptOptions::Mode::kBatch;
   TypedLine line;
   for (;;) {
     if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
       Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
     }
-    if (calculator_.ended() || StopSignalArrived() != 0 || !lines_.Next(line)) return;
-    calculator_.ProcessTypedLine(line.view());
+    if (calculator_.ended() || StopSignalArrived() != 0) return;
+    std::string_view text;
+    if (fromFiles) {
+      if (!NextFileLine(line, text)) return;
+    } else {
+      if (!lines_.Next(line)) return;
+      text = line.view();
+    }
+    calculator_.ProcessTypedLine(text);
   }
 }
 
@@ -159,13 +171,14 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
   }
   if (file != nullptr) {
     err_.Write(" of ");
-    err_.Write(file);
+    err_.Write(ShownText(file).chars);
   }
   err_.Write(": ");
   err_.Write(row.message);
-  if (row.status == ExitStatus::kCannotStart) {  // a save file that SAV or LOAD could not use
+  // A save file that SAV or LOAD could not use.
+  if (row.status == ExitStatus::kCannotStart && kind != RefusalKind::kNoFileName) {
     err_.Write(": ");
-    err_.Write(calculator_.lastFileName().view());
+    err_.Write(ShownText(calculator_.lastFileName().view()).chars);
   }
   err_.Write("\n");
   err_.Flush();
@@ -223,15 +236,18 @@ bool ScriptRun::LoadProgram() {
       calculator_.TakeRecord(record);
       return true;
     case FileStatus::kNotFound:
-      std::fprintf(stderr, "%s: %s: no such save file (nor %.*s%s%.*s)\n", kProgram,
-                   options_.saveName, static_cast<int>(onLine.length), onLine.chars,
+      std::fprintf(stderr, "%s: %s: no such save file (nor %s%s%s)\n", kProgram,
+                   ShownText(options_.saveName).chars, ShownText(onLine.view()).chars,
                    onLine.view() == atPrompt.view() ? "" : ", nor ",
-                   onLine.view() == atPrompt.view() ? 0 : static_cast<int>(atPrompt.length),
-                   atPrompt.chars);
+                   onLine.view() == atPrompt.view() ? "" : ShownText(atPrompt.view()).chars);
+      return false;
+    case FileStatus::kTooLong:
+      std::fprintf(stderr, "%s: %s: longer than a save file of %d bytes; nothing is run\n",
+                   kProgram, ShownText(options_.saveName).chars, kSaveRecordSize);
       return false;
     default:
       std::fprintf(stderr, "%s: %s: cannot be read as a save file of %d bytes\n", kProgram,
-                   options_.saveName, kSaveRecordSize);
+                   ShownText(options_.saveName).chars, kSaveRecordSize);
       return false;
   }
 }
@@ -244,11 +260,14 @@ std::size_t SkipRun(std::string_view text, std::size_t at, bool blanks) {
   return at;
 }
 
-bool ScriptRun::NextDataLine(TypedLine& line) {
+bool ScriptRun::NextFileLine(TypedLine& line, std::string_view& text) {
   while (lines_.Next(line)) {
-    const std::string_view text = line.view();
+    text = line.view();
     const std::size_t first = SkipRun(text, 0, true);
     if (first == text.size() || text[first] == '#') continue;
+    std::size_t end = text.size();
+    while (IsBlank(text[end - 1])) --end;
+    text = text.substr(first, end - first);
     return true;
   }
   return false;
@@ -285,7 +304,8 @@ bool ScriptRun::RunOneReplay(int replay) {
     if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
     if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0) break;
     TypedLine line;
-    if (!NextDataLine(line)) {
+    std::string_view text;
+    if (!NextFileLine(line, text)) {
       dataEnded = true;
       break;
     }
@@ -295,7 +315,7 @@ bool ScriptRun::RunOneReplay(int replay) {
       failure.file = lines_.fileName();
     }
     Complex value;
-    if (!ReadNumberPair(line.view(), value)) {
+    if (!ReadNumberPair(text, value)) {
       NoteReplayFailure(RefusalKind::kNotNumberPair);
       continue;
     }

@@ -10,8 +10,6 @@ constexpr int kLabeledSearched = 9;  // labels are found and given out in stores
 constexpr int kFirstNumberedStore = 10;
 constexpr int kLastStore = kStoreCount - 1;
 
-std::string_view AsLabel(std::string_view text) { return text.substr(0, Str12::kCapacity); }
-
 }  // namespace
 
 int Calculator::FindLabel(std::string_view label) const {
@@ -40,12 +38,15 @@ void Calculator::Store(std::string_view argument) {
     state_.bank.stores[number.value] = X(1);
     return;
   }
-  const std::string_view label = AsLabel(argument);
+  if (argument.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
+  const std::string_view label = argument;
   int k = FindLabel(label);
   if (k < 0) {
     // A new label that is a word typed in full would hide the word; a replayed step still gives
     // it, as it always did, and a label that exists already (from a file) is stored into.
     if (lineTyped_ && FullWordNamed(label) != nullptr) return Fail(RefusalKind::kLabelIsAWord);
+    // Nor may a typed STO give a label that the bare word would not recall (F ends the session).
+    if (lineTyped_ && !RecallableByItsWord(label)) return Fail(RefusalKind::kLabelNotRecallable);
     k = FindFreeStore();
     if (k < 0) return Fail(RefusalKind::kStoreFull);
     state_.bank.labels[k].Assign(label);
@@ -57,19 +58,21 @@ void Calculator::Store(std::string_view argument) {
 // invalid command.
 void Calculator::Recall(std::string_view argument) {
   const IntegerParse number = ParseInteger(argument);
-  if (number.errorPosition != 0) return RecallLabel(AsLabel(argument));
+  if (number.errorPosition != 0) return RecallLabel(argument);
   if (number.value < 0 || number.value > kLastStore) return Fail(RefusalKind::kInvalidCommand);
   Push(state_.bank.stores[number.value]);
 }
 
 void Calculator::RecallLabel(std::string_view label) {
+  if (label.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
   const int k = FindLabel(label);
   if (k < 0) return Fail(RefusalKind::kInvalidCommand);
   Push(state_.bank.stores[k]);
 }
 
 void Calculator::DeleteLabel(std::string_view argument) {
-  const int k = FindLabel(AsLabel(argument));
+  if (argument.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
+  const int k = FindLabel(argument);
   if (k < 0) return Fail(RefusalKind::kInvalidCommand);
   state_.bank.stores[k] = kComplexZero;
   state_.bank.labels[k].Assign("");

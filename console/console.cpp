@@ -49,6 +49,7 @@ void ScreenModel::Put(char c) {
 }
 
 ReadStatus Console::ReadLine(int maxChars, TypedLine& line, LineKeys keys) {
+  lineLimit_ = std::clamp(maxChars, 0, static_cast<int>(TypedLine::kCapacity));
   const ReadStatus status = ReadRawLine(line, keys);
   if (status != ReadStatus::kOk) {
     line.length = 0;
@@ -56,6 +57,5 @@ ReadStatus Console::ReadLine(int maxChars, TypedLine& line, LineKeys keys) {
   }
   screen_.Write(line.view());
   screen_.Put('\n');
-  line.Keep(maxChars < 0 ? 0 : maxChars);
   return status;
 }

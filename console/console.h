@@ -125,8 +125,10 @@ class Console {
   void MoveTo(int column, int row) { screen_.MoveTo(column, row); }
   void Write(std::string_view text) { screen_.Write(text); }
 
-  // Reads one line ended by Enter, echoes it into the model followed by a line end, and keeps its
-  // first maxChars characters in line.
+  // Reads one line ended by Enter and echoes it into the model followed by a line end. A line
+  // typed on a terminal takes no character past maxChars (the bell rings instead); a line read
+  // from a stream or a script is kept whole (up to TypedLine::kCapacity), so that the caller
+  // sees that it was longer.
   ReadStatus ReadLine(int maxChars, TypedLine& line, LineKeys keys = LineKeys::kEditing);
   // Reads one key without echo.
   virtual ReadStatus ReadKey(int& key) = 0;
@@ -149,7 +151,10 @@ class Console {
  protected:
   // Reads the raw line (at most TypedLine::kCapacity characters kept) without touching the model.
   virtual ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) = 0;
+  // The most characters the line being read may take where they are typed (a terminal).
+  int lineLimit() const { return lineLimit_; }
 
  private:
   ScreenModel screen_;
+  int lineLimit_ = TypedLine::kCapacity;
 };

@@ -25,19 +25,21 @@ std::string_view LineHistory::Recall(int back) const {
   return entries_[(next_ - back + kEntries) % kEntries].view();
 }
 
-void LineEditor::Begin() {
+void LineEditor::Begin(int limit) {
+  limit_ = limit < TypedLine::kCapacity ? limit : TypedLine::kCapacity;
   text_.length = 0;
   cursor_ = 0;
   recalled_ = 0;
 }
 
-void LineEditor::Insert(char c) {
-  if (text_.length >= TypedLine::kCapacity) return;
+bool LineEditor::Insert(char c) {
+  if (text_.length >= limit_) return false;
   char* at = text_.chars + cursor_;
   std::memmove(at + 1, at, static_cast<std::size_t>(text_.length - cursor_));
   *at = c;
   ++text_.length;
   ++cursor_;
+  return true;
 }
 
 void LineEditor::Left() {

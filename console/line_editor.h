@@ -1,8 +1,8 @@
 // The line being typed on a terminal, with its editing actions and the recall of earlier lines.
 //
 // Pure text state: the terminal backend decodes keys into these actions and shows the result.
-// The text holds at most TypedLine::kCapacity characters; an insertion into a full line is
-// refused. Nothing is allocated: the history is a fixed ring of the last kEntries lines.
+// The text holds at most the limit given to Begin (TypedLine::kCapacity at most); an insertion
+// into a full line is refused. Nothing is allocated: the history is a fixed ring of the last kEntries lines.
 #pragma once
 
 #include <string_view>
@@ -33,11 +33,11 @@ class LineEditor {
  public:
   explicit LineEditor(LineHistory& history) : history_(history) {}
 
-  // Starts a new, empty line.
-  void Begin();
+  // Starts a new, empty line of at most limit characters.
+  void Begin(int limit = TypedLine::kCapacity);
 
   // One action per key.
-  void Insert(char c);
+  bool Insert(char c);  // false when the line is full
   void Left();
   void Right();
   void Home();
@@ -63,6 +63,7 @@ class LineEditor {
   LineHistory& history_;
   TypedLine text_;         // the text as shown
   int cursor_ = 0;         // position of the cursor in text_
+  int limit_ = TypedLine::kCapacity;  // the most characters the line takes
   int recalled_ = 0;       // 0: the line being typed is shown; k: history entry k back
   TypedLine typed_;        // the line being typed, kept while the history is shown
 };

@@ -261,26 +261,26 @@ void TerminalConsole::Redraw() {
   Present();
 }
 
+// The line never wraps: when it does not fit between the cursor and the end of the row, a window
+// of it is shown that follows the cursor, the last cell kept for the cursor.
 void TerminalConsole::ShowEditedLine(bool ended) {
   display_ = screen();
+  const int start = std::min(display_.cursorColumn(), kColumns);
+  const int visible = kColumns - start;  // characters shown before the last cell
   const std::string_view text = editor_.text();
-  display_.Write(text);
+  const int cursor = editor_.cursor();
+  int& offset = lineOffset_;
+  offset = std::min(offset, std::max(0, static_cast<int>(text.size()) - visible));
+  if (cursor < offset) offset = cursor;
+  if (cursor > offset + visible) offset = cursor - visible;
+  display_.MoveTo(start, display_.cursorRow());
+  display_.Write(text.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(visible)));
   if (ended) {
     display_.Put('\n');
     Show(display_, display_.cursorColumn(), display_.cursorRow());
     return;
   }
-  // The cursor stands on the character at editor_.cursor(): count back from the end of the text
-  // written, which already took any wrapping and scrolling into account.
-  int column = display_.cursorColumn();
-  int row = display_.cursorRow();
-  const int after = static_cast<int>(text.size()) - editor_.cursor();
-  if (after > 0) {
-    const int cell = (row - 1) * kColumns + (column - 1) - after;
-    column = cell % kColumns + 1;
-    row = cell / kColumns + 1;
-  }
-  Show(display_, column, row);
+  Show(display_, start + cursor - offset, display_.cursorRow());
 }
 
 // ---- Keys --------------------------------------------------------------------------------------
@@ -366,7 +366,8 @@ ReadStatus TerminalConsole::ReadKey(int& key) {
 }
 
 ReadStatus TerminalConsole::ReadRawLine(TypedLine& line, LineKeys keys) {
-  editor_.Begin();
+  editor_.Begin(lineLimit());
+  lineOffset_ = 0;
   typedCharacter_ = Utf8Character{};
   ShowEditedLine(false);
   ReadStatus status = ReadStatus::kOk;
@@ -402,7 +403,7 @@ bool TerminalConsole::EditLine(int key, LineKeys keys, TypedLine& line, ReadStat
       return false;
     case kCtrlC:
       if (!editor_.empty()) {  // forgives a half-typed line, as shells do
-        editor_.Begin();
+        editor_.Begin(lineLimit());
         return true;
       }
       line.length = 0;
@@ -428,9 +429,14 @@ bool TerminalConsole::EditLine(int key, LineKeys keys, TypedLine& line, ReadStat
     case KEY_DOWN: case Ctrl('N'): editor_.Newer(); return true;
     case Ctrl('L'): Redraw(); return true;
     default:
-      if (key >= ' ' && key <= '~') editor_.Insert(static_cast<char>(key));
+      if (key >= ' ' && key <= '~') InsertTyped(static_cast<char>(key));
       return true;  // other keys change nothing
   }
+}
+
+// A character into the line being typed; the bell when the line is full.
+void TerminalConsole::InsertTyped(char c) {
+  if (!editor_.Insert(c)) beep();
 }
 
 // Bytes beyond ASCII come from the terminal as UTF-8. A character of Latin-1 goes into the line as
@@ -442,7 +448,7 @@ void TerminalConsole::TakeTypedByte(int byte) {
     c.code = (c.code << 6) | static_cast<unsigned>(byte & 0x3F);
     if (--c.missing > 0) return;
     if (c.code >= 0xA0 && c.code <= 0xFF) {
-      editor_.Insert(static_cast<char>(c.code));
+      InsertTyped(static_cast<char>(c.code));
     } else {
       beep();
     }

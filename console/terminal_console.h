@@ -6,7 +6,9 @@
 // vertically so that the cursor's row stays in view; a larger one shows the screen at its top
 // left. A resize redraws at once, also during a wait or a long computation.
 //
-// Line reads: the text is shown at the model's cursor as it is typed (wrapping like the model).
+// Line reads: the text is shown at the model's cursor as it is typed, never wrapped: a line longer
+//   than the rest of the row shows the part around the cursor. A line takes no character past
+//   the limit its reader gives; the bell rings instead.
 //   Left/Right, Home/End (Ctrl-A/Ctrl-E), Backspace/Delete, Ctrl-K (delete to the end),
 //   Ctrl-U (delete to the start), Up/Down recall the lines of the history (those entered earlier
 //   in this run, and what a program put into history() before), Ctrl-L repaints the terminal;
@@ -98,6 +100,7 @@ class TerminalConsole final : public Console {
   void TakePendingKeys();
   // Applies one key to the line being edited; false when the key ends the read with `status`.
   bool EditLine(int key, LineKeys keys, TypedLine& line, ReadStatus& status);
+  void InsertTyped(char c);
   // Takes one byte of a UTF-8 character typed into the line.
   void TakeTypedByte(int byte);
 
@@ -113,6 +116,7 @@ class TerminalConsole final : public Console {
   char shown_[ScreenModel::kRows][ScreenModel::kColumns];  // what the pad holds
   int top_ = 0;                  // the first model row in view (0-based)
   ScreenModel display_;          // the model with the line being edited, while it is typed
+  int lineOffset_ = 0;           // the first character of the line being edited in view
   LineHistory history_;
   LineEditor editor_{history_};
   KeyQueue typedAhead_;

@@ -76,6 +76,9 @@ bool ChooseFile(Dialog& dialog, EditorState& state) {
       case FileStatus::kNotFound:
         if (!ShowFileMessage(dialog, "! FILE NOT FOUND !")) return false;
         break;
+      case FileStatus::kTooLong:
+        if (!ShowFileMessage(dialog, "! FILE LONGER THAN 2042 BYTES !")) return false;
+        break;
       default:
         if (!ShowFileMessage(dialog, "! FILE UNREADABLE !")) return false;
         break;
@@ -118,8 +121,9 @@ bool OfferWriteBack(Dialog& dialog, EditorState& state) {
   // bytes past each text and the steps after the end step.
   SaveRecord record = state.loadedRecord;
   CopyOut(state.workSteps, state.workStores, record);
-  if (WriteSaveFile(state.fileName, record) != FileStatus::kOk) {
-    dialog.WriteLine("! FILE NOT WRITTEN !");
+  const FileStatus written = WriteSaveFile(state.fileName, record);
+  if (written != FileStatus::kOk) {
+    dialog.WriteLine(written == FileStatus::kDamaged ? "! FILE DAMAGED !" : "! FILE NOT WRITTEN !");
     return dialog.WaitForAnyKey();
   }
   state.loadedRecord = record;

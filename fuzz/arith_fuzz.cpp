@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "numbers/internal/image.h"
 #include "numbers/real48.h"
 
 namespace {
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
   const Real48 a = LoadReal48(bytes);
   const Real48 b = LoadReal48(bytes + 6);
-  using namespace real48_detail;
+  using namespace numbers::internal;
   const std::uint64_t x = Image(a);
   const std::uint64_t y = Image(b);
   Check("add", a, b, Run([&] { return RealAdd(a, b); }),

@@ -7,25 +7,27 @@
 //
 // The functions give the exact function of the exact operand, each component rounded once to 40
 // bits (nearest, ties to even) and then brought into the range (below 2^-128 it is zero, above the
-// largest Real48 the arithmetic fault). They are evaluated with the MultiReal words of
-// numbers/multi_functions.h and settled by its rounding test. A component that is exactly zero
-// (the imaginary part of SIN(x + 0i), the real part of SQRT(-4 + 0i)) is decided from the operand
-// before any evaluation, and is six zero bytes.
+// largest Real48 the arithmetic fault). They are evaluated with the MultiReal words of the
+// families in numbers/internal/ and settled by the rounding test of numbers/internal/settle.h. A
+// component that is exactly zero (the imaginary part of SIN(x + 0i), the real part of
+// SQRT(-4 + 0i)) is decided from the operand before any evaluation, and is six zero bytes.
 #include "numbers/complex.h"
 
 #include <bit>
 #include <cmath>
 
-#include "numbers/complex_parts.h"
 #include "numbers/elementary.h"
-#include "numbers/multi_functions.h"
-#include "numbers/wide_real.h"
+#include "numbers/internal/atan.h"
+#include "numbers/internal/circular.h"
+#include "numbers/internal/complex_parts.h"
+#include "numbers/internal/exp.h"
+#include "numbers/internal/log.h"
+#include "numbers/internal/real_functions.h"
+#include "numbers/internal/settle.h"
+#include "numbers/internal/wide_real.h"
 
+namespace numbers::internal {
 namespace {
-
-using multi::IntoRange;
-using multi::WideComplex;
-using multi::Widen;
 
 // d = (b.re b.re) + (b.im b.im); re = ((a.re b.re) + (a.im b.im)) / d;
 // im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which never comes here.
@@ -34,25 +36,6 @@ WideComplex Div(WideComplex a, WideComplex b) {
   return WideComplex{WideDiv(WideAdd(WideMul(a.re, b.re), WideMul(a.im, b.im)), d),
                      WideDiv(WideSub(WideMul(a.im, b.re), WideMul(a.re, b.im)), d)};
 }
-
-}  // namespace
-
-bool ComplexIsZero(Complex z) { return RealIsZero(z.re) && RealIsZero(z.im); }
-
-// The steps of Div above, only re and im brought into the range; a zero divisor is the fault.
-Complex ComplexDiv(Complex a, Complex b) {
-  if (ComplexIsZero(b)) {
-    RaiseArithmeticFault();
-    return kComplexZero;
-  }
-  return IntoRange(Div(Widen(a), Widen(b)));
-}
-
-Complex ComplexRecip(Complex z) { return ComplexDiv(ComplexOne, z); }
-
-namespace {
-
-using namespace multi;
 
 // ln |z| = ln(x^2 + y^2) / 2, with a = max(|x|, |y|) and b = min(|x|, |y|). Near |z| = 1 it is
 // ln(1 + t) / 2 with t = (a - 1)(a + 1) + b^2, whose parts are exact or rounded once, so that its
@@ -89,7 +72,7 @@ bool OnUnitCircleExactly(Complex z) {
 // bit; the rest (about one in a thousand) go to the exact routines.
 
 // The exact double of a Real48.
-double DoubleOf(Real48 x) { return RealIsZero(x) ? 0.0 : real48_detail::Widen(x); }
+double DoubleOf(Real48 x) { return RealIsZero(x) ? 0.0 : Widen(x); }
 
 // The 40-bit rounding of a positive or negative normal double v that errs by at most 2^-51
 // relative, where that settles it.
@@ -125,10 +108,9 @@ bool RootByDouble(Complex z, WideComplex& out) {
 // the root lies on the side of the midpoint m between its two candidates on which x^2 + y^2 lies of
 // m^2 (equal: the tie, to even).
 WideReal Modulus(Complex z) {
-  const auto attempt = [&](auto words, WideReal& out) {
-    constexpr int N = decltype(words)::value;
+  const auto attempt = [&]<int N>(Words<N>, WideReal& out) {
     const MultiReal<N> x = FromReal48<N>(z.re), y = FromReal48<N>(z.im);
-    return Settle(Approx<N>{Sqrt(Add(Mul(x, x), Mul(y, y))), 9 * Unit<N>()}, false, out);
+    return Settle(Approx<N>{Sqrt(Add(Mul(x, x), Mul(y, y))), 9 * Unit<N>()}, out);
   };
   WideReal out;
   const double dx = DoubleOf(z.re), dy = DoubleOf(z.im);
@@ -147,37 +129,62 @@ WideReal Modulus(Complex z) {
   return RoundWide(false, midpoint.exponent - 1, (midpoint.w[0] & ~((half << 1) - 1)) | guard);
 }
 
+// The components of a function of x + iy made of products of the sine and cosine of one part
+// and the hyperbolic sine and cosine of the other: combine(circular, hyperbolic) gives re and
+// im, both evaluated (neither part zero).
+template <typename Combine>
+Complex CircularTimesHyperbolic(Real48 circularPart, Real48 hyperbolicPart, Combine combine) {
+  return IntoRange(SettledComplex(Part::kEvaluated, Part::kEvaluated, [&]<int N>(Words<N>) {
+    return combine(SinCos<N>(UnpackReal48(circularPart)),
+                   CoshSinh(ClampedArgument<N>(hyperbolicPart)));
+  }));
+}
+
 }  // namespace
+}  // namespace numbers::internal
+
+bool ComplexIsZero(Complex z) { return RealIsZero(z.re) && RealIsZero(z.im); }
+
+// The steps of Div above, only re and im brought into the range; a zero divisor is the fault.
+Complex ComplexDiv(Complex a, Complex b) {
+  using namespace numbers::internal;
+  if (ComplexIsZero(b)) {
+    RaiseArithmeticFault();
+    return kComplexZero;
+  }
+  return IntoRange(Div(Unpack(a), Unpack(b)));
+}
+
+Complex ComplexRecip(Complex z) { return ComplexDiv(ComplexOne, z); }
 
 Complex ComplexExp(Complex z) {
+  using namespace numbers::internal;
   if (RealIsZero(z.im)) return Complex{PackReal48(ExpOf(z.re)), kRealZero};
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
+  return IntoRange(SettledComplex(Part::kEvaluated, Part::kEvaluated, [&]<int N>(Words<N>) {
     const Approx<N> e = Exp(ClampedArgument<N>(z.re));
     const Circular<N> c = SinCos<N>(UnpackReal48(z.im));
-    return SettleParts(Product(e, c.cos), Part::kEvaluated, Product(e, c.sin), Part::kEvaluated,
-                       force, out);
+    return ApproxPair<N>{Product(e, c.cos), Product(e, c.sin)};
   }));
 }
 
 Complex ComplexLn(Complex z) {
+  using namespace numbers::internal;
   if (ComplexIsZero(z)) {
     RaiseArithmeticFault();
     return kComplexZero;
   }
   const Part rePart = OnUnitCircleExactly(z) ? Part::kZero : Part::kEvaluated;
   const Part imPart = RealIsZero(z.im) && !RealIsNegative(z.re) ? Part::kZero : Part::kEvaluated;
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
-    const Approx<N> re = rePart == Part::kZero ? Approx<N>{} : LnOfModulus<N>(z);
-    const Approx<N> im = imPart == Part::kZero ? Approx<N>{} : Phase<N>(z, false);
-    return SettleParts(re, rePart, im, imPart, force, out);
+  return IntoRange(SettledComplex(rePart, imPart, [&]<int N>(Words<N>) {
+    return ApproxPair<N>{rePart == Part::kZero ? Approx<N>{} : LnOfModulus<N>(z),
+                         imPart == Part::kZero ? Approx<N>{} : Phase<N>(z, false)};
   }));
 }
 
 // The root on the branch of ComplexLn: the principal root, negated where z.re < 0 and z.im < 0.
 // With r = |z|: the larger part sqrt((r + |x|) / 2), the smaller |y| / (2 larger).
 Complex ComplexSqrt(Complex z) {
+  using namespace numbers::internal;
   if (ComplexIsZero(z)) return kComplexZero;
   if (RealIsZero(z.im)) {
     const Real48 root = RealSqrt(RealAbs(z.re));
@@ -186,8 +193,7 @@ Complex ComplexSqrt(Complex z) {
   WideComplex root;
   if (RootByDouble(z, root)) return IntoRange(root);
   const bool reNegative = RealIsNegative(z.re), imNegative = RealIsNegative(z.im);
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
+  return IntoRange(SettledComplex(Part::kEvaluated, Part::kEvaluated, [&]<int N>(Words<N>) {
     const MultiReal<N> x = FromReal48<N>(z.re), y = FromReal48<N>(z.im);
     const MultiReal<N> r = Sqrt(Add(Mul(x, x), Mul(y, y)));
     const MultiReal<N> larger = Sqrt(Scale(Add(r, Abs(x)), -1));
@@ -199,84 +205,64 @@ Complex ComplexSqrt(Complex z) {
     } else {
       im.v.negative = imNegative;
     }
-    return SettleParts(re, Part::kEvaluated, im, Part::kEvaluated, force, out);
+    return ApproxPair<N>{re, im};
   }));
 }
-
-namespace {
-
-// The components of a function of x + iy made of products of the sine and cosine of one part
-// and the hyperbolic sine and cosine of the other: combine(circular, hyperbolic) gives re and
-// im, both evaluated (neither part zero).
-template <typename Combine>
-Complex CircularTimesHyperbolic(Real48 circularPart, Real48 hyperbolicPart, Combine combine) {
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
-    const auto [re, im] = combine(SinCos<N>(UnpackReal48(circularPart)),
-                                  CoshSinh(ClampedArgument<N>(hyperbolicPart)));
-    return SettleParts(re, Part::kEvaluated, im, Part::kEvaluated, force, out);
-  }));
-}
-
-template <int N>
-struct ComponentPair {
-  Approx<N> re, im;
-};
-
-}  // namespace
 
 // sin(x + iy) = sin x cosh y + i cos x sinh y.
 Complex ComplexSin(Complex z) {
+  using namespace numbers::internal;
   if (RealIsZero(z.im)) return Complex{RealSin(z.re), kRealZero};
   if (RealIsZero(z.re)) return Complex{kRealZero, PackReal48(SinhOf(z.im))};
   return CircularTimesHyperbolic(
       z.re, z.im, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
-        return ComponentPair<N>{Product(c.sin, h.cosh), Product(c.cos, h.sinh)};
+        return ApproxPair<N>{Product(c.sin, h.cosh), Product(c.cos, h.sinh)};
       });
 }
 
 // cos(x + iy) = cos x cosh y - i sin x sinh y.
 Complex ComplexCos(Complex z) {
+  using namespace numbers::internal;
   if (RealIsZero(z.im)) return Complex{RealCos(z.re), kRealZero};
   if (RealIsZero(z.re)) return Complex{PackReal48(CoshOf(z.im)), kRealZero};
   return CircularTimesHyperbolic(
       z.re, z.im, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
-        return ComponentPair<N>{Product(c.cos, h.cosh), Negated(Product(c.sin, h.sinh))};
+        return ApproxPair<N>{Product(c.cos, h.cosh), Negated(Product(c.sin, h.sinh))};
       });
 }
 
 // sinh(x + iy) = sinh x cos y + i cosh x sin y.
 Complex ComplexSinh(Complex z) {
+  using namespace numbers::internal;
   if (RealIsZero(z.im)) return Complex{PackReal48(SinhOf(z.re)), kRealZero};
   if (RealIsZero(z.re)) return Complex{kRealZero, RealSin(z.im)};
   return CircularTimesHyperbolic(
       z.im, z.re, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
-        return ComponentPair<N>{Product(h.sinh, c.cos), Product(h.cosh, c.sin)};
+        return ApproxPair<N>{Product(h.sinh, c.cos), Product(h.cosh, c.sin)};
       });
 }
 
 // cosh(x + iy) = cosh x cos y + i sinh x sin y.
 Complex ComplexCosh(Complex z) {
+  using namespace numbers::internal;
   if (RealIsZero(z.im)) return Complex{PackReal48(CoshOf(z.re)), kRealZero};
   if (RealIsZero(z.re)) return Complex{RealCos(z.im), kRealZero};
   return CircularTimesHyperbolic(
       z.im, z.re, []<int N>(const Circular<N>& c, const Hyperbolic<N>& h) {
-        return ComponentPair<N>{Product(h.cosh, c.cos), Product(h.sinh, c.sin)};
+        return ApproxPair<N>{Product(h.cosh, c.cos), Product(h.sinh, c.sin)};
       });
 }
 
 Real48 ComplexAbs(Complex z) {
   if (RealIsZero(z.im)) return RealAbs(z.re);
   if (RealIsZero(z.re)) return RealAbs(z.im);
-  return PackReal48(Modulus(z));
+  return PackReal48(numbers::internal::Modulus(z));
 }
 
 Real48 ComplexArg(Complex z) {
+  using namespace numbers::internal;
   if (RealIsZero(z.im) && !RealIsNegative(z.re)) return kRealZero;  // 0 + 0i included
-  return PackReal48(SettleWithMoreWords<WideReal>([&](auto words, bool force, WideReal& out) {
-    constexpr int N = decltype(words)::value;
-    return Settle(Phase<N>(z, true), force, out);
-  }));
+  return PackReal48(SettledReal([&]<int N>(Words<N>) { return Phase<N>(z, true); }));
 }
 
 Polar PolarForm(Complex z) { return Polar{ComplexAbs(z), ComplexArg(z)}; }

@@ -3,7 +3,8 @@
 // + - * and the quotient take the steps listed in their comments, each a Real48 operation rounded
 // on its own, in the order listed; inside a quotient or reciprocal the intermediates are carried
 // with an unbounded exponent and only the final components are brought into the range.
-// The functions (Exp, Ln, Sqrt, Sin, Cos, Sinh, Cosh, PolarForm) give the exact function of the
+// The functions (Exp, Ln, Sqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh, the inverses, Pow, the polar
+// forms) give the exact function of the
 // exact operand, each component rounded once to 40 bits (nearest, ties to even), then brought
 // into the range: below 2^-128 in magnitude it is zero, above the largest Real48 the arithmetic
 // fault. A component that is exactly zero is six zero bytes. Faults are reported through the
@@ -44,6 +45,11 @@ Complex ComplexCos(Complex z);
 Complex ComplexSin(Complex z);
 Complex ComplexCosh(Complex z);
 Complex ComplexSinh(Complex z);
+Complex ComplexTan(Complex z);
+Complex ComplexTanh(Complex z);
+// The principal arctangent: real part in [-pi/2, pi/2], pi/2 on the cuts |y| > 1 of the imaginary
+// axis; ATAN(+-i) is the fault.
+Complex ComplexAtan(Complex z);
 
 // The amplitude |z| and the phase of z, in (-pi, pi]; 0+0i gives 0 and 0.
 struct Polar {

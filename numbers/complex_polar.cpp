@@ -1,6 +1,6 @@
 // The polar forms: TOREC (FromPolar), and TOPOLD and TORECD with the phase in degrees.
 //
-// Method: r cos t and r sin t from the sine and cosine kernels of numbers/multi_functions.h, each
+// Method: r cos t and r sin t from the sine and cosine kernels of numbers/internal/circular.h, each
 // product settled on its own. An angle in degrees is first reduced exactly, by integer arithmetic,
 // to d = 90 q + f with |f| <= 45 (a Real48 of 45 or more is a multiple of 2^-34, so that f is one
 // with at most 40 bits); f is then turned into radians with pi/180 to the words of the evaluation.
@@ -13,11 +13,12 @@
 #include <cstdint>
 
 #include "numbers/complex.h"
-#include "numbers/complex_parts.h"
+#include "numbers/internal/circular.h"
+#include "numbers/internal/complex_parts.h"
+#include "numbers/internal/settle.h"
 
+namespace numbers::internal {
 namespace {
-
-using namespace multi;
 
 WideReal WideOfInteger(bool negative, std::uint64_t magnitude, int binaryPoint) {
   return RoundWide(negative, 63 - binaryPoint, magnitude);
@@ -40,19 +41,32 @@ struct AxisValue {
 struct Turned {
   int quadrant = 0;
   bool negative = false;
-  WideReal rest{};     // in the unit of the angle (radians or degrees), |rest| <= 1/8 turn
+  WideReal rest{};      // in the unit of the angle (radians or degrees), |rest| <= 1/8 turn
   AxisValue cosRest{};  // exact cosine and sine of the rest, where they are exact
   AxisValue sinRest{};
 };
 
-// cos and sin of the turned angle from those of its rest (c, s): (c, s), (-s, c), (-c, -s), (s, -c).
+// cos and sin of the turned angle from those of its rest (c, s): (c, s), (-s, c), (-c, -s), (s,
+// -c).
 template <typename T, typename Negate>
 void TurnByQuadrant(int quadrant, bool negative, T c, T s, T& cosOut, T& sinOut, Negate neg) {
   switch (quadrant) {
-    case 0: cosOut = c; sinOut = s; break;
-    case 1: cosOut = neg(s); sinOut = c; break;
-    case 2: cosOut = neg(c); sinOut = neg(s); break;
-    default: cosOut = s; sinOut = neg(c); break;
+    case 0:
+      cosOut = c;
+      sinOut = s;
+      break;
+    case 1:
+      cosOut = neg(s);
+      sinOut = c;
+      break;
+    case 2:
+      cosOut = neg(c);
+      sinOut = neg(s);
+      break;
+    default:
+      cosOut = s;
+      sinOut = neg(c);
+      break;
   }
   if (negative) sinOut = neg(sinOut);
 }
@@ -78,9 +92,10 @@ Turned ReduceDegrees(Real48 degrees) {
     const std::uint64_t quadrants = (units + kQuarterTurn / 2) / kQuarterTurn;
     rest = static_cast<std::int64_t>(units) - static_cast<std::int64_t>(quadrants * kQuarterTurn);
     t.quadrant = static_cast<int>(quadrants & 3);
-    t.rest = rest == 0 ? WideZero()
-                       : WideOfInteger(rest < 0, static_cast<std::uint64_t>(rest < 0 ? -rest : rest),
-                                       kBinaryPoint);
+    t.rest = rest == 0
+                 ? WideZero()
+                 : WideOfInteger(rest < 0, static_cast<std::uint64_t>(rest < 0 ? -rest : rest),
+                                 kBinaryPoint);
   }
   const Real48 restValue = PackReal48(t.rest);
   t.cosRest = AxisValue{WideIsZero(t.rest), kRealOne};
@@ -109,47 +124,46 @@ Complex Rotate(Real48 amplitude, const Turned& t, RestInRadians restInRadians) {
   const Complex exact{cosT.exact ? RealMul(amplitude, cosT.value) : kRealZero,
                       sinT.exact ? RealMul(amplitude, sinT.value) : kRealZero};
   if (cosT.exact && sinT.exact) return exact;
-  const Complex evaluated =
-      IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-        constexpr int N = decltype(words)::value;
-        const Approx<N> rest = restInRadians(words);
-        const Circular<N> near = SinCosNear(rest.v, rest.err);
-        Approx<N> cosA, sinA;
-        TurnByQuadrant(t.quadrant, t.negative, near.cos, near.sin, cosA, sinA,
-                       [](const Approx<N>& a) { return Negated(a); });
-        const Approx<N> r = Exact(FromReal48<N>(amplitude));
-        return SettleParts(Product(r, cosA), cosT.exact ? Part::kZero : Part::kEvaluated,
-                           Product(r, sinA), sinT.exact ? Part::kZero : Part::kEvaluated, force,
-                           out);
-      }));
+  const Complex evaluated = IntoRange(
+      SettledComplex(cosT.exact ? Part::kZero : Part::kEvaluated,
+                     sinT.exact ? Part::kZero : Part::kEvaluated, [&]<int N>(Words<N> words) {
+                       const Approx<N> rest = restInRadians(words);
+                       const Circular<N> near = SinCosNear(rest.v, rest.err);
+                       Approx<N> cosA, sinA;
+                       TurnByQuadrant(t.quadrant, t.negative, near.cos, near.sin, cosA, sinA,
+                                      [](const Approx<N>& a) { return Negated(a); });
+                       const Approx<N> r = Exact(FromReal48<N>(amplitude));
+                       return ApproxPair<N>{Product(r, cosA), Product(r, sinA)};
+                     }));
   return Complex{cosT.exact ? exact.re : evaluated.re, sinT.exact ? exact.im : evaluated.im};
 }
 
 }  // namespace
+}  // namespace numbers::internal
 
 Complex FromPolar(Real48 amplitude, Real48 phase) {
+  using namespace numbers::internal;
   if (RealIsZero(amplitude)) return kComplexZero;
   if (RealIsZero(phase)) return Complex{amplitude, kRealZero};
-  return IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
+  return IntoRange(SettledComplex(Part::kEvaluated, Part::kEvaluated, [&]<int N>(Words<N>) {
     const Circular<N> c = SinCos<N>(UnpackReal48(phase));
     const Approx<N> r = Exact(FromReal48<N>(amplitude));
-    return SettleParts(Product(r, c.cos), Part::kEvaluated, Product(r, c.sin), Part::kEvaluated,
-                       force, out);
+    return ApproxPair<N>{Product(r, c.cos), Product(r, c.sin)};
   }));
 }
 
 Complex FromPolarDegrees(Real48 amplitude, Real48 degrees) {
+  using namespace numbers::internal;
   if (RealIsZero(amplitude)) return kComplexZero;
   const Turned t = ReduceDegrees(degrees);
-  return Rotate(amplitude, t, [&](auto words) {
-    constexpr int N = decltype(words)::value;
+  return Rotate(amplitude, t, [&]<int N>(Words<N>) {
     return Approx<N>{Mul(FromWide<N>(t.rest), PiOver180<N>()), 3 * Unit<N>()};
   });
 }
 
 // The phase in degrees: exact on the axes and the diagonals, else phase * 180/pi.
 Polar PolarFormDegrees(Complex z) {
+  using namespace numbers::internal;
   const Real48 amplitude = ComplexAbs(z);
   const bool reNegative = RealIsNegative(z.re), imNegative = RealIsNegative(z.im);
   std::int64_t exact = -1;
@@ -163,12 +177,10 @@ Polar PolarFormDegrees(Complex z) {
   if (exact >= 0) {
     return Polar{amplitude, RealOfInteger(imNegative ? -exact : exact)};
   }
-  const Real48 phase =
-      PackReal48(SettleWithMoreWords<WideReal>([&](auto words, bool force, WideReal& out) {
-        constexpr int N = decltype(words)::value;
-        const Approx<N> degreesPerRadian{MulSmall(Reciprocal(FromConstant<N>(kPi)), 180),
-                                         9 * Unit<N>()};
-        return Settle(Product(Phase<N>(z, true), degreesPerRadian), force, out);
-      }));
+  const Real48 phase = PackReal48(SettledReal([&]<int N>(Words<N>) {
+    const Approx<N> degreesPerRadian{MulSmall(Reciprocal(FromConstant<N>(kPi)), 180),
+                                     9 * Unit<N>()};
+    return Product(Phase<N>(z, true), degreesPerRadian);
+  }));
   return Polar{amplitude, phase};
 }

@@ -1,13 +1,12 @@
-// The real functions of the complex routines (internal), each correctly rounded to 40 bits with
-// an unbounded exponent: PackReal48 of each is the Real48 result. Arguments from |x| = 2^14 on
-// are clamped for e^x, cosh and sinh, whose results then lie beyond the Real48 range as the true
-// values do.
+// The elementary functions of a Real48 (radians), under the contract of numbers/real48.h: each
+// result is the exact function of the exact argument rounded to the nearest Real48 (ties to even),
+// and the faults are raised on the sticky flag.
 #pragma once
 
-#include "numbers/wide_real.h"
+#include "numbers/real48.h"
 
-WideReal ExpOf(Real48 x);
-WideReal CoshOf(Real48 x);
-WideReal SinhOf(Real48 x);
-WideReal SinOf(Real48 x);
-WideReal CosOf(Real48 x);
+Real48 RealExp(Real48 x);  // faults from 127 ln 2 on
+Real48 RealLn(Real48 x);   // faults for zero and negative arguments
+Real48 RealSin(Real48 x);
+Real48 RealCos(Real48 x);
+Real48 RealArcTan(Real48 x);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "numbers/real48_exact.h"
-#include "numbers/real48_image.h"
+#include "numbers/internal/exact.h"
+#include "numbers/internal/image.h"
 
 namespace {
 thread_local bool faultRaised = false;
@@ -23,23 +23,30 @@ void StoreReal48(Real48 value, std::uint8_t* image) {
   std::memcpy(image, value.bytes, sizeof value.bytes);
 }
 
-// Every routine below works on the 48-bit image (see numbers/real48_image.h).
-using namespace real48_detail;
+// Every routine below works on the 48-bit image (see numbers/internal/image.h).
 
 bool RealIsNegative(Real48 x) {
+  using namespace numbers::internal;
   const std::uint64_t image = Image(x);
   return BiasedExponent(image) != 0 && SignBit(image) != 0;
 }
 
-Real48 RealNeg(Real48 x) { return FromImage(Negated(Image(x))); }
+Real48 RealNeg(Real48 x) {
+  using namespace numbers::internal;
+  return FromImage(Negated(Image(x)));
+}
 
 Real48 RealAbs(Real48 x) {
+  using namespace numbers::internal;
   const std::uint64_t image = Image(x);
   return FromImage(BiasedExponent(image) == 0 ? 0 : image & ~kSignBit);
 }
 
-bool RealBitsEqual(Real48 a, Real48 b) { return Image(a) == Image(b); }
+bool RealBitsEqual(Real48 a, Real48 b) {
+  return numbers::internal::Image(a) == numbers::internal::Image(b);
+}
 
+namespace numbers::internal {
 namespace {
 
 // A signed integer in the order of the values: the exponent byte above the fraction gives the
@@ -53,15 +60,17 @@ std::int64_t OrderKey(Real48 x) {
 }
 
 }  // namespace
+}  // namespace numbers::internal
 
 int RealCompare(Real48 a, Real48 b) {
-  const std::int64_t ka = OrderKey(a);
-  const std::int64_t kb = OrderKey(b);
+  const std::int64_t ka = numbers::internal::OrderKey(a);
+  const std::int64_t kb = numbers::internal::OrderKey(b);
   return (ka > kb) - (ka < kb);
 }
 
-// ---- The exact routines behind the inline basic operations ------------------------------------
+// ---- The exact routines behind the fast path -------------------------------------------------
 
+namespace numbers::internal {
 namespace {
 
 // Rounds sig * 2^(biased - kExponentBias - 63) (sig not zero, lowest bit jammed) into an image.
@@ -89,16 +98,16 @@ std::uint64_t RootOfZeroOrNegative(std::uint64_t image) {
 
 }  // namespace
 
-std::uint64_t real48_detail::OverflowImage(bool negative) {
+std::uint64_t OverflowImage(bool negative) {
   RaiseArithmeticFault();
   return Image(kRealLargest) | (negative ? kSignBit : 0);
 }
 
-std::uint64_t real48_detail::OutOfRangeImage(std::uint64_t signBit, std::int32_t biased) {
+std::uint64_t OutOfRangeImage(std::uint64_t signBit, std::int32_t biased) {
   return biased < 1 ? 0 : OverflowImage(signBit != 0);
 }
 
-std::uint64_t real48_detail::AddOnImages(std::uint64_t x, std::uint64_t y) {
+std::uint64_t AddOnImages(std::uint64_t x, std::uint64_t y) {
   const std::uint32_t ex = BiasedExponent(x);
   const std::uint32_t ey = BiasedExponent(y);
   if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
@@ -127,7 +136,7 @@ std::uint64_t real48_detail::AddOnImages(std::uint64_t x, std::uint64_t y) {
                       magnitude);
 }
 
-std::uint64_t real48_detail::MultiplyOnImages(std::uint64_t x, std::uint64_t y) {
+std::uint64_t MultiplyOnImages(std::uint64_t x, std::uint64_t y) {
   const std::uint32_t ex = BiasedExponent(x);
   const std::uint32_t ey = BiasedExponent(y);
   if (ex == 0 || ey == 0) return 0;
@@ -136,7 +145,7 @@ std::uint64_t real48_detail::MultiplyOnImages(std::uint64_t x, std::uint64_t y) 
                           TopProductBits(TopSignificand(x), TopSignificand(y)));
 }
 
-std::uint64_t real48_detail::DivideOnImages(std::uint64_t x, std::uint64_t y) {
+std::uint64_t DivideOnImages(std::uint64_t x, std::uint64_t y) {
   const std::uint32_t ex = BiasedExponent(x);
   const std::uint32_t ey = BiasedExponent(y);
   if (ex == 0 || ey == 0) return DivideWithZero(y);
@@ -145,7 +154,7 @@ std::uint64_t real48_detail::DivideOnImages(std::uint64_t x, std::uint64_t y) {
                           QuotientBits(Significand(x), Significand(y)) << 15);
 }
 
-std::uint64_t real48_detail::RootOnImage(std::uint64_t x) {
+std::uint64_t RootOnImage(std::uint64_t x) {
   const std::uint32_t ex = BiasedExponent(x);
   if (ex == 0 || SignBit(x) != 0) return RootOfZeroOrNegative(x);
   // x = s * 2^e with e = ex - bias - 39 made even, s the significand doubled when it was odd:
@@ -154,3 +163,6 @@ std::uint64_t real48_detail::RootOnImage(std::uint64_t x) {
   const std::int32_t e = static_cast<std::int32_t>(ex - odd) - kExponentBias - 39;
   return RoundAndPack(0, e / 2 + 20 + kExponentBias, RootBits(Significand(x) << odd) << 21);
 }
+
+}  // namespace numbers::internal
+

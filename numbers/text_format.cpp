@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numbers/text_decimal.h"
+#include "numbers/internal/text_decimal.h"
 #include "numbers/text_forms.h"
-#include "numbers/wide_real.h"
+#include "numbers/internal/wide_real.h"
 
+namespace numbers::internal {
 namespace {
 
 constexpr std::uint64_t kTenToThe10 = 10'000'000'000;
@@ -47,8 +48,10 @@ void WriteDigits(char* out, int count, std::uint64_t value) {
 }
 
 }  // namespace
+}  // namespace numbers::internal
 
 RealText FormatReal(Real48 value) {
+  using namespace numbers::internal;
   RealText text;
   const WideReal w = UnpackReal48(value);
   text.chars[0] = !WideIsZero(w) && w.negative ? '-' : ' ';

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numbers/text_decimal.h"
+#include "numbers/internal/text_decimal.h"
 #include "numbers/text_forms.h"
-#include "numbers/wide_real.h"
+#include "numbers/internal/wide_real.h"
 
+namespace numbers::internal {
 namespace {
 
 // Counts that can grow with the length of the text stop growing here, far beyond every limit.
@@ -137,8 +138,10 @@ bool TakeExponent(Scanner& scan, RealPieces& pieces) {
 RealParse RealError(int position) { return RealParse{kRealZero, position}; }
 
 }  // namespace
+}  // namespace numbers::internal
 
 RealParse ParseReal(std::string_view text) {
+  using namespace numbers::internal;
   Scanner scan(text);
   RealPieces pieces;
   scan.SkipBlanks();
@@ -158,6 +161,7 @@ RealParse ParseReal(std::string_view text) {
 }
 
 IntegerParse ParseInteger(std::string_view text) {
+  using namespace numbers::internal;
   constexpr std::int64_t kLargestDecimal = 0x7FFF'FFFF;
   constexpr std::int64_t kLargestPattern = 0xFFFF'FFFF;
   Scanner scan(text);

@@ -241,21 +241,14 @@ WriteResult WriteFileAtomically(int folder, const char* name, const std::uint8_t
 
 const char* DescribeFileType(mode_t type) {
   switch (type & S_IFMT) {
-    case S_IFLNK:
-      return "is a symbolic link";
-    case S_IFDIR:
-      return "is a folder";
-    case S_IFIFO:
-      return "is a named pipe";
-    case S_IFSOCK:
-      return "is a socket";
+    case S_IFLNK: return "is a symbolic link";
+    case S_IFDIR: return "is a folder";
+    case S_IFIFO: return "is a named pipe";
+    case S_IFSOCK: return "is a socket";
     case S_IFCHR:
-    case S_IFBLK:
-      return "is a device";
-    case S_IFREG:
-      return "is a regular file";
-    default:
-      return "is not a regular file";
+    case S_IFBLK: return "is a device";
+    case S_IFREG: return "is a regular file";
+    default: return "is not a regular file";
   }
 }
 

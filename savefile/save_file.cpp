@@ -32,8 +32,11 @@ FileStatus ReadRecord(int folder, const char* path, SaveRecord& record) {
   }
   SaveRecord read_record;
   const long got = ReadAll(fd, read_record.bytes, kSaveRecordSize);
+  std::uint8_t past_end;
+  const long more = got == kSaveRecordSize ? ReadAll(fd, &past_end, 1) : 0;
   close(fd);
-  if (got != kSaveRecordSize) return FileStatus::kUnreadable;
+  if (got != kSaveRecordSize || more < 0) return FileStatus::kUnreadable;
+  if (more > 0) return FileStatus::kTooLong;
   record = read_record;
   return FileStatus::kOk;
 }
@@ -59,12 +62,9 @@ FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record) {
       WriteFileAtomically(folder, SystemNameOf(name).chars, record.bytes, kSaveRecordSize, policy);
   close(folder);
   switch (result.outcome) {
-    case WriteOutcome::kWritten:
-      return FileStatus::kOk;
-    case WriteOutcome::kDamaged:
-      return FileStatus::kDamaged;
-    default:
-      return FileStatus::kNotWritten;
+    case WriteOutcome::kWritten: return FileStatus::kOk;
+    case WriteOutcome::kDamaged: return FileStatus::kDamaged;
+    default: return FileStatus::kNotWritten;
   }
 }
 

@@ -9,6 +9,7 @@
 enum class FileStatus {
   kOk,
   kNotFound,    // no file of that name, or the name names no file
+  kTooLong,     // a regular file of more than 2042 bytes, which a save would cut: nothing is read
   kUnreadable,  // something else holds the name, or it cannot be opened or read, or it holds
                 // fewer than 2042 bytes
   kNotWritten,  // could not be created, written, flushed or renamed into place; the old file,
@@ -16,7 +17,7 @@ enum class FileStatus {
   kDamaged,     // an in-place write failed partway and the old bytes could not be put back
 };
 
-// Reads the first 2042 bytes of the file into record; on any failure record is left untouched.
+// Reads the file, exactly 2042 bytes, into record; on any failure record is left untouched.
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record);
 // The same for a file named by a path of any length, as given on a command line; the last part
 // of the path may not be a symbolic link.

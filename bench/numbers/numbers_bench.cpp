@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "numbers/complex.h"
+#include "numbers/elementary.h"
 #include "numbers/real48.h"
 #include "tests/numbers/real48_conversions.h"
 #include "numbers/text_forms.h"
@@ -483,6 +484,12 @@ const Goal kGoals[] = {
     {"complex_torec", "MPC40", 0.2, "5 x faster than MPC"},
     {"complex_torecd", kNanoseconds, 600, "at most 600 ns"},
     {"complex_torecd", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_tan", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_tan", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_tanh", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_tanh", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_atan", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_atan", "MPC40", 0.2, "5 x faster than MPC"},
     {"whole_exp", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_ln", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_sqrt", "MPC40", kReportedOnly, "whole range, reported"},
@@ -496,6 +503,9 @@ const Goal kGoals[] = {
     {"whole_topold", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_torec", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_torecd", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_tan", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_tanh", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_atan", "MPC40", kReportedOnly, "whole range, reported"},
 };
 
 // Records the time per iteration of every run beside the usual console output (or, quiet,
@@ -589,7 +599,9 @@ void RegisterComplexFunctions() {
                    {"abs", AbsAsComplex, MpcAbs},   {"arg", ArgAsComplex, MpcArg},
                    {"topold", PolarDegreesAsComplex, MpcPolarDegrees},
                    {"torec", FromPolarOfParts, MpcFromPolar<false>},
-                   {"torecd", FromPolarDegreesOfParts, MpcFromPolar<true>}};
+                   {"torecd", FromPolarDegreesOfParts, MpcFromPolar<true>},
+                   {"tan", ComplexTan, mpc_tan},    {"tanh", ComplexTanh, mpc_tanh},
+                   {"atan", ComplexAtan, mpc_atan}};
   const std::pair<const char*, ComplexArguments> sets[] = {
       {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};
   for (const auto& [prefix, which] : sets) {

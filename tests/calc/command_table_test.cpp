@@ -103,10 +103,11 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
     s.bank.stores[k] = Value(std::to_string(k + 1));
     s.bank.labels[k].Assign(labels[k]);
   }
-  Type({"1 0", " swap", "-x", "- 5", "abcdefghijklmnop", "helpx"});
+  Type({"1 0", " swap", "-x", "- 5", "abcdefghijkl", "helpx", "abcdefghijklm"});
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("5"), Pair("4"), Pair("2"), Pair("1"), Pair("1")}));
-  // "- 5" is split at its blank: its word "-" is looked up, found nowhere, and is no label.
-  EXPECT_EQ(Refusals(), Messages{kInvalid});
+  // "- 5" is split at its blank: its word "-" is looked up, found nowhere, and is no label. A
+  // word over 12 characters is no label either, rather than the label of its first 12.
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kLabelTooLong}));
 }
 
 TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {

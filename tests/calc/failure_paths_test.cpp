@@ -25,7 +25,7 @@ class FailurePath : public CalcSession, public ::testing::WithParamInterface<Fai
 std::vector<std::string> Tens() { return std::vector<std::string>(10, "1 1"); }
 std::vector<std::string> NineLabels() {
   std::vector<std::string> lines{"5 5"};
-  for (char c = 'A'; c <= 'I'; ++c) lines.push_back(std::string("STO ") + c);
+  for (const char c : std::string_view("ABCEGJKLN")) lines.push_back(std::string("STO ") + c);
   return lines;
 }
 
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EmptyLine", {"1 1"}, "", "!! INVALID COMMAND !!", 500},
         FailureCase{"NumberOnFullStack", Tens(), "3 4", "!! STACK FULL !!", 2500},
         FailureCase{"PiOnFullStack", Tens(), "PI", "!! STACK FULL !!", 2500},
-        FailureCase{"StoreFull", NineLabels(), "STO J", "!! STORE FULL !!", 2500},
+        FailureCase{"StoreFull", NineLabels(), "STO O", "!! STORE FULL !!", 2500},
         FailureCase{"Overflow", {"1E38 0", "10 0"}, "*", "!! ARITHMETIC ERROR !!", 2500},
         FailureCase{"LnOfZero", {"0 0"}, "LN", "!! ARITHMETIC ERROR !!", 2500},
         FailureCase{"ExpBeyondRange", {"1 2", "89 0"}, "EXP", "!! ARITHMETIC ERROR !!", 2500},

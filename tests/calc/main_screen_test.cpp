@@ -124,13 +124,11 @@ TEST_F(Screen, AutoPromptShowsTheStepNumber) {
   EXPECT_FALSE(calc.state().autoMode);
 }
 
-TEST_F(Screen, KeepsTheFirst37CharactersOfALongLine) {
-  // Uncut, the X would make the line a label; cut to 37 characters it is a number.
-  Type({std::string(37, '1') + "X"});
-  EXPECT_EQ(Stack(), std::vector<std::string>{Pair("1.1111111111E36")});
-  Type({"STO ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567"});
-  EXPECT_EQ(calc.state().line.length, 37);
-  EXPECT_EQ(Label(0), "ABCDEFGHIJKL");
+// A line over 37 characters is refused whole, never cut into another line; one of 37 is taken.
+TEST_F(Screen, RefusesALineOver37Characters) {
+  Type({std::string(37, '1') + "X", "1 " + std::string(36, '2'), std::string(36, '1')});
+  EXPECT_EQ(Stack(), std::vector<std::string>{Pair("1.1111111111E35")});
+  EXPECT_EQ(Refusals(), Messages(2, kLineTooLong));
 }
 
 TEST_F(Screen, FinClearsTheScreenAndEndsAlsoWhileMemorizing) {

@@ -68,14 +68,17 @@ TEST_F(Programs, MemAgainStartsOverAndOlderStepsStayBehindTheEndStep) {
   EXPECT_EQ(Stack(), Rows{Pair("0", "1")});
 }
 
-TEST_F(Programs, StepsAreTheLineCutToTwelveCharacters) {
-  Type({"1", "2", "MEM", "STO ABCDEFGHIJ", "-", "!"});
+// While memorizing, a line whose step would lose a typed character is refused: nothing is
+// recorded or done. A line of 12 loses only its appended blank.
+TEST_F(Programs, ALineLongerThanAStepIsRefusedWhileMemorizing) {
+  Type({"1", "2", "MEM", "STO IMPEDANCE", "LOAD FILENAME", "STO ABCDEFGH", "-", "!"});
   EXPECT_EQ(Program(), (Steps{"STO ABCDEFGH", "- ", "! "}));
-  EXPECT_EQ(Label(0), "ABCDEFGHIJ");
-  // The replay stores under the cut label, which is a new one.
+  EXPECT_EQ(Refusals(), Messages(2, kStepTooLong));
+  EXPECT_EQ(Label(0), "ABCDEFGH");
+  EXPECT_EQ(Label(1), "");
   Type({"5", "5", "RPT"});
-  EXPECT_EQ(Label(1), "ABCDEFGH");
-  EXPECT_EQ(Shown(StoreValue(1)), Pair("5"));
+  EXPECT_EQ(Label(1), "");
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("5"));
   EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("-1")}));
 }
 

@@ -157,13 +157,17 @@ TEST_F(SaveLoad, LoadedStoresShowAsTheirLabelsSay) {
   EXPECT_EQ(rows[23], Pair("-1", ".5") + "     nine");
 }
 
-TEST_F(SaveLoad, ALongerFileIsReadForItsFirstRecord) {
+// A longer file is no record as either program writes it, and a SAV would cut its tail: it is
+// refused, and stays as it is.
+TEST_F(SaveLoad, ALongerFileIsRefusedWhole) {
   Bytes bytes = PatternRecord();
-  bytes.resize(3000, 0xEE);
+  bytes.resize(kSaveRecordSize + 1, 0xEE);
   WriteBytes("BIG.QXF", bytes);
   Type({"LOAD BIG"});
-  EXPECT_TRUE(Refusals().empty());
-  EXPECT_EQ(Program(), (Steps{"ONE ", "@ ", "+ ", "! "}));
+  EXPECT_EQ(console.RowText(1), "!! FILE LONGER THAN 2042 BYTES !!");
+  EXPECT_EQ(Refusals(), Messages{"!! FILE LONGER THAN 2042 BYTES !!"});
+  EXPECT_NE(Step(1), "ONE ");
+  EXPECT_EQ(ReadBytes("BIG.QXF"), bytes);
 }
 
 TEST_F(SaveLoad, FailuresReplaceNothing) {

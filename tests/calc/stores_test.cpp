@@ -18,12 +18,29 @@ TEST_F(Stores, NumberedStoresTakeTenToFifty) {
   EXPECT_EQ(std::memcmp(&calc.state().bank, &before.bank, sizeof before.bank), 0);
 }
 
-TEST_F(Stores, NumbersThatAreNoIntegersAreLabels) {
+// A first word that reads as a number is an entry, never a label recall: STO refuses such a
+// label, and takes one that is no number.
+TEST_F(Stores, NumbersThatAreNoIntegersAreNoLabels) {
   Type({"7", "STO 1.5", "8", "STO 12A", "REC 1.5", "1.5"});
-  EXPECT_EQ(Label(0), "1.5");
-  EXPECT_EQ(Label(1), "12A");
-  // A first word that reads as a number is an entry, never a label recall.
-  EXPECT_EQ(Stack(), (Rows{Pair("1.5"), Pair("7"), Pair("8"), Pair("7")}));
+  EXPECT_EQ(Label(0), "12A");
+  EXPECT_EQ(Stack(), (Rows{Pair("1.5"), Pair("8"), Pair("7")}));
+  EXPECT_EQ(Refusals(), (Messages{kNotRecallable, kInvalid}));
+}
+
+// A typed STO gives no label that its bare word would not recall: a command word, an
+// abbreviation of one, a number, the lone minus. One from a file is still reached by REC and STO.
+TEST_F(Stores, LabelsThatTheBareWordWouldNotRecallAreRefused) {
+  const char* words[] = {"F", "D", "S", "M", "CO", "SQ", "EX", "ON", "SW", "R", "RE", "DE",
+                         "SR", "SS", "1E5", "-", "H", "I"};
+  Type({"5"});
+  for (const char* word : words) Type({std::string("STO ") + word});
+  EXPECT_EQ(Refusals(), Messages(std::size(words), kNotRecallable));
+  for (int k = 0; k < kLabelCount; ++k) EXPECT_EQ(Label(k), "") << k;
+  Labeled(0, "F", Value("3"));
+  Type({"STO F", "REC F"});
+  EXPECT_EQ(Stack(), (Rows{Pair("5"), Pair("5")}));
+  EXPECT_EQ(Refusals().size(), std::size(words));
+  EXPECT_FALSE(calc.ended());
 }
 
 TEST_F(Stores, RecByNumberReadsLabeledStoresToo) {
@@ -50,13 +67,13 @@ TEST_F(Stores, LabelsAreGivenToTheFirstFreeStoreAndFoundAgain) {
 
 TEST_F(Stores, NineLabelsFillTheStoresAndATenthIsStoreFull) {
   Type({"5"});
-  for (char c = 'A'; c <= 'I'; ++c) Type({std::string("STO ") + c});
-  Type({"STO J"});
+  for (const char c : std::string_view("ABCEGJKLN")) Type({std::string("STO ") + c});
+  Type({"STO O"});
   EXPECT_EQ(console.RowText(1), kStoreFull);
   EXPECT_EQ(Refusals(), Messages{kStoreFull});
   EXPECT_TRUE(ComplexIsZero(StoreValue(9)));
   Type({"6", "STO E"});
-  EXPECT_EQ(Shown(StoreValue(4)), Pair("6"));
+  EXPECT_EQ(Shown(StoreValue(3)), Pair("6"));
   EXPECT_EQ(Refusals().size(), 1u);
 }
 
@@ -75,8 +92,8 @@ TEST_F(Stores, StoringZeroReleasesTheStoreButKeepsItsLabelUntilTaken) {
   Type({"0 0", "STO B", "STO C"});
   EXPECT_EQ(Label(0), "C");  // B took the free store and stayed free; C overwrote it
   // Until a new label takes the free store, its old label still finds it.
-  Type({"5", "STO D", "0 0", "STO D", "REC D"});
-  EXPECT_EQ(Label(0), "D");
+  Type({"5", "STO G", "0 0", "STO G", "REC G"});
+  EXPECT_EQ(Label(0), "G");
   EXPECT_EQ(Stack().front(), Pair("0"));
   const auto rows = MainScreen();
   for (int r = 2; r <= 25; ++r) {
@@ -136,11 +153,15 @@ TEST_F(Stores, MissingArgumentIsTheBlankLabel) {
   EXPECT_EQ(Stack(), (Rows{Pair("4", "4"), Pair("4", "4")}));
 }
 
-TEST_F(Stores, LabelsAreCutToTwelveCharacters) {
-  Type({"1", "STO ABCDEFGHIJKLMN", "2", "STO ABCDEFGHIJKLXY"});
+// A label longer than 12 characters is refused by STO, REC, DEL and the bare word, never cut
+// into another label.
+TEST_F(Stores, LabelsOverTwelveCharactersAreRefused) {
+  Type({"1", "STO ABCDEFGHIJKL", "2", "STO ABCDEFGHIJKLXY", "REC ABCDEFGHIJKLM",
+        "DEL ABCDEFGHIJKLM", "ABCDEFGHIJKLM", "ABCDEFGHIJKL"});
   EXPECT_EQ(Label(0), "ABCDEFGHIJKL");
-  EXPECT_EQ(Shown(StoreValue(0)), Pair("2"));
-  EXPECT_TRUE(ComplexIsZero(StoreValue(1)));
+  EXPECT_EQ(Shown(StoreValue(0)), Pair("1"));
+  EXPECT_EQ(Refusals(), Messages(4, kLabelTooLong));
+  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("2"), Pair("1")}));
 }
 
 TEST_F(Stores, RecallOnAFullStackIsStackFullOnlyWhenTheLabelIsFound) {

@@ -4,7 +4,7 @@
 // Lines it understands (anything else is reported as "LINE <length> [<text>]"):
 //   KEY          reads one key: "KEY <code>" (Enter 10, a key without a character -1)
 //   WAIT <ms>    waits, then "WAITED <ms>"
-//   MAX <n>      later line reads keep n characters
+//   MAX <n>      later line reads take n characters where they are typed
 //   CLEAR        clears the screen
 //   MOVE <c> <r> moves the cursor
 //   ROWS <n>     writes "ROW 1" to "ROW <n>", one a line

@@ -106,9 +106,10 @@ TEST(StreamConsole, ALongLineKeepsItsFirstCharactersAndDropsTheRest) {
   }
 }
 
-TEST(StreamConsole, TheCallerKeepsOnlyItsCharactersButTheWholeLineIsEchoed) {
+// A line read from a stream is never cut to the reader's limit: the caller sees it whole.
+TEST(StreamConsole, ALineLongerThanTheLimitIsKeptWholeAndEchoed) {
   const ProbeRun run = RunProbe("MAX 3\nabcdef\n");
-  EXPECT_NE(run.output.find("> abcdef\nLINE 3 [abc]\n"), std::string::npos);
+  EXPECT_NE(run.output.find("> abcdef\nLINE 6 [abcdef]\n"), std::string::npos);
 }
 
 TEST(StreamConsole, AKeyIsTheFirstCharacterOfTheNextLineOrEnterForAnEmptyOne) {

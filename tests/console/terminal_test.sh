@@ -144,7 +144,7 @@ expect '^BYTES ff$' "ÿ goes in as one byte; π and € do not"
 tmux_wait_until bell_rung
 bell_rung || fail "π and € did not ring the bell"
 
-# ---- The line is shown where the program's cursor stands, and wraps like the screen -------------
+# ---- The line is shown where the program's cursor stands, and never wraps ----------------------
 line CLEAR
 line "MOVE 30 5"
 keys -l abc
@@ -152,13 +152,21 @@ expect_row 5 "$(printf '%29s' '')> abc" "the line being typed stands at the curs
 expect_cursor 34,4 "the terminal cursor follows the typing"
 keys Left Left
 expect_cursor 32,4 "the cursor moves left"
-keys C-a C-k; keys -l "$(printf 'x%.0s' {1..60})"
-expect_row 6 "xxxxxxxxxxx" "a long line wraps at column 80"
-expect_cursor 11,5 "the cursor after a wrapped line"
+keys C-a C-k; keys -l "$(printf 'x%.0s' {1..59})y"
+expect_row 5 "$(printf '%29s' '')> $(printf 'x%.0s' {1..47})y" "a long line shows its end on its row"
+expect_row 6 "" "a long line does not wrap"
+expect_cursor 79,4 "the cursor after a long line, in the last column"
 for _ in {1..12}; do keys Left; done
-expect_cursor 79,4 "the cursor goes back over the wrap"
+expect_cursor 67,4 "the view stays while the cursor moves within it"
+keys Home
+expect_row 5 "$(printf '%29s' '')> $(printf 'x%.0s' {1..48})" "Home shows the start of the line"
+expect_cursor 31,4 "the cursor at the start"
 keys Enter
-expect '^LINE 60 ' "the wrapped line"
+expect '^LINE 60 ' "the long line"
+line "MAX 7"  # of the next line, "MAX 255" fits the limit
+line abcdefghi
+expect '^LINE 7 \[abcdefg\]$' "a line takes no character past its limit"
+line "MAX 255"
 
 # ---- Waits --------------------------------------------------------------------------------------
 line CLEAR

@@ -4,13 +4,13 @@
 
 namespace {
 
-TEST(TestConsole, ReadLineEchoesTheWholeLineAndKeepsItsFirstCharacters) {
+TEST(TestConsole, ReadLineEchoesAndKeepsTheWholeLine) {
   TestConsole console;
   console.Line("abcdef");
   console.Write("> ");
   TypedLine line;
   ASSERT_EQ(console.ReadLine(3, line), ReadStatus::kOk);
-  EXPECT_EQ(line.view(), "abc");
+  EXPECT_EQ(line.view(), "abcdef");
   EXPECT_EQ(console.RowText(1), "> abcdef");
   EXPECT_EQ(console.screen().cursorColumn(), 1);
   EXPECT_EQ(console.screen().cursorRow(), 2);

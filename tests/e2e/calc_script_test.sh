@@ -67,8 +67,9 @@ case_ "--polar: -2i" 0 '' "$two -1.5707963268E+00" '' -e '0 -2' --polar
 case_ "--polar: 3+4i" 0 '' "5.0000000000E+00 9.2729521800E-01" '' --polar -e '3 4'
 
 # ---- --batch -----------------------------------------------------------------------------------
-case_ "--batch from standard input; the SAV prompt takes the next line" 0 \
-  $'3 4\nHELP\nSAV\nnamed\n1 2\n+\n' '4.0000000000E+00 6.0000000000E+00' '' --batch
+case_ "--batch from standard input; SAV without its name is refused, status 2" 2 \
+  $'3 4\nHELP\nSAV\n1 2\n+\nSAV named\n' '4.0000000000E+00 6.0000000000E+00' \
+  'quirnel3: line 3: NO FILE NAME ON THE LINE' --batch
 case_ "-b: a refused line names its file" 1 '' "3.0000000000E+00 $zero" \
   'quirnel3: line 2 of prog.txt: INVALID COMMAND' -b prog.txt
 case_ "-b: lines counted in each file, '-' is standard input" 1 $'5\n' "$two $zero" \
@@ -77,8 +78,8 @@ case_ "-b: a missing file runs nothing" 2 '' '' 'quirnel3: nofile.txt: No such f
   -b two.txt nofile.txt
 case_ "-e: LOAD of a missing file names it, status 2, the rest carried out" 2 '' "$one $two" \
   'quirnel3: line 1: FILE NOT FOUND: NOFILE.QXF' -e 'LOAD nofile' -e '1 2'
-case_ "-b: LOAD at its prompt names the file in its case" 2 $'LOAD\nmissing\nONE\n' "$one $zero" \
-  'quirnel3: line 2: FILE NOT FOUND: missing.QXF' -b
+case_ "-b: LOAD without its name is refused; the next line is a line" 2 $'LOAD\nONE\n' \
+  "$one $zero" 'quirnel3: line 1: NO FILE NAME ON THE LINE' -b
 case_ "-e: SAV that cannot write names the file" 2 '' "$one $zero" \
   'quirnel3: line 2: FILE ERROR: NODIR/X.QXF' -e 1 -e 'SAV nodir/x'
 case_ "-e: LOAD of a short file" 2 '' '' 'quirnel3: line 1: FILE ERROR: SHORT.QXF' -e 'LOAD SHORT'
@@ -143,7 +144,8 @@ case_ "--step-limit without a number" 2 '' '' \
   "quirnel3: --step-limit takes a whole number of steps, not '-5'"$'\n'"$usage" --step-limit -5 -e 1
 
 # ---- Files written by the cases above ----------------------------------------------------------
-[[ $(stat -c %s named.QXF 2>/dev/null) == 2042 ]] || fail "--batch: SAV at its prompt wrote no named.QXF"
+[[ $(stat -c %s NAMED.QXF 2>/dev/null) == 2042 ]] || fail "--batch: SAV named wrote no NAMED.QXF"
+[[ ! -e '1 2.QXF' ]] || fail "--batch: SAV without its name took the next line as the name"
 [[ $(od -An -tx1 -j0 -N3 SQUARE.QXF | tr -d ' ') == 024020 ]] || fail "-e MEM recorded no data-entry step"
 
 # ---- A reader that goes away: the input is still carried out, a SAV at the end writes ----------

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Hostile save files: LOAD and the editor's reading of an empty, a short, a long and a random file,
-# of a folder and of a missing name. A refused file changes nothing in memory; a long one is read
-# by its first 2042 bytes; random records are loaded, replayed, shown and written back without a
+# of a folder and of a missing name. A refused file changes nothing in memory; a long one is refused
+# whole and kept as it is; random records are loaded, replayed, shown and written back without a
 # crash, every frame within 80x25.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
@@ -26,10 +26,13 @@ last=$(frame -1 calc.out)
 check "calculator: the stack is as before" grep -q '^ 1.0000000000E+00 2.0000000000E+00$' <<<"$last"
 check "calculator: the store KEEP is as before" grep -qE '^ 1.0000000000E\+00 2.0000000000E\+00 +KEEP$' <<<"$last"
 
-run_stream "$CALC" calc-long.out '\nLOAD LONG\nRPT\nFIN\n'
+# A long file would lose its tail at the next save: it is refused whole, and kept as it is.
+run_stream "$CALC" calc-long.out '\n1 2\nLOAD LONG\nFIN\n'
 last=$(frame -1 calc-long.out)
-check "calculator: a long file loads its first record (store LONGREC shown)" grep -q 'LONGREC$' <<<"$last"
-check "calculator: ... and its program replays (ONE)" grep -q '^ 1.0000000000E+00 0.0000000000E+00$' <<<"$last"
+check "calculator: a long file is refused with its reason" \
+  has_frame_with calc-long.out '!! FILE LONGER THAN 2042 BYTES !!'
+check "calculator: ... nothing of it loaded (no store LONGREC)" bash -c "! grep -q 'LONGREC' calc-long.out"
+check "calculator: ... the stack as before" grep -q '^ 1.0000000000E+00 2.0000000000E+00$' <<<"$last"
 check "calculator: LOAD leaves the long file as it was" cmp -s LONG.QXF <(cat record-of-long junk)
 
 # Random records, each loaded, replayed with answers at its pauses, saved and loaded again.
@@ -55,12 +58,11 @@ check "editor: refused files are never loaded" bash -c "! grep -q 'now loaded' e
 check "editor: the empty file is as it was" test -f EMPTY.QXF -a ! -s EMPTY.QXF
 check "editor: the short file is as it was" cmp -s SHORT.QXF <(head -c 2041 record-of-long)
 
-run_stream "$EDITOR" editor-long.out 'LONG\n2\n\n5\n1\nLABEL\n\nN\n0\nY\nFIN\n'
-check "editor: a long file loads (LONGREC listed)" grep -qE '^1 .*LONGREC$' editor-long.out
-check "editor: a long file written back is 2042 bytes" [ "$(stat -c %s LONG.QXF)" = 2042 ]
-check "editor: ... with the new label and nothing else changed" \
-  cmp -s <(head -c $((1912 + 13)) LONG.QXF) <(head -c $((1912 + 13)) record-of-long)
-check "editor: ... label 1 is LABEL" [ "$(dd if=LONG.QXF bs=1 skip=$((1912 + 13)) count=6 2>/dev/null)" = $'\x05LABEL' ]
+run_stream "$EDITOR" editor-long.out 'LONG\n\nFIN\n'
+check "editor: a long file is refused with its reason" \
+  has_frame_with editor-long.out '! FILE LONGER THAN 2042 BYTES !'
+check "editor: ... nothing of it loaded" bash -c "! grep -q 'LONGREC' editor-long.out"
+check "editor: ... and it is as it was" cmp -s LONG.QXF <(cat record-of-long junk)
 
 crashes=0
 for seed in $(seq 1 24); do

@@ -41,6 +41,51 @@ case_ "--run: data with a third word is refused" 1 $'2 0\n3 4 5\n' \
   "$four $zero"$'\n'"$pair" "quirnel3: data line 2: $pair" --run SQ
 case_ "--run: data apart by tabs" 0 $'\t2\t0\t\n' "$four $zero" '' --run SQ
 
+# ---- Long lines, steps and labels, a full program -----------------------------------------------
+long="3.14159265358979323846264338327950 2.5"
+case_ "-e: a line over 37 characters is refused whole" 1 '' '' \
+  'quirnel3: line 1: LINE OVER 37 CHARACTERS' -e "$long"
+case_ "--batch: the same" 1 "$long"$'\n1 1\n' "$one $one" \
+  'quirnel3: line 1: LINE OVER 37 CHARACTERS' --batch
+case_ "-e: a line of 37 characters is carried out" 0 '' "$(printf '1.%.0s' 1)1111111111E+35 $zero" '' \
+  -e "$(printf '1%.0s' {1..36})"
+case_ "a step over 12 characters is refused, nothing recorded" 1 '' "$one $zero" \
+  'quirnel3: line 3: STEP OVER 12 CHARACTERS'$'\n''quirnel3: line 8: INVALID COMMAND' \
+  -e MEM -e 1 -e 'STO IMPEDANCE' -e '!' -e ACLR -e RPT -e 1 -e 'REC IMPEDANC'
+case_ "a label over 12 characters is refused, not cut" 1 '' "$one $zero" \
+  'quirnel3: line 2: LABEL OVER 12 CHARACTERS'$'\n''quirnel3: line 3: INVALID COMMAND' \
+  -e 1 -e 'STO ABCDEFGHIJKLMN' -e 'ABCDEFGHIJKL'
+fifty=()
+for ((i = 0; i < 25; i++)); do fifty+=(-e ONE -e CLR); done
+case_ "the 51st line of a recording is refused: the program is full" 1 '' "$two $zero" \
+  'quirnel3: line 52: PROGRAM FULL AT 50 STEPS' -e MEM "${fifty[@]}" -e ONE -e 'SAV FULL' -e 2
+bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
+[[ $(bytes FULL.QXF 637 5) == 04434c5220 && $(bytes FULL.QXF 650 3) == 022120 ]] ||
+  fail "the full program does not end with CLR and the end step in slot 51"
+
+# ---- Labels that the bare word cannot recall ---------------------------------------------------
+for label in F D S M CO SQ EX ON SW R RE DE SR SS; do
+  case_ "STO $label is refused" 1 '' "$one $zero" \
+    'quirnel3: line 2: LABEL READS AS A COMMAND OR NUMBER' -e 1 -e "STO $label"
+done
+
+# ---- SAV and LOAD need their name on the line ----------------------------------------------------
+case_ "--batch: SAV without a name takes no line as its name" 2 $'1 1\nSAV\n3 4\n' "$three $four" \
+  'quirnel3: line 2: NO FILE NAME ON THE LINE' -b
+[[ -e '3 4.QXF' ]] && fail "SAV without a name wrote '3 4.QXF'"
+case_ "-e: LOAD without a name" 2 '' "$one $zero" 'quirnel3: line 1: NO FILE NAME ON THE LINE' \
+  -e LOAD -e 1
+# A program of two steps, "SAV " and the end step, as the editor writes it.
+{ printf '\x04SAV \0\0\0\0\0\0\0\0\x02! '; head -c $((2042 - 16)) /dev/zero; } > BARESAV.QXF
+case_ "--run: a bare SAV step is refused, the data line stays data" 2 $'2 0\n' \
+  'NO FILE NAME ON THE LINE' \
+  'quirnel3: replay 1: NO FILE NAME ON THE LINE' --run BARESAV
+[[ -e '2 0.QXF' ]] && fail "a bare SAV step wrote '2 0.QXF'"
+
+# ---- --batch: blank lines, comments, blanks around a line ---------------------------------------
+case_ "--batch skips blank and # lines and trims blanks and tabs" 0 \
+  $'# the sum\n\n   \n\t1 2\t\n  # indented comment\n  3 4  \n\t+\n' "$four 6.0000000000E+00" '' -b
+
 # ---- Division by zero --------------------------------------------------------------------------
 case_ "/ by 0+0i is an arithmetic fault, the stack kept" 1 '' "$zero $zero" \
   'quirnel3: line 3: ARITHMETIC ERROR' -e '1 0' -e '0 0' -e /

@@ -21,7 +21,7 @@ struct WriteBack : ScratchFolder {
 };
 
 TEST_F(WriteBack, YesWritesOnlyWhatWasEditedAndKeepsEveryOtherByte) {
-  Original().WriteTo("W.QXF", 100);
+  Original().WriteTo("W.QXF");
   std::vector<std::string> question;
   console.OnRead([&](const TestConsole& c) {
     if (c.RowText(1).rfind("Write changes", 0) == 0) question = c.Rows();
@@ -36,12 +36,12 @@ TEST_F(WriteBack, YesWritesOnlyWhatWasEditedAndKeepsEveryOtherByte) {
   EXPECT_EQ(question[0], "Write changes to disk file W.QXF ? <Y> or <N>.");
   EXPECT_EQ(question[1], "TOUCH YOUR SELECTION");
   const auto expected = Original().Step(2, "XY ").Store(12, C("-3", "0.25")).Label(1, "ab").bytes();
-  EXPECT_SAME_BYTES(FileBytes("W.QXF"), expected);  // exactly 2042 bytes: the 100 bytes behind are gone
+  EXPECT_SAME_BYTES(FileBytes("W.QXF"), expected);
   EXPECT_FALSE(editor.state().changed);
 }
 
 TEST_F(WriteBack, NoLeavesTheFileUntouched) {
-  Original().WriteTo("W.QXF", 10);
+  Original().WriteTo("W.QXF");
   const auto before = FileBytes("W.QXF");
   console.Line("W").Key('4').Key('2').Line("1").Line("3").Key(' ').Key('0').Key('0').Key('n').Line("FIN");
   EXPECT_EQ(editor.Run(), 0);

@@ -224,7 +224,7 @@ void WriteTable(Draw& d, std::FILE* out) {
   const std::vector<std::string> real2 = {"add", "sub", "mul", "div"};
   const std::vector<std::string> complex1 = {"cexp",  "cln",    "csqrt", "csin",  "ccos",
                                              "csinh", "ccosh",  "crecip", "polar", "polard",
-                                             "torec", "torecd"};
+                                             "torec", "torecd", "ctan",   "ctanh", "catan"};
   const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv"};
   constexpr int kEach = 1500;
   for (const std::string& f : real1) {

@@ -8,7 +8,7 @@
 //   sqrt exp ln sin cos atan   one real operand
 //   cadd csub cmul cdiv        two complex operands
 //   cexp cln csqrt csin ccos csinh ccosh crecip polar   one complex operand
-//   polard torec torecd        one complex operand (torec: amplitude and phase)
+//   polard torec torecd ctan ctanh catan   one complex operand (torec: amplitude and phase)
 //   format IMAGE               the 17 characters of FormatReal, between quotes
 //   parse TEXT                 the image ParseReal gives and its error position
 // A line of another form is written back with " -> ?" and makes the exit status 1.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "numbers/complex.h"
+#include "numbers/elementary.h"
 #include "numbers/real48.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/complex_adapters.h"
@@ -105,6 +106,9 @@ const Operation kOperations[] = {
     {"polard", 2, nullptr, nullptr, PolarDegreesAsComplex, nullptr},
     {"torec", 2, nullptr, nullptr, FromPolarOfParts, nullptr},
     {"torecd", 2, nullptr, nullptr, FromPolarDegreesOfParts, nullptr},
+    {"ctan", 2, nullptr, nullptr, ComplexTan, nullptr},
+    {"ctanh", 2, nullptr, nullptr, ComplexTanh, nullptr},
+    {"catan", 2, nullptr, nullptr, ComplexAtan, nullptr},
 };
 
 // The results of one line, or an empty text when the line is not understood.

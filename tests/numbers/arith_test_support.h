@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "numbers/internal/image.h"
 #include "numbers/real48.h"
 
 // The six bytes in hexadecimal, byte 0 first, as failures show them.
@@ -43,7 +44,7 @@ inline Real48 Apply(Op op, Real48 a, Real48 b) {
 // The same operations through the exact integer routines alone, which decide the cases the
 // hardware path leaves.
 inline Real48 ApplyExactly(Op op, Real48 a, Real48 b) {
-  using namespace real48_detail;
+  using namespace numbers::internal;
   const std::uint64_t x = Image(a);
   const std::uint64_t y = Image(b);
   switch (op) {

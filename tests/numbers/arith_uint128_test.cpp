@@ -6,11 +6,11 @@
 #include <random>
 #include <vector>
 
-#include "numbers/uint128.h"
+#include "numbers/internal/uint128.h"
 
 namespace {
 
-using real48_detail::PortableUint128;
+using numbers::internal::PortableUint128;
 __extension__ typedef unsigned __int128 Native;
 
 PortableUint128 ToPortable(Native v) {

@@ -73,6 +73,37 @@ TEST(ExactCases, Degrees) {
   for (const ExactCase& c : cases) ExpectExact(c);
 }
 
+const Real48 kNearestHalfPi = MakeReal48(0x81, 0x21, 0xA2, 0xDA, 0x0F, 0x49);
+
+// The axes, where one component is exactly zero, and the cuts of ATAN on the imaginary axis, whose
+// real part is pi/2 on both sides (a zero real part counts as +0).
+TEST(ExactCases, Tangents) {
+  const ExactCase cases[] = {
+      {"TAN(0)", ComplexTan(kComplexZero), C(0, 0)},
+      {"TAN(1+0i): im", Im(ComplexTan(C(1, 0)).im), C(0, 0)},
+      {"TAN(0+1i): re", Re(ComplexTan(C(0, 1)).re), C(0, 0)},
+      {"TAN(0+1E30i)", ComplexTan(C(0, 1e30L)), C(0, 1)},
+      {"TAN(2-1E30i)", ComplexTan(C(2, -1e30L)), C(0, -1)},
+      {"TANH(0+1i): re", Re(ComplexTanh(C(0, 1)).re), C(0, 0)},
+      {"TANH(-1E30+3i)", ComplexTanh(C(-1e30L, 3)), C(-1, 0)},
+      {"ATAN(0)", ComplexAtan(kComplexZero), C(0, 0)},
+      {"ATAN(5+0i): im", Im(ComplexAtan(C(5, 0)).im), C(0, 0)},
+      {"ATAN(0+0.5i): re", Re(ComplexAtan(C(0, 0.5L)).re), C(0, 0)},
+      {"ATAN(0+2i): re", Re(ComplexAtan(C(0, 2)).re), Re(kNearestHalfPi)},
+      {"ATAN(0-2i): re", Re(ComplexAtan(C(0, -2)).re), Re(kNearestHalfPi)},
+      {"ATAN(0-1E30i): re", Re(ComplexAtan(C(0, -1e30L)).re), Re(kNearestHalfPi)},
+  };
+  for (const ExactCase& c : cases) ExpectExact(c);
+}
+
+TEST(ExactCases, PolesFault) {
+  for (const Complex z : {C(0, 1), C(0, -1)}) {
+    ClearArithmeticFault();
+    ComplexAtan(z);
+    EXPECT_TRUE(ArithmeticFaultRaised()) << Hex(z);
+  }
+}
+
 // A half of the smallest Real48 is below the range: zero, without a fault.
 TEST(ExactCases, DegreesBelowTheRange) {
   ClearArithmeticFault();

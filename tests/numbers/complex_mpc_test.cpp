@@ -137,6 +137,18 @@ Complex Diagonals(ArgumentSource& s) {
   return {re, s.Coin() ? im : RealNeg(im)};
 }
 
+// Next to the poles and branch points +-i of ATAN (and ASIN's and ACOS's +-1 turned).
+Complex NearPlusOrMinusI(ArgumentSource& s) {
+  const Real48 im = s.Coin() ? s.NearOne() : kRealOne;
+  const Real48 re = s.Coin() ? kRealZero : s.Signed(-128, -10);
+  return {re, s.Coin() ? im : RealNeg(im)};
+}
+// The imaginary axis on and off the cuts beyond +-i, and next to it.
+Complex ImaginaryAxisCuts(ArgumentSource& s) {
+  const Real48 im = s.Coin() ? s.Signed(-6, 6) : s.Signed(-128, 126);
+  return {s.Coin() ? kRealZero : s.Signed(-128, -20), im};
+}
+
 // ---- The functions ------------------------------------------------------------------------------
 
 struct FunctionUnderTest {
@@ -206,6 +218,21 @@ const std::vector<FunctionUnderTest>& Functions() {
       {"POLAR", ComplexFunctionId::kPolar, PolarAsComplex,
        CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
                        {"near the branch cut", NearTheBranchCut}})},
+      {"TAN", ComplexFunctionId::kTan, ComplexTan,
+       CommonKindsAnd({{"near overflow", CircularNearOverflow},
+                       {"re near k pi/2", HalfPiInTheRealPart},
+                       {"re near k pi/2", HalfPiInTheRealPart},
+                       {"large re", LargeTurns}})},
+      {"TANH", ComplexFunctionId::kTanh, ComplexTanh,
+       CommonKindsAnd({{"near overflow", HyperbolicNearOverflow},
+                       {"im near k pi/2", HalfPiInTheImaginaryPart},
+                       {"im near k pi/2", HalfPiInTheImaginaryPart},
+                       {"large im", LargeImaginaryTurns}})},
+      {"ATAN", ComplexFunctionId::kAtan, ComplexAtan,
+       CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
+                       {"near the unit circle", NearTheUnitCircle},
+                       {"near +-i", NearPlusOrMinusI},
+                       {"the imaginary axis", ImaginaryAxisCuts}})},
       {"POLARD", ComplexFunctionId::kPolarDegrees, PolarDegreesAsComplex,
        CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
                        {"diagonals", Diagonals},

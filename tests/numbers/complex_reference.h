@@ -7,26 +7,26 @@
 
 #include "numbers/complex.h"
 #include "numbers/real48.h"
-#include "numbers/wide_real.h"
+#include "numbers/internal/wide_real.h"
 
 class ListedSteps {
  public:
   bool leftRange = false;
 
   Real48 Add(Real48 a, Real48 b) {
-    Note(WideAdd(UnpackReal48(a), UnpackReal48(b)));
+    Note(numbers::internal::WideAdd(Wide(a), Wide(b)));
     return a + b;
   }
   Real48 Sub(Real48 a, Real48 b) {
-    Note(WideSub(UnpackReal48(a), UnpackReal48(b)));
+    Note(numbers::internal::WideSub(Wide(a), Wide(b)));
     return a - b;
   }
   Real48 Mul(Real48 a, Real48 b) {
-    Note(WideMul(UnpackReal48(a), UnpackReal48(b)));
+    Note(numbers::internal::WideMul(Wide(a), Wide(b)));
     return a * b;
   }
   Real48 Div(Real48 a, Real48 b) {
-    if (!RealIsZero(b)) Note(WideDiv(UnpackReal48(a), UnpackReal48(b)));
+    if (!RealIsZero(b)) Note(numbers::internal::WideDiv(Wide(a), Wide(b)));
     return a / b;
   }
 
@@ -47,7 +47,9 @@ class ListedSteps {
   Complex CRecip(Complex z) { return CDiv(ComplexOne, z); }
 
  private:
-  void Note(WideReal w) {
+  static numbers::internal::WideReal Wide(Real48 x) { return numbers::internal::UnpackReal48(x); }
+  void Note(numbers::internal::WideReal w) {
+    using namespace numbers::internal;
     if (!WideIsZero(w) && (w.exponent < kMinExponent || w.exponent > kMaxExponent)) {
       leftRange = true;
     }

@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "numbers/multi_constants.h"
+#include "numbers/internal/constants.h"
 #include "tests/numbers/mpfr_oracle.h"
 
 namespace {
 
-using multi::Constant;
-using multi::kConstantWords;
+using numbers::internal::Constant;
+using numbers::internal::kConstantWords;
 
 constexpr mpfr_prec_t kPrecision = 64 * (kConstantWords + 4);
 
@@ -75,29 +75,29 @@ void SetDyadic(mpfr_t v, long j, int k) {
 
 TEST(FunctionConstants, MatchMpfrWordForWord) {
   ExpectStored(
-      multi::kLn2, [](mpfr_t v) { mpfr_const_log2(v, MPFR_RNDN); }, "ln 2");
+      numbers::internal::kLn2, [](mpfr_t v) { mpfr_const_log2(v, MPFR_RNDN); }, "ln 2");
   ExpectStored(
-      multi::kPi, [](mpfr_t v) { mpfr_const_pi(v, MPFR_RNDN); }, "pi");
-  for (int j = multi::kExpTableLow; j <= -multi::kExpTableLow; ++j) {
+      numbers::internal::kPi, [](mpfr_t v) { mpfr_const_pi(v, MPFR_RNDN); }, "pi");
+  for (int j = numbers::internal::kExpTableLow; j <= -numbers::internal::kExpTableLow; ++j) {
     ExpectStored(
-        multi::kExpTable[j - multi::kExpTableLow],
+        numbers::internal::kExpTable[j - numbers::internal::kExpTableLow],
         [&](mpfr_t v) {
-          SetDyadic(v, j, multi::kExpTableStepBits);
+          SetDyadic(v, j, numbers::internal::kExpTableStepBits);
           mpfr_exp(v, v, MPFR_RNDN);
         },
         "e^(" + std::to_string(j) + "/128)");
   }
   for (int j = 0; j < 52; ++j) {
-    const auto angle = [&](mpfr_t v) { SetDyadic(v, j, multi::kSinCosTableStepBits); };
+    const auto angle = [&](mpfr_t v) { SetDyadic(v, j, numbers::internal::kSinCosTableStepBits); };
     ExpectStored(
-        multi::kSinTable[j],
+        numbers::internal::kSinTable[j],
         [&](mpfr_t v) {
           angle(v);
           mpfr_sin(v, v, MPFR_RNDN);
         },
         "sin(" + std::to_string(j) + "/64)");
     ExpectStored(
-        multi::kCosTable[j],
+        numbers::internal::kCosTable[j],
         [&](mpfr_t v) {
           angle(v);
           mpfr_cos(v, v, MPFR_RNDN);
@@ -106,18 +106,18 @@ TEST(FunctionConstants, MatchMpfrWordForWord) {
   }
   for (int j = 0; j <= 64; ++j) {
     ExpectStored(
-        multi::kArcTanTable[j],
+        numbers::internal::kArcTanTable[j],
         [&](mpfr_t v) {
-          SetDyadic(v, j, multi::kArcTanTableStepBits);
+          SetDyadic(v, j, numbers::internal::kArcTanTableStepBits);
           mpfr_atan(v, v, MPFR_RNDN);
         },
         "atan(" + std::to_string(j) + "/64)");
   }
-  for (int j = multi::kLnTableLow; j <= 32; ++j) {
+  for (int j = numbers::internal::kLnTableLow; j <= 32; ++j) {
     ExpectStored(
-        multi::kLnTable[j - multi::kLnTableLow],
+        numbers::internal::kLnTable[j - numbers::internal::kLnTableLow],
         [&](mpfr_t v) {
-          SetDyadic(v, j, multi::kLnTableStepBits);
+          SetDyadic(v, j, numbers::internal::kLnTableStepBits);
           mpfr_log1p(v, v, MPFR_RNDN);
         },
         "ln(1 + " + std::to_string(j) + "/64)");
@@ -126,11 +126,11 @@ TEST(FunctionConstants, MatchMpfrWordForWord) {
 
 TEST(FunctionConstants, TwoOverPiBitsMatchMpfr) {
   mpfr_t v;
-  mpfr_init2(v, 64 * (multi::kTwoOverPiWords + 2));
+  mpfr_init2(v, 64 * (numbers::internal::kTwoOverPiWords + 2));
   mpfr_const_pi(v, MPFR_RNDN);
   mpfr_ui_div(v, 2, v, MPFR_RNDN);
-  for (int i = 0; i < multi::kTwoOverPiWords; ++i) {
-    EXPECT_EQ(multi::kTwoOverPiBits[i], TakeWord(v)) << "word " << i;
+  for (int i = 0; i < numbers::internal::kTwoOverPiWords; ++i) {
+    EXPECT_EQ(numbers::internal::kTwoOverPiBits[i], TakeWord(v)) << "word " << i;
   }
   mpfr_clear(v);
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "numbers/elementary.h"
 #include "numbers/real48.h"
 #include "tests/numbers/real48_conversions.h"
 #include "tests/numbers/complex_test_support.h"

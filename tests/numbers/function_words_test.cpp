@@ -7,16 +7,16 @@
 #include <random>
 #include <string>
 
-#include "numbers/multi_real.h"
+#include "numbers/internal/multi_real.h"
 
 namespace {
 
-using multi::MultiReal;
+using numbers::internal::MultiReal;
 
 template <int N>
 void ToMpfr(const MultiReal<N>& x, mpfr_t out) {
   mpfr_set_zero(out, 1);
-  if (multi::IsZero(x)) return;
+  if (numbers::internal::IsZero(x)) return;
   mpfr_t word;
   mpfr_init2(word, 64);
   for (int i = N - 1; i >= 0; --i) {  // 0.w0 w1 ... = sum of w_i 2^(-64 (i + 1))
@@ -56,7 +56,7 @@ bool Within(const MultiReal<N>& got, const mpfr_t exact, double unitsOfU) {
   mpfr_abs(d, d, MPFR_RNDN);
   mpfr_div(d, d, exact, MPFR_RNDN);
   mpfr_abs(d, d, MPFR_RNDN);
-  mpfr_div_d(d, d, multi::Unit<N>(), MPFR_RNDN);
+  mpfr_div_d(d, d, numbers::internal::Unit<N>(), MPFR_RNDN);
   const bool within = mpfr_cmp_d(d, unitsOfU) <= 0;
   mpfr_clear(g);
   mpfr_clear(d);
@@ -77,20 +77,21 @@ void CheckOperations() {
     ToMpfr(y, b);
     const std::string what = " with " + std::to_string(N) + " words, case " + std::to_string(i);
     mpfr_mul(exact, a, b, MPFR_RNDN);
-    ASSERT_TRUE(Within(multi::Mul(x, y), exact, 1)) << "Mul" << what;
+    ASSERT_TRUE(Within(numbers::internal::Mul(x, y), exact, 1)) << "Mul" << what;
     mpfr_add(exact, a, b, MPFR_RNDN);
     if (!mpfr_zero_p(exact)) {
-      ASSERT_TRUE(Within(multi::Add(x, y), exact, 1)) << "Add" << what;
+      ASSERT_TRUE(Within(numbers::internal::Add(x, y), exact, 1)) << "Add" << what;
     }
     mpfr_sub(exact, a, b, MPFR_RNDN);
     if (!mpfr_zero_p(exact)) {
-      ASSERT_TRUE(Within(multi::Sub(x, y), exact, 1)) << "Sub" << what;
+      ASSERT_TRUE(Within(numbers::internal::Sub(x, y), exact, 1)) << "Sub" << what;
     }
     mpfr_div(exact, a, b, MPFR_RNDN);
-    ASSERT_TRUE(Within(multi::Div(x, y), exact, 6)) << "Div" << what;
+    ASSERT_TRUE(Within(numbers::internal::Div(x, y), exact, 6)) << "Div" << what;
     mpfr_abs(a, a, MPFR_RNDN);
     mpfr_sqrt(exact, a, MPFR_RNDN);
-    ASSERT_TRUE(Within(multi::Sqrt(multi::Abs(x)), exact, 6)) << "Sqrt" << what;
+    ASSERT_TRUE(Within(numbers::internal::Sqrt(numbers::internal::Abs(x)), exact, 6))
+        << "Sqrt" << what;
   }
   mpfr_clear(a);
   mpfr_clear(b);

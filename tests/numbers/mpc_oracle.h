@@ -43,11 +43,13 @@ class MpcOracle {
     mpfr_set_emax(mpfr_get_emax_max());
     mpc_init2(z_, kReal48Precision);
     mpc_init2(w_, kStartPrecision);
+    mpc_init2(clamped_, kReal48Precision);
     mpfr_init2(t_, kStartPrecision);
   }
   ~MpcOracle() {
     mpc_clear(z_);
     mpc_clear(w_);
+    mpc_clear(clamped_);
     mpfr_clear(t_);
     mpfr_set_emin(oldEmin_);
     mpfr_set_emax(oldEmax_);
@@ -101,8 +103,12 @@ class MpcOracle {
         inexact = mpc_sqrt(w_, z_, MPC_RNDNN);
         if (InThirdQuadrant(z)) mpc_neg(w_, w_, MPC_RNDNN);  // exact
         break;
-      case ComplexFunctionId::kTan: inexact = mpc_tan(w_, z_, MPC_RNDNN); break;
-      case ComplexFunctionId::kTanh: inexact = mpc_tanh(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kTan:
+        inexact = mpc_tan(w_, ClampedHyperbolicPart(z_, false), MPC_RNDNN);
+        break;
+      case ComplexFunctionId::kTanh:
+        inexact = mpc_tanh(w_, ClampedHyperbolicPart(z_, true), MPC_RNDNN);
+        break;
       case ComplexFunctionId::kAtan: inexact = mpc_atan(w_, z_, MPC_RNDNN); break;
       case ComplexFunctionId::kAsin: inexact = mpc_asin(w_, z_, MPC_RNDNN); break;
       case ComplexFunctionId::kAcos: inexact = mpc_acos(w_, z_, MPC_RNDNN); break;
@@ -133,6 +139,17 @@ class MpcOracle {
     return Exactness{MPC_INEX_RE(inexact) == 0, MPC_INEX_IM(inexact) == 0};
   }
 
+  // The operand of TAN with its imaginary part (of TANH: its real part) clamped to 64 in
+  // magnitude: from 64 on, the other component of the exact value lies below 2^-180 (or is 0) and
+  // this one within 2^-180 of +-1, so both round as at 64; MPC takes hours for parts of 2^100.
+  mpc_srcptr ClampedHyperbolicPart(mpc_srcptr z, bool realPart) {
+    mpc_set_prec(clamped_, kReal48Precision);
+    mpc_set(clamped_, z, MPC_RNDNN);
+    mpfr_ptr part = realPart ? mpc_realref(clamped_) : mpc_imagref(clamped_);
+    if (mpfr_cmpabs_ui(part, 64) > 0) mpfr_set_si(part, mpfr_sgn(part) < 0 ? -64 : 64, MPFR_RNDN);
+    return clamped_;
+  }
+
   static bool InThirdQuadrant(Complex z) { return RealIsNegative(z.re) && RealIsNegative(z.im); }
 
   // im += 2 pi, with pi carried beyond the precision of im; whether the sum is exact is not
@@ -147,6 +164,7 @@ class MpcOracle {
 
   mpc_t z_;  // the operand, exactly
   mpc_t w_;  // the high-precision result
+  mpc_t clamped_;
   mpfr_t t_;
   mpfr_exp_t oldEmin_, oldEmax_;
 };

@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "numbers/internal/wide_real.h"
 #include "numbers/real48.h"
-#include "numbers/wide_real.h"
 
 inline long double RealToLongDouble(Real48 x) {
+  using namespace numbers::internal;
   const WideReal w = UnpackReal48(x);
   if (WideIsZero(w)) return 0.0L;
   const long double v =
@@ -22,6 +23,7 @@ inline long double RealToLongDouble(Real48 x) {
 }
 
 inline Real48 RealFromLongDouble(long double v) {
+  using namespace numbers::internal;
   if (v == 0.0L) return kRealZero;
   if (v != v) {
     RaiseArithmeticFault();  // no Real48 stands for a failed computation
@@ -30,7 +32,7 @@ inline Real48 RealFromLongDouble(long double v) {
   const bool negative = v < 0;
   if (negative) v = -v;
   if (v > std::numeric_limits<long double>::max()) {
-    return real48_detail::FromImage(real48_detail::OverflowImage(negative));
+    return FromImage(OverflowImage(negative));
   }
   int e2 = 0;
   const long double m = std::frexp(v, &e2);  // v = m * 2^e2, m in [0.5, 1)
@@ -42,6 +44,7 @@ inline Real48 RealFromLongDouble(long double v) {
 }
 
 inline Real48 RealFromInteger(std::int64_t v) {
+  using namespace numbers::internal;
   if (v == 0) return kRealZero;
   const bool negative = v < 0;
   const std::uint64_t magnitude =

@@ -37,7 +37,8 @@ Complex ComplexOfBytes(std::uint8_t first) {
 }
 
 std::string SlotText(const SaveRecord& record, int offset) {
-  return std::string(reinterpret_cast<const char*>(record.bytes + offset + 1), record.bytes[offset]);
+  return std::string(reinterpret_cast<const char*>(record.bytes + offset + 1),
+                     record.bytes[offset]);
 }
 
 TEST(SaveRecordLayout, SlotsLieAtTheirOffsets) {
@@ -81,8 +82,9 @@ TEST(SaveRecordCopyOut, KeepsTheBytesOfNoMeaning) {
   SaveRecord record = FilledRecord(kOldByte);
   CopyOut(memory.steps, memory.bank, record);
 
-  const std::uint8_t slot1[13] = {3, '1', '2', ' ', kOldByte, kOldByte, kOldByte, kOldByte,
-                                  kOldByte, kOldByte, kOldByte, kOldByte, kOldByte};
+  const std::uint8_t slot1[13] = {3,        '1',      '2',      ' ',      kOldByte,
+                                  kOldByte, kOldByte, kOldByte, kOldByte, kOldByte,
+                                  kOldByte, kOldByte, kOldByte};
   EXPECT_EQ(0, std::memcmp(record.bytes, slot1, 13));
   EXPECT_EQ(record.bytes[13], 2);
   for (int offset = 13 + 3; offset < kStoresOffset; ++offset) {
@@ -201,7 +203,8 @@ TEST(SaveRecordRoundTrip, CopyInThenCopyOutGivesBackEveryByte) {
     CopyOut(memory.steps, memory.bank, fresh);
     Memory again;
     CopyIn(fresh, again.steps, again.bank);
-    for (int s = 1; s <= end; ++s) ASSERT_EQ(again.steps.steps[s].view(), memory.steps.steps[s].view());
+    for (int s = 1; s <= end; ++s)
+      ASSERT_EQ(again.steps.steps[s].view(), memory.steps.steps[s].view());
     ASSERT_EQ(0, std::memcmp(&again.bank.stores, &memory.bank.stores, sizeof memory.bank.stores));
   }
 }

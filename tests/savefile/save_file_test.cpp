@@ -1,5 +1,7 @@
 // Save files on disk: reading, the atomic write and the read-write test, in a scratch folder that
 // is the working directory of each test (file names are used relative to it).
+#include "savefile/save_file.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -17,8 +19,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "savefile/save_file.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,8 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> BytesOf(const SaveRecord& record) {
@@ -101,7 +102,8 @@ class SaveFileOnDisk : public testing::Test {
   // Every entry of the scratch folder, so that a test sees a temporary file left behind.
   std::vector<std::string> FolderEntries(const std::string& folder = ".") const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -140,12 +142,14 @@ TEST_F(SaveFileOnDisk, WriteThenReadGivesBackEveryByte) {
   EXPECT_TRUE(RecordsEqual(read, written));
 }
 
-TEST_F(SaveFileOnDisk, ReadTakesOnlyTheFirst2042BytesOfALongerFile) {
-  const std::vector<std::uint8_t> bytes = PatternBytes(3000);
-  WriteBytes("LONG.QXF", bytes);
-  SaveRecord record{};
-  ASSERT_EQ(ReadSaveFile(MakeSaveFileName("LONG"), record), FileStatus::kOk);
-  EXPECT_EQ(BytesOf(record), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + kSaveRecordSize));
+TEST_F(SaveFileOnDisk, ALongerFileIsNotRead) {
+  for (const std::size_t size : {std::size_t{kSaveRecordSize + 1}, std::size_t{3000}}) {
+    WriteBytes("LONG.QXF", PatternBytes(size));
+    SaveRecord record = RandomRecord(4);
+    const SaveRecord before = record;
+    EXPECT_EQ(ReadSaveFile(MakeSaveFileName("LONG"), record), FileStatus::kTooLong) << size;
+    EXPECT_TRUE(RecordsEqual(record, before));
+  }
 }
 
 TEST_F(SaveFileOnDisk, FailedReadsLeaveTheRecordUntouched) {
@@ -156,10 +160,8 @@ TEST_F(SaveFileOnDisk, FailedReadsLeaveTheRecordUntouched) {
     const char* name;
     FileStatus status;
   } cases[] = {
-      {"SHORT", FileStatus::kUnreadable},
-      {"EMPTY", FileStatus::kUnreadable},
-      {"FOLDER", FileStatus::kUnreadable},
-      {"MISSING", FileStatus::kNotFound},
+      {"SHORT", FileStatus::kUnreadable},    {"EMPTY", FileStatus::kUnreadable},
+      {"FOLDER", FileStatus::kUnreadable},   {"MISSING", FileStatus::kNotFound},
       {"NOFOLDER/X", FileStatus::kNotFound},
   };
   const SaveRecord before = RandomRecord(3);
@@ -252,9 +254,11 @@ TEST_F(SaveFileOnDisk, OnlyARegularFileAtTheNameIsReadOrWritten) {
   EXPECT_EQ(FileBytes("elsewhere/target"), PatternBytes(100));
   EXPECT_EQ(FolderEntries("elsewhere"), Names{"target"});
   EXPECT_TRUE(fs::is_symlink("LINK.QXF") && fs::is_symlink("DANGLING.QXF"));
-  EXPECT_EQ(FolderEntries(), (Names{"DANGLING.QXF", "DIR.QXF", "FIFO.QXF", "LINK.QXF", "elsewhere"}));
+  EXPECT_EQ(FolderEntries(),
+            (Names{"DANGLING.QXF", "DIR.QXF", "FIFO.QXF", "LINK.QXF", "elsewhere"}));
   SaveRecord record{};
-  EXPECT_EQ(ReadSaveFileAt("LINK.QXF", record), FileStatus::kUnreadable) << "a path ending in a link";
+  EXPECT_EQ(ReadSaveFileAt("LINK.QXF", record), FileStatus::kUnreadable)
+      << "a path ending in a link";
 }
 
 TEST_F(SaveFileOnDisk, OpensForReadWriteOnlyAnExistingPlainFile) {
@@ -303,9 +307,9 @@ TEST_F(SaveFileOnDisk, ANameWithASlashOrANulByteNamesNoFile) {
   WriteBytes("inner/X.QXF", PatternBytes(kSaveRecordSize));
   ASSERT_EQ(chdir("inner"), 0);
   WriteBytes("A", PatternBytes(kSaveRecordSize));
-  for (const std::string_view given : {std::string_view("A\0B", 3), std::string_view("../inner/X"),
-                                       std::string_view("/tmp/X"), std::string_view("./A"),
-                                       std::string_view("A\x1b[2J")}) {
+  for (const std::string_view given :
+       {std::string_view("A\0B", 3), std::string_view("../inner/X"), std::string_view("/tmp/X"),
+        std::string_view("./A"), std::string_view("A\x1b[2J")}) {
     SCOPED_TRACE(std::string(given));
     const SaveFileName name = MakeSaveFileName(given);
     SaveRecord record = RandomRecord(3);
@@ -330,10 +334,10 @@ TEST_F(SaveFileOnDisk, FindSaveFileMatchesTheOneNameThatDiffersOnlyInCase) {
     const char* given;
     const char* found;
   };
-  for (const Case& c : {Case{"mydata", "MYDATA.QXF"}, Case{"MyData", "MYDATA.QXF"},
-                        Case{"twice", "twice.QXF"}, Case{"exact", "exact.QXF"},
-                        Case{"EXACT", "EXACT.QXF"}, Case{"none", "none.QXF"},
-                        Case{"mydat", "mydat.QXF"}, Case{"../mydata", "../mydata.QX"}}) {
+  for (const Case& c :
+       {Case{"mydata", "MYDATA.QXF"}, Case{"MyData", "MYDATA.QXF"}, Case{"twice", "twice.QXF"},
+        Case{"exact", "exact.QXF"}, Case{"EXACT", "EXACT.QXF"}, Case{"none", "none.QXF"},
+        Case{"mydat", "mydat.QXF"}, Case{"../mydata", "../mydata.QX"}}) {
     EXPECT_EQ(FindSaveFile(MakeSaveFileName(c.given)).view(), c.found) << c.given;
   }
   SaveRecord record{};

@@ -1,7 +1,7 @@
 // The pieces that the complex functions of numbers/ share (internal): a complex intermediate with
 // an unbounded exponent, the settling of both components of one evaluation, the phase of an exact
 // operand, and the arithmetic of approximations with their relative error bounds
-// (numbers/multi_functions.h), for the functions composed of several kernels.
+// (numbers/internal/series.h), for the functions composed of several kernels.
 #pragma once
 
 #include <cmath>
@@ -9,32 +9,19 @@
 #include <utility>
 
 #include "numbers/complex.h"
-#include "numbers/multi_functions.h"
-#include "numbers/wide_real.h"
+#include "numbers/internal/atan.h"
+#include "numbers/internal/constants.h"
+#include "numbers/internal/log.h"
+#include "numbers/internal/multi_real.h"
+#include "numbers/internal/series.h"
+#include "numbers/internal/wide_real.h"
 
-namespace multi {
+namespace numbers::internal {
 
-// A complex intermediate with an unbounded exponent; IntoRange makes the final result of it.
-struct WideComplex {
-  WideReal re;
-  WideReal im;
-};
-
-inline WideComplex Widen(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
+// A Complex as an intermediate with an unbounded exponent, and back: IntoRange makes the final
+// result.
+inline WideComplex Unpack(Complex z) { return WideComplex{UnpackReal48(z.re), UnpackReal48(z.im)}; }
 inline Complex IntoRange(WideComplex z) { return Complex{PackReal48(z.re), PackReal48(z.im)}; }
-
-// Settles both components in one evaluation; a component known to be zero is not evaluated.
-enum class Part { kEvaluated, kZero };
-
-template <int N>
-bool SettleParts(const Approx<N>& re, Part rePart, const Approx<N>& im, Part imPart, bool force,
-                 WideComplex& out) {
-  out.re = WideZero();
-  out.im = WideZero();
-  const bool reSettled = rePart == Part::kZero || Settle(re, force, out.re);
-  const bool imSettled = imPart == Part::kZero || Settle(im, force, out.im);
-  return reSettled && imSettled;
-}
 
 template <int N>
 Approx<N> Negated(Approx<N> a) {
@@ -137,15 +124,25 @@ Approx<N> Phase(Complex z, bool principal) {
   return principal ? Negated(PiMinus(theta)) : PiPlus(theta);
 }
 
-// ln(1 + t) for t > -1 known to a relative error: near 0 by LnOnePlus, else by Ln of the sum.
+// ln s for s > 0 known to a relative error, not near 1. (Ln's bound leaves out the error of s
+// where s is a power of two, whose reduced part is then exactly 1; it is added here: ln s moves by
+// at most 1.5 s.err.)
 template <int N>
-Approx<N> LnOnePlusOf(const Approx<N>& t) {
+Approx<N> LnOf(const Approx<N>& s) {
+  Approx<N> l = Ln(s.v, s.err);
+  l.err += 1.5 * s.err / std::fabs(Estimate(l.v));
+  return l;
+}
+
+// ln(1 + t) for t known to a relative error: LnOnePlus for t in [-1/4, 1/2), where 1 + t lies near
+// 1; else ln of onePlusT(), which gives 1 + t as an approximation formed without cancellation.
+template <int N, typename OnePlusT>
+Approx<N> LnOnePlusOf(const Approx<N>& t, OnePlusT onePlusT) {
   const double estimate = Estimate(t.v);
   if (IsZero(t.v) || (estimate >= -0.25 && estimate <= 0.49)) {
     return LnOnePlus(t.v, t.err * std::fabs(estimate));
   }
-  const Approx<N> sum = Sum(Exact(One<N>()), t);
-  return Ln(sum.v, sum.err);
+  return LnOf(onePlusT());
 }
 
-}  // namespace multi
+}  // namespace numbers::internal

@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "numbers/uint128.h"
+#include "numbers/internal/uint128.h"
 
-namespace multi {
+namespace numbers::internal {
 
 static_assert(std::numeric_limits<double>::is_iec559, "seeds and estimates are IEEE doubles");
 
@@ -29,10 +29,10 @@ struct Words2 {
   std::uint64_t high, low;
 };
 
-// The full product of two words (numbers/uint128.h: the compiler's 128-bit integer, or a portable
-// one on 32-bit hosts).
+// The full product of two words (numbers/internal/uint128.h: the compiler's 128-bit integer, or a
+// portable one on 32-bit hosts).
 inline Words2 MulWords(std::uint64_t a, std::uint64_t b) {
-  const real48_detail::Uint128 p = real48_detail::Uint128(a) * b;
+  const numbers::internal::Uint128 p = numbers::internal::Uint128(a) * b;
   return Words2{static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
 
@@ -434,4 +434,4 @@ inline MultiReal<N> Sqrt(const MultiReal<N>& a) {
   return Scale(Mul(unscaled, y), even / 2);
 }
 
-}  // namespace multi
+}  // namespace numbers::internal

@@ -1,7 +1,8 @@
-#include "numbers/text_decimal.h"
+#include "numbers/internal/text_decimal.h"
 
 #include <bit>
 
+namespace numbers::internal {
 namespace {
 
 constexpr int kExactQuotientLimit = 27;  // 5^27 is the largest power of five below 2^63
@@ -274,3 +275,5 @@ WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
   }
   return k >= 0 ? ScaleUpExact(negative, digits, k) : ScaleDownExact(negative, digits, -k);
 }
+
+}  // namespace numbers::internal

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "numbers/multi_real.h"
+#include "numbers/internal/multi_real.h"
 
-namespace multi {
+namespace numbers::internal {
 
 extern const Constant kLn2;
 extern const Constant kPi;
@@ -27,6 +27,8 @@ extern const Constant kArcTanTable[65];  // j = 0 .. 64
 
 constexpr int kLnTableStepBits = 6;  // ln(1 + j/64)
 constexpr int kLnTableLow = -16;
-extern const Constant kLnTable[49];  // j = -16 .. 32
+constexpr int kLnTableHigh = 32;
+constexpr int kLnTableEntries = kLnTableHigh - kLnTableLow + 1;
+extern const Constant kLnTable[kLnTableEntries];  // j = -16 .. 32
 
-}  // namespace multi
+}  // namespace numbers::internal

@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "numbers/real48.h"
-#include "numbers/real48_image.h"
-#include "numbers/uint128.h"
+#include "numbers/internal/image.h"
+#include "numbers/internal/uint128.h"
 
-namespace real48_detail {
+namespace numbers::internal {
 
 
 // Shifts a (below 2^63) right by count, jamming every bit shifted off into the lowest bit of the
@@ -122,4 +122,4 @@ inline std::uint64_t RootBits(std::uint64_t s) {
   return root | (remainder != 0 ? 1 : 0);
 }
 
-}  // namespace real48_detail
+}  // namespace numbers::internal

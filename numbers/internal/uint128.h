@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace real48_detail {
+namespace numbers::internal {
 
 class PortableUint128 {
  public:
@@ -149,4 +149,4 @@ __extension__ typedef unsigned __int128 Uint128;
 using Uint128 = PortableUint128;
 #endif
 
-}  // namespace real48_detail
+}  // namespace numbers::internal

@@ -11,10 +11,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "numbers/internal/exact.h"
 #include "numbers/real48.h"
-#include "numbers/real48_exact.h"
 
-using real48_detail::Uint128;
+namespace numbers::internal {
 
 struct WideReal {
   bool negative;
@@ -22,7 +22,12 @@ struct WideReal {
   std::uint64_t significand;
 };
 
-using real48_detail::kSignificandBits;
+// A complex intermediate with an unbounded exponent.
+struct WideComplex {
+  WideReal re;
+  WideReal im;
+};
+
 constexpr std::int32_t kMinExponent = -128;  // of the smallest positive Real48
 constexpr std::int32_t kMaxExponent = 126;   // of the largest Real48
 
@@ -34,7 +39,6 @@ inline WideReal WideNeg(WideReal x) {
 }
 
 inline WideReal UnpackReal48(Real48 x) {
-  using namespace real48_detail;
   const std::uint64_t image = Image(x);
   const auto biased = static_cast<std::int32_t>(BiasedExponent(image));
   if (biased == 0) return WideZero();
@@ -45,17 +49,16 @@ inline WideReal UnpackReal48(Real48 x) {
 // above the largest Real48 it raises the arithmetic fault and gives the largest magnitude.
 inline std::uint64_t PackImage(WideReal x) {
   if (WideIsZero(x)) return 0;
-  return real48_detail::PackImage(x.negative ? real48_detail::kSignBit : 0,
-                                  x.exponent + real48_detail::kExponentBias, x.significand);
+  return PackImage(x.negative ? kSignBit : 0, x.exponent + kExponentBias, x.significand);
 }
-inline Real48 PackReal48(WideReal x) { return real48_detail::FromImage(PackImage(x)); }
+inline Real48 PackReal48(WideReal x) { return FromImage(PackImage(x)); }
 
 // Rounds sig * 2^(exponent - 63) to 40 bits, where sig is any non-zero 64-bit value whose bits
 // below the 40 kept ones are guard bits, the lowest of them jammed (a 1 there stands for any
 // non-zero tail). A zero sig gives zero.
 inline WideReal RoundWide(bool negative, std::int32_t exponent, std::uint64_t sig) {
   if (sig == 0) return WideZero();
-  const std::uint64_t kept = real48_detail::RoundSignificand(exponent, sig);
+  const std::uint64_t kept = RoundSignificand(exponent, sig);
   return WideReal{negative, exponent, kept};
 }
 
@@ -64,5 +67,5 @@ WideReal WideAdd(WideReal a, WideReal b);
 WideReal WideSub(WideReal a, WideReal b);
 WideReal WideMul(WideReal a, WideReal b);
 WideReal WideDiv(WideReal a, WideReal b);  // b must not be zero
-WideReal WideSqrt(WideReal x);             // x must not be negative
-int WideCompare(WideReal a, WideReal b);   // -1, 0 or +1
+
+}  // namespace numbers::internal

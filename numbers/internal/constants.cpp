@@ -1,9 +1,9 @@
 // The constants of the elementary functions, to 640 bits (truncated), as GNU MPFR computes them:
 // tests/numbers/function_constants_test.cpp checks every word, and prints the right text of any
 // entry that differs.
-#include "numbers/multi_constants.h"
+#include "numbers/internal/constants.h"
 
-namespace multi {
+namespace numbers::internal {
 
 const Constant kLn2 = {
     0,
@@ -1076,7 +1076,7 @@ const Constant kArcTanTable[65] = {
 };
 
 // ln(1 + j/64) for j = -16 .. 32, in magnitude (negative for j < 0).
-const Constant kLnTable[49] = {
+const Constant kLnTable[kLnTableEntries] = {
     {-1,
      {0x934b1089a6dc93c1u, 0xdf5bb3b60554e151u, 0x87a486e65aa1bcd5u, 0xad047f998c197d96u,
       0x49b2d2dd9e2181c0u, 0xb5715d8724b34e98u, 0xf0028ec8c7910bccu, 0xfeed3ac2255d53cbu,
@@ -1272,4 +1272,4 @@ const Constant kLnTable[49] = {
       0x90739597f853cfc0u, 0x5a272901962a7998u}},  // ln(1+32/64)
 };
 
-}  // namespace multi
+}  // namespace numbers::internal

@@ -11,7 +11,9 @@
 #include <array>
 #include <cstdint>
 
-#include "numbers/wide_real.h"
+#include "numbers/internal/wide_real.h"
+
+namespace numbers::internal {
 
 // Powers of five that fit in 128 bits: 5^0 .. 5^55.
 constexpr int kLargestPowerOfFive128 = 55;
@@ -45,3 +47,5 @@ constexpr int kMaxDecimalScale = 38;
 // digits * 10^k rounded to 40 bits, sign applied; digits < 2^127, k in kMinDecimalScale ..
 // kMaxDecimalScale. Zero digits give zero.
 WideReal DecimalToWide(bool negative, Uint128 digits, int k);
+
+}  // namespace numbers::internal
