@@ -8,14 +8,16 @@ source "$SOURCE/tests/shell/poll.sh"
 require_programs "$CALC" "$EDITOR"
 
 # unchanged FILE COPY: FILE still holds the bytes of COPY.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 unchanged() { cmp -s "$1" "$2"; }
 # only_entries DIR NAME...: DIR holds exactly these entries, hidden ones included.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 only_entries() {
   local dir=$1 want have
   shift
   want=$(printf '%s\n' "$@" | sort)
-  have=$(ls -A "$dir" | sort)
-  [[ $want == "$have" ]] || { echo "entries of $dir: $(echo $have)" >&2; return 1; }
+  have=$(find "$dir" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
+  [[ $want == "$have" ]] || { echo "entries of $dir: ${have//$'\n'/ }" >&2; return 1; }
 }
 
 # ---- A link planted at a save name -------------------------------------------------------------
