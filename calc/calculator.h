@@ -98,11 +98,13 @@ class Calculator {
   void ShowTitle();
   void BringBack(const KeptState& kept);
   bool ReplayHook();  // true when the cycle ends with the replayed step
+  void ShowReplayRunning();
   void Redraw();
   void WritePrompt();
   void WriteStoreLine(int store);
   void End();
   bool ReadKeyOrEnd();
+  bool ReadPageKey();  // false when the pages are left (Ctrl-C, Esc) or the session ended
 
   // Line processing and dispatch (dispatch.cpp).
   enum class LineOrigin { kTyped, kReplayed };
@@ -160,6 +162,7 @@ class Calculator {
   std::string_view titleNote_;
   bool broughtBack_ = false;
   bool namePrompts_ = true;
+  bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
   bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
   UndoRing undo_;
 };

@@ -116,11 +116,24 @@ void Calculator::ShowHelp() {
   if (!draws()) return;
   for (const HelpPage& page : kHelpPages) {
     WritePage(console_, page);
-    if (!ReadKeyOrEnd()) return;
+    if (!ReadPageKey()) return;
   }
 }
 
 void Calculator::ShowWords() {
   WritePage(console_, kWords);
-  ReadKeyOrEnd();
+  ReadPageKey();
+}
+
+// Any key turns the page; Ctrl-C and Esc leave the pages for the calculator, which goes on.
+bool Calculator::ReadPageKey() {
+  constexpr int kEsc = 27;
+  int key = 0;
+  switch (console_.ReadKey(key)) {
+    case ReadStatus::kOk: return key != kEsc;
+    case ReadStatus::kInterrupt: return false;
+    case ReadStatus::kEndOfInput: break;
+  }
+  End();
+  return false;
 }

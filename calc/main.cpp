@@ -34,5 +34,8 @@ int main(int argc, char** argv) {
   const bool outputFinished = console->FinishOutput();
   console.reset();  // the terminal is itself again before anything more is said
   stateFolder.Report();
+  // A terminal that hung up ended the session by its ordinary way out; the parent still learns
+  // that the hangup ended it.
+  if (StopSignalArrived() == SIGHUP) EndByStopSignal();
   return outputFinished ? exitCode : 1;
 }

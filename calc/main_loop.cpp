@@ -19,7 +19,11 @@ int Calculator::Run() {
 
 bool Calculator::RunCycle() {
   if (ended_) return false;
-  if (state_.autoMode && ReplayHook()) return !ended_;
+  if (state_.autoMode) {
+    if (!replayShownRunning_) ShowReplayRunning();
+    if (ReplayHook()) return !ended_;
+  }
+  replayShownRunning_ = false;
   if (draws()) {
     Redraw();
     WritePrompt();
@@ -38,6 +42,24 @@ bool Calculator::RunCycle() {
   }
   ProcessTypedLine(typed.view());
   return !ended_;
+}
+
+// Row 1 says that the replay runs, once as it starts or goes on after a data-entry pause: the
+// steps draw nothing more until the next pause or the end. The cursor stays where it was, for a
+// step that writes there (LOAD writes its file name).
+void Calculator::ShowReplayRunning() {
+  constexpr std::string_view kRunning = "!!AUTO!! PROGRAM RUNNING (CTRL-C OR ESC STOPS IT)";
+  replayShownRunning_ = true;
+  if (!draws()) return;
+  const int column = console_.screen().cursorColumn();
+  const int row = console_.screen().cursorRow();
+  console_.MoveTo(1, 1);
+  console_.Write(kRunning);
+  for (int c = static_cast<int>(kRunning.size()); c < ScreenModel::kColumns - 1; ++c) {
+    console_.Write(" ");
+  }
+  console_.MoveTo(column, row);
+  console_.ShowNow();
 }
 
 // Carries out the next step of the replayed program without drawing anything, and answers true;

@@ -10,8 +10,8 @@ constexpr std::string_view kNoArgument = " ";
 }  // namespace
 
 // The name is the argument, or, when the line has none, what the user types at the name prompt,
-// kept as typed. Answers false when there is no name: the session ended at the prompt, or the
-// name was not on the line where no prompt may ask for it.
+// kept as typed. Answers false when there is no name: the session ended at the prompt, the user
+// cancelled it, or the name was not on the line where no prompt may ask for it.
 bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
   if (argument != kNoArgument) {
     name = MakeSaveFileName(argument.substr(0, SaveFileName::kCapacity));
@@ -26,12 +26,19 @@ bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
     console_.Clear();
     console_.Write(kNamePrompt);
   }
+  // Ctrl-C, Esc or an empty name cancel: nothing is saved or loaded, and the line is not
+  // recorded as a step.
   TypedLine typed;
-  if (console_.ReadLine(SaveFileName::kCapacity, typed) != ReadStatus::kOk) {
+  const ReadStatus status = console_.ReadLine(SaveFileName::kCapacity, typed, LineKeys::kStopping);
+  if (status == ReadStatus::kEndOfInput) {
     End();
     return false;
   }
-  name = MakeSaveFileName(typed.view());
+  if (status == ReadStatus::kInterrupt || typed.length == 0) {
+    TakeBack();
+    return false;
+  }
+  name = MakeSaveFileName(typed.view().substr(0, SaveFileName::kCapacity));
   lastFileName_ = name;
   return true;
 }

@@ -48,7 +48,7 @@ void Calculator::WriteStoreLine(int store) {
   console_.Write(FormatReal(first).view());
   console_.Write(FormatReal(second).view());
   console_.Write("     ");
-  console_.Write(label);
+  console_.WriteStored(label);
   console_.Write("\n");
 }
 

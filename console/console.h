@@ -124,6 +124,11 @@ class Console {
   void Clear() { screen_.Clear(); }
   void MoveTo(int column, int row) { screen_.MoveTo(column, row); }
   void Write(std::string_view text) { screen_.Write(text); }
+  // Writes a text read from a file: every byte takes one cell, a line-end byte too, so that the
+  // text stays on its row and shows as ShownCharacter() gives it.
+  void WriteStored(std::string_view text) {
+    for (const char c : text) screen_.Put(c == '\n' ? ShownCharacter(c) : c);
+  }
 
   // Reads one line ended by Enter and echoes it into the model followed by a line end. A line
   // typed on a terminal takes no character past maxChars (the bell rings instead); a line read
@@ -137,6 +142,9 @@ class Console {
   // Asked often during long computations (a replayed program): true once the user asked to stop
   // (Ctrl-C or Esc on a terminal). Asking clears the request.
   virtual bool StopRequested() { return false; }
+  // Shows the model now where a person watches it (a terminal); the other backends show it at
+  // their next read or wait as always.
+  virtual void ShowNow() {}
   // True for a console that a person types at (a terminal), where the end of input or an
   // interrupt is a keypress that a program may decline; false for a script or a test, whose end of
   // input is final.

@@ -11,19 +11,24 @@ void NoteSignal(int signal) { arrivedSignal = signal; }
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// A signal the program was started to ignore stays ignored.
+void Watch(int signal) {
+  struct sigaction old {};
+  if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a read that waits returns EINTR
+  ::sigaction(signal, &action, nullptr);
+}
+
 }  // namespace
 
 void WatchStopSignals() {
-  for (const int signal : kStopSignals) {
-    struct sigaction old {};
-    if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = NoteSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a read that waits returns EINTR
-    ::sigaction(signal, &action, nullptr);
-  }
+  for (const int signal : kStopSignals) Watch(signal);
 }
+
+void WatchHangup() { Watch(SIGHUP); }
 
 int StopSignalArrived() { return arrivedSignal; }
 

@@ -6,6 +6,9 @@
 
 // Installs the handlers; a signal that the program was started to ignore stays ignored.
 void WatchStopSignals();
+// The same for SIGHUP alone, for a program on a terminal: a hangup only marks that the terminal
+// is gone, so that the program ends by its ordinary way out, keeping what it keeps.
+void WatchHangup();
 // The signal that asked for a stop, or 0.
 int StopSignalArrived();
 // Ends the program by the signal that arrived (call after writing out the output).

@@ -1,6 +1,7 @@
 #include "console/terminal_console.h"
 
 #include <curses.h>
+#include <csignal>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "console/stop_signals.h"
 #include "console/terminal_restore.h"
 #include "console/terminal_type.h"
 
@@ -120,7 +122,10 @@ void EndCursesAtExit() {
 // ---- Typed-ahead keys --------------------------------------------------------------------------
 
 void TerminalConsole::KeyQueue::Push(int key) {
-  if (count_ == kCapacity) return;
+  if (count_ == kCapacity) {
+    if (key == kCtrlC || key == kEsc) stopOverflowed_ = true;
+    return;
+  }
   keys_[(first_ + count_) % kCapacity] = key;
   ++count_;
   if (key == kCtrlC || key == kEsc) ++stops_;
@@ -134,7 +139,16 @@ int TerminalConsole::KeyQueue::Pop() {
   return key;
 }
 
+void TerminalConsole::KeyQueue::Clear() {
+  first_ = count_ = stops_ = 0;
+  stopOverflowed_ = false;
+}
+
 bool TerminalConsole::KeyQueue::TakeStop() {
+  if (stopOverflowed_) {  // every key held was typed before it
+    Clear();
+    return true;
+  }
   if (stops_ == 0) return false;
   for (;;) {
     const int key = Pop();
@@ -171,6 +185,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
     return nullptr;
   }
   set_term(screen);
+  WatchHangup();
   raw();  // Ctrl-C, Ctrl-Z and the flow-control keys arrive as keys
   noecho();
   nonl();
@@ -337,12 +352,17 @@ int TerminalConsole::ReadAfterEscape() {
 
 int TerminalConsole::NextKey() {
   if (!typedAhead_.empty()) return typedAhead_.Pop();
-  for (int failed = 0; failed < 100; ++failed) {
+  for (int failed = 0; failed < 100 && !gone_; ++failed) {
     const int key = ReadTerminal(-1);
     if (key != ERR) return key;
-    if (InputGone()) break;  // else a signal woke the wait, or half a key sequence came
+    NoteIfGone();  // else a signal woke the wait, or half a key sequence came
   }
+  gone_ = true;
   return kNoInput;
+}
+
+void TerminalConsole::NoteIfGone() {
+  if (StopSignalArrived() == SIGHUP || InputGone()) gone_ = true;
 }
 
 void TerminalConsole::TakePendingKeys() {
@@ -485,12 +505,14 @@ void TerminalConsole::Wait(int milliseconds) {
 }
 
 bool TerminalConsole::StopRequested() {
-  if (typedAhead_.TakeStop()) return true;
+  if (gone_ || typedAhead_.TakeStop()) return true;
   if (++stopAsks_ < kAsksPerClockLook) return false;
   stopAsks_ = 0;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastLook_ < kKeyboardLookInterval) return false;
   lastLook_ = now;
+  NoteIfGone();
+  if (gone_) return true;
   TakePendingKeys();
   return typedAhead_.TakeStop();
 }

@@ -24,7 +24,11 @@
 //   (cursor and function keys) kKeyOther; Ctrl-C answers kInterrupt and Ctrl-D kEndOfInput.
 // Waits really wait; keys typed meanwhile are kept for the next reads.
 // StopRequested() is cheap: it looks at the keyboard only every few milliseconds, and answers
-//   true once Ctrl-C or Esc was pressed (the keys typed before it are dropped with it).
+//   true once Ctrl-C or Esc was pressed (the keys typed before it are dropped with it), however
+//   many keys wait; the keys typed meanwhile are kept for the next reads. It answers true too
+//   once the terminal is gone (a hangup, also with SIGHUP ignored); every read then answers
+//   kEndOfInput, so that the program ends by its ordinary way out.
+// ShowNow() shows the model at once, as a long computation that draws nothing else does.
 // The terminal is restored when the console is destroyed, at exit, and on SIGINT, SIGTERM,
 // SIGHUP and the crash signals.
 // The screen is drawn on standard output when it is the terminal, else on the terminal of
@@ -52,6 +56,7 @@ class TerminalConsole final : public Console {
   ReadStatus ReadKey(int& key) override;
   void Wait(int milliseconds) override;
   bool StopRequested() override;
+  void ShowNow() override { ShowModel(); }
   bool interactive() const override { return true; }
   LineHistory* history() override { return &history_; }
 
@@ -64,17 +69,19 @@ class TerminalConsole final : public Console {
   class KeyQueue {
    public:
     bool empty() const { return count_ == 0; }
-    void Push(int key);  // dropped when full
+    void Push(int key);  // dropped when full, except that a stop key is still noted
+    void Clear();
     int Pop();
     // Drops the keys up to and including the first Ctrl-C or Esc; false when there is none.
     bool TakeStop();
 
    private:
-    static constexpr int kCapacity = 64;
+    static constexpr int kCapacity = 1024;
     int keys_[kCapacity];
     int first_ = 0;
     int count_ = 0;
-    int stops_ = 0;  // Ctrl-C and Esc among the keys
+    int stops_ = 0;               // Ctrl-C and Esc among the keys
+    bool stopOverflowed_ = false;  // a Ctrl-C or Esc came while the queue was full
   };
 
   explicit TerminalConsole(std::unique_ptr<Curses> curses);
@@ -96,6 +103,7 @@ class TerminalConsole final : public Console {
   int ReadAfterEscape();
   // The next key: a typed-ahead one, or one from the terminal; kNoInput once the terminal is gone.
   int NextKey();
+  void NoteIfGone();  // sets gone_ once the terminal has hung up
   // Takes the keys the terminal already has into the queue, without waiting.
   void TakePendingKeys();
   // Applies one key to the line being edited; false when the key ends the read with `status`.
@@ -123,6 +131,7 @@ class TerminalConsole final : public Console {
   Utf8Character typedCharacter_;
   long stopAsks_ = 0;            // StopRequested() calls since the last look at the keyboard
   std::chrono::steady_clock::time_point lastLook_{};
+  bool gone_ = false;            // the terminal hung up: no key will come any more
   int cursorColumn_ = 1;         // where the cursor was last shown (model coordinates)
   int cursorRow_ = 1;
 };

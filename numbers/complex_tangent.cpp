@@ -19,18 +19,21 @@
 // No other component is exactly zero or exactly representable: those of non-zero algebraic
 // operands are transcendental.
 #include "numbers/complex.h"
-#include "numbers/complex_parts.h"
+#include "numbers/elementary.h"
+#include "numbers/internal/circular.h"
+#include "numbers/internal/complex_parts.h"
+#include "numbers/internal/exp.h"
+#include "numbers/internal/real_functions.h"
+#include "numbers/internal/settle.h"
 
+namespace numbers::internal {
 namespace {
-
-using namespace multi;
 
 // tan(x + iy) as its two components with an unbounded exponent, for x and y not both zero.
 WideComplex Tangent(Real48 x, Real48 y) {
   const Part rePart = RealIsZero(x) ? Part::kZero : Part::kEvaluated;
   const Part imPart = RealIsZero(y) ? Part::kZero : Part::kEvaluated;
-  return SettleWithMoreWords<WideComplex>([&](auto words, bool force, WideComplex& out) {
-    constexpr int N = decltype(words)::value;
+  return SettledComplex(rePart, imPart, [&]<int N>(Words<N>) {
     Approx<N> re{}, im{};
     if (imPart == Part::kZero) {
       const Circular<N> c = SinCos<N>(UnpackReal48(x));
@@ -45,7 +48,7 @@ WideComplex Tangent(Real48 x, Real48 y) {
       re = Quotient(Product(c.sin, c.cos), d);
       im = Quotient(Product(h.sinh, h.cosh), d);
     }
-    return SettleParts(re, rePart, im, imPart, force, out);
+    return ApproxPair<N>{re, im};
   });
 }
 
@@ -74,19 +77,23 @@ Approx<N> ArcTanImaginaryPart(Complex z) {
 }
 
 }  // namespace
+}  // namespace numbers::internal
 
 Complex ComplexTan(Complex z) {
+  using namespace numbers::internal;
   if (ComplexIsZero(z)) return kComplexZero;
   return IntoRange(Tangent(z.re, z.im));
 }
 
 Complex ComplexTanh(Complex z) {
+  using namespace numbers::internal;
   if (ComplexIsZero(z)) return kComplexZero;
   const WideComplex t = Tangent(RealNeg(z.im), z.re);
   return IntoRange(WideComplex{t.im, WideNeg(t.re)});
 }
 
 Complex ComplexAtan(Complex z) {
+  using namespace numbers::internal;
   if (ComplexIsZero(z)) return kComplexZero;
   if (RealIsZero(z.im)) return Complex{RealArcTan(z.re), kRealZero};
   const bool onImaginaryAxis = RealIsZero(z.re);
@@ -97,14 +104,12 @@ Complex ComplexAtan(Complex z) {
   }
   constexpr Real48 kNearestHalfPi = MakeReal48(0x81, 0x21, 0xA2, 0xDA, 0x0F, 0x49);
   const Part rePart = onImaginaryAxis ? Part::kZero : Part::kEvaluated;
-  Complex r = IntoRange(SettleWithMoreWords<WideComplex>([&](auto words, bool force,
-                                                             WideComplex& out) {
-    constexpr int N = decltype(words)::value;
+  Complex r = IntoRange(SettledComplex(rePart, Part::kEvaluated, [&]<int N>(Words<N>) {
     const Approx<N> re = rePart == Part::kZero
                              ? Approx<N>{}
                              : Halved(AngleOf(OneMinusSquares<N>(z),
                                               Exact(Scale(FromReal48<N>(z.re), 1))));
-    return SettleParts(re, rePart, ArcTanImaginaryPart<N>(z), Part::kEvaluated, force, out);
+    return ApproxPair<N>{re, ArcTanImaginaryPart<N>(z)};
   }));
   if (onImaginaryAxis && unitCompare > 0) r.re = kNearestHalfPi;
   return r;

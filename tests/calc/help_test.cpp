@@ -125,6 +125,17 @@ TEST_F(Help, IsRecordedAndReplayed) {
   EXPECT_FALSE(calc.state().autoMode);
 }
 
+// Ctrl-C or Esc at a page leaves the help for the calculator, which goes on with the next line.
+TEST_F(Help, CtrlCOrEscAtAPageReturnsToTheCalculator) {
+  CapturePages();
+  console.Line("H").Interrupt().Line("H").Key('x').Key(27).Line("1 2");
+  RunQueued();
+  EXPECT_FALSE(calc.ended());
+  ASSERT_EQ(pages.size(), 6u);  // prompt, page 1; prompt, pages 1 and 2; the prompt
+  EXPECT_EQ(pages[4].rows[0], "LOADING A LABELED STORE WITH \"0 0\" RELEASES LABEL AND BLANKS IT");
+  EXPECT_EQ(Stack(), std::vector<std::string>{Pair("1", "2")});
+}
+
 TEST_F(Help, EndOfInputAtAPageEndsTheSession) {
   Type({"HE", "k"});
   EXPECT_TRUE(calc.ended());

@@ -214,13 +214,25 @@ TEST_F(SaveLoad, NamesGetTheExtensionCutToTwelveCharacters) {
 TEST_F(SaveLoad, WithoutANameBothAskForOneAndKeepItsCase) {
   std::vector<std::string> asked;
   OnEachRead([&](const TestConsole& c) { asked.push_back(c.RowText(1)); });
-  Type({"SAV", "Mixed", "SAV", ""});
+  Type({"SAV", "Mixed"});
   EXPECT_EQ(asked[1], "ENTER FILE NAME (PROGRAM WILL PROVIDE .QXF EXTENSION)");
   EXPECT_TRUE(fs::exists("Mixed.QXF"));
-  EXPECT_TRUE(fs::exists(".QXF"));
   Type({"LOAD", "Mixed"});
   EXPECT_EQ(console.RowText(1), "ENTER FILE NAME (PROGRAM WILL PROVIDE .QXF EXTENSION)Mixed");
   EXPECT_EQ(console.RowText(2), "Mixed.QXF");
+  EXPECT_TRUE(Refusals().empty());
+}
+
+// An empty name, Ctrl-C or Esc at the name prompt save and load nothing: the calculator goes on,
+// and while memorizing the line is not recorded.
+TEST_F(SaveLoad, AnEmptyNameOrAnInterruptAtThePromptCancels) {
+  Type({"1 1", "MEM", "SAV", ""});
+  console.Line("LOAD").Interrupt().Line("2 2").Line("!");
+  RunQueued();
+  EXPECT_FALSE(calc.ended());
+  EXPECT_FALSE(fs::exists(".QXF"));
+  EXPECT_EQ(Program(), (std::vector<std::string>{"@ ", "! "}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("2", "2"), Pair("1", "1")}));
   EXPECT_TRUE(Refusals().empty());
 }
 

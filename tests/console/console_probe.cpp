@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "console/open_console.h"
+#include "console/stop_signals.h"
 
 namespace {
 
@@ -111,7 +112,11 @@ int main() {
   for (;;) {
     console->Write("> ");
     const ReadStatus status = console->ReadLine(maxChars, line);
-    if (status == ReadStatus::kEndOfInput) return 0;
+    if (status == ReadStatus::kEndOfInput) {
+      console.reset();
+      if (StopSignalArrived() != 0) EndByStopSignal();  // a hangup ends the reads
+      return 0;
+    }
     if (status == ReadStatus::kInterrupt) {
       console->Write("INTERRUPT\n");
       continue;

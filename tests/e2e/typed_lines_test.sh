@@ -97,6 +97,27 @@ case_ "--run: a replay dividing by zero fails" 1 $'0 0
   "ARITHMETIC ERROR"$'\n'"5.0000000000E-01 $zero" 'quirnel3: data line 1: ARITHMETIC ERROR' \
   --run RECIP
 
+# ---- Bytes outside printable ASCII in a file are shown as ? on their own row ---------------------
+# Stores 0 to 3 hold 1+0i under labels holding a line end, a carriage return, a tab and Esc.
+{
+  printf '\x02! '; head -c $((1300 - 3)) /dev/zero
+  for _ in 1 2 3 4; do printf '\x81\0\0\0\0\0\0\0\0\0\0\0'; done
+  head -c $((1912 - 1300 - 48)) /dev/zero
+  for label in $'A\nB' $'C\rD' $'E\tF' $'G\eH'; do
+    printf '\x03%s\0\0\0\0\0\0\0\0\0' "$label"
+  done
+  head -c $((2042 - 1912 - 52)) /dev/zero
+} > ODDBYTES.QXF
+printf '%s\n' '' 'LOAD ODDBYTES' FIN > odd.in
+"$CALC" < odd.in > odd.out 2>&1 || fail "stream mode with odd bytes: exit status $?"
+last_frame=$(awk -v ff=$'\f' '$0 == ff { last = frame; frame = ""; next } { frame = frame $0 "\n" }
+  END { printf "%s", last }' odd.out)
+for label in 'A?B' 'C?D' 'E?F' 'G?H'; do
+  grep -qx " 1.0000000000E+00 0.0000000000E+00     $label" <<< "$last_frame" ||
+    fail "the store labeled $label is not shown on a row of its own"
+done
+[[ $(grep -c . <<< "$last_frame") -eq 5 ]] || fail "the screen holds more rows than prompt and stores"
+
 if [[ $failures -gt 0 ]]; then
   echo "$failures case(s) failed" >&2
   exit 1
