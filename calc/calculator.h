@@ -21,8 +21,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/line_split.h"
 #include "calc/kept_session.h"
+#include "calc/line_split.h"
 #include "calc/operand_stack.h"
 #include "calc/refusal.h"
 #include "calc/undo_ring.h"
@@ -36,9 +36,9 @@ struct CalculatorState {
   StepList program;
   std::int16_t stepCounter;  // last step recorded (memorizing) or fetched (auto mode)
   bool memorizing;
-  bool autoMode;             // a program is being replayed
-  LineText line;             // the line being processed: padded when typed, as stored when replayed
-  SaveRecord recordImage;    // the bytes of the last save file read or written
+  bool autoMode;           // a program is being replayed
+  LineText line;           // the line being processed: padded when typed, as stored when replayed
+  SaveRecord recordImage;  // the bytes of the last save file read or written
 };
 
 class Calculator {

@@ -56,7 +56,10 @@ struct CommandHandlers {
       {"REC", kHelpPage, [](C& c, V second) { c.Recall(second); }},
       {"EXP", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexExp); }},
       {"LN", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexLn); }},
-      {"PI", kHelpPage, [](C& c, V) { c.Push(Complex{RealPi, kRealZero}); }},
+      {"PI", kHelpPage,
+       [](C& c, V) {
+         c.Push(Complex{RealPi, kRealZero});
+       }},
       {"I", kHelpPage, [](C& c, V) { c.Push(ComplexI); }},
       {"ACLR", kHelpPage, [](C& c, V) { c.state_.stack.depth = 0; }},
       {"CLR", kHelpPage, [](C& c, V) { c.Drop(); }},

@@ -121,6 +121,7 @@ void Calculator::ShowHelp() {
 }
 
 void Calculator::ShowWords() {
+  if (!draws()) return;
   WritePage(console_, kWords);
   ReadPageKey();
 }

@@ -31,7 +31,8 @@ bool Calculator::RunCycle() {
   TypedLine typed;
   // At a data-entry pause, Ctrl-C or Esc stops the replay as it does while the replay runs.
   const bool pause = state_.autoMode;
-  const ReadStatus status = console_.ReadLine(kLineCapacity, typed, pause ? LineKeys::kStopping : LineKeys::kEditing);
+  const ReadStatus status =
+      console_.ReadLine(kLineCapacity, typed, pause ? LineKeys::kStopping : LineKeys::kEditing);
   if (status == ReadStatus::kInterrupt && pause) {
     state_.autoMode = false;
     return true;

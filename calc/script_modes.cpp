@@ -27,8 +27,11 @@ constexpr const char* kProgram = "quirnel3";
 class ScriptRun final : public RefusalListener {
  public:
   explicit ScriptRun(const ScriptOptions& options)
-      : options_(options), console_(lines_), calculator_(console_, Calculator::Drawing::kNone),
-        out_(STDOUT_FILENO), err_(STDERR_FILENO) {
+      : options_(options),
+        console_(lines_),
+        calculator_(console_, Calculator::Drawing::kNone),
+        out_(STDOUT_FILENO),
+        err_(STDERR_FILENO) {
     calculator_.ListenForRefusals(this);
     calculator_.RefuseNamePrompts();
   }
@@ -104,11 +107,13 @@ bool ScriptRun::CheckFiles() {
     if (NamesStandardInput(name)) continue;
     struct stat status;
     const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-    const int error = fd < 0 ? errno : ::fstat(fd, &status) != 0 ? errno
-                                     : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    const int error = fd < 0                      ? errno
+                      : ::fstat(fd, &status) != 0 ? errno
+                      : S_ISDIR(status.st_mode)   ? EISDIR
+                                                  : 0;
     if (fd >= 0) ::close(fd);
     if (error != 0) {
-      std::fprintf(stderr, "%s: %s: %s\n", kProgram, name, std::strerror(error));
+      std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(name).chars, std::strerror(error));
       return false;
     }
   }
@@ -123,7 +128,7 @@ int ScriptRun::ExitCode() {
   if (!out_.Flush()) Worsen(ExitStatus::kRefused);
   err_.Flush();
   if (lines_.failedFile() != nullptr) {
-    std::fprintf(stderr, "%s: %s: %s\n", kProgram, lines_.failedFile(),
+    std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(lines_.failedFile()).chars,
                  std::strerror(lines_.failedErrno()));
     Worsen(ExitStatus::kCannotStart);
   }
@@ -157,8 +162,7 @@ void ScriptRun::Refused(const Refusal& refusal) {
   Report("line", lines_.lineNumber(), lines_.fileName(), refusal.kind);
 }
 
-void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
-                       RefusalKind kind) {
+void ScriptRun::Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind) {
   const RefusalRow& row = RowOf(kind);
   Worsen(row.status);
   out_.Flush();  // the results so far come first where both outputs meet
@@ -232,9 +236,7 @@ bool ScriptRun::LoadProgram() {
   if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(onLine), record);
   if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(atPrompt), record);
   switch (status) {
-    case FileStatus::kOk:
-      calculator_.TakeRecord(record);
-      return true;
+    case FileStatus::kOk: calculator_.TakeRecord(record); return true;
     case FileStatus::kNotFound:
       std::fprintf(stderr, "%s: %s: no such save file (nor %s%s%s)\n", kProgram,
                    ShownText(options_.saveName).chars, ShownText(onLine.view()).chars,
@@ -302,7 +304,8 @@ bool ScriptRun::RunOneReplay(int replay) {
   for (;;) {
     const Calculator::ReplayEnd end = calculator_.ReplayToPause(options_.stepLimit);
     if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
-    if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0) break;
+    if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0)
+      break;
     TypedLine line;
     std::string_view text;
     if (!NextFileLine(line, text)) {
@@ -323,9 +326,9 @@ bool ScriptRun::RunOneReplay(int replay) {
   }
   calculator_.StopReplay();
   inReplay_ = false;
-  if (StopSignalArrived() != 0) return false;             // a replay cut short gives no result
+  if (StopSignalArrived() != 0) return false;  // a replay cut short gives no result
   if (dataEnded && lines_.failedFile() != nullptr) return false;  // the data could not be read
-  if (dataEnded && replayDataLines_ == 0) return false;  // no set of data was left for it
+  if (dataEnded && replayDataLines_ == 0) return false;           // no set of data was left for it
   if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
   if (failure.failed) {
     out_.Write(RowOf(failure.kind).message);

@@ -5,17 +5,22 @@
 //                            read from the DATA files or standard input, one data line for each
 //                            data-entry pause; each replay on an empty stack, the stores carried
 //                            over; blank lines and lines starting with "#" skipped;
-//   --polar                  results as amplitude and phase (radians, in (-pi, pi]).
-// No title screen and no frames are written. -e and --batch print X1 once at the end, --run
-// after each replay, as one line "RE IM" (the calculator's number forms without their leading
-// blank), nothing (an empty line for --run) when the stack is empty. A key read takes Enter; a
-// name prompt takes the next line.
+//   --polar                  results as amplitude and phase (radians, in (-pi, pi]);
+//   --step-limit N           a replay that carries out N steps without a data pause is ended,
+//                            as a refusal of its line or a failure of its replay.
+// The calculator runs without drawing: no title screen, no frame, nothing of a screen is made.
+// -e and --batch print X1 once at the end, --run after each replay, as one line "RE IM" (the
+// calculator's number forms without their leading blank), nothing (an empty line for --run)
+// when the stack is empty. A key read takes Enter; a name prompt takes the next line.
 // Each refused line, or failed replay, writes "quirnel3: WHERE: MESSAGE" to standard error
 // (WHERE is "line N" or "data line N", with " of FILE" for a named file), and --run prints the
-// message in place of that replay's numbers. Exit status: 0; 1 after a refused line, a failed
-// replay or lost output; 2 for a command line that names no mode properly, for a save file of
-// --run or a file of lines or data that cannot be read (nothing is run then), and for a save
-// file that LOAD or SAV could not use (named in its message; the rest is carried out).
+// message in place of that replay's numbers. Exit status (ExitStatus, refusal.h): 0; 1 after a
+// refused line, a failed replay or lost output; 2 for a command line that names no mode
+// properly, for a save file of --run or a file of lines or data that cannot be opened (nothing
+// is run then), for a read of the lines or data that fails (the work stops there; -e and
+// --batch print no result), and for a save file that LOAD or SAV could not use (named in its
+// message; the rest is carried out). A stop signal ends the run at once, with no result for the
+// work it cut short.
 #pragma once
 
 #include <vector>
@@ -38,8 +43,7 @@ struct ScriptOptions {
 // Reads the whole command line. Answers -1 when the program is to run (options tells how), else
 // the exit code to end with: that of --help or --version once printed, or 2 for a command line
 // refused on standard error.
-int ParseCommandLine(int argc, char** argv, const ProgramIdentity& program,
-                     ScriptOptions& options);
+int ParseCommandLine(int argc, char** argv, const ProgramIdentity& program, ScriptOptions& options);
 
 // Runs the scripting mode of options (not kScreen) and answers the exit code.
 int RunScript(const ScriptOptions& options);

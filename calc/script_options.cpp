@@ -63,6 +63,7 @@ class CommandLine {
   char** argv_;
   const ProgramIdentity& program_;
   ScriptOptions& options_;
+  bool stepLimitGiven_ = false;
   int helpOrVersion_ = 0;  // kHelp or kVersion once seen (the first of them)
   const char* why_ = nullptr;
   const char* mistaken_ = nullptr;
@@ -85,9 +86,9 @@ int CommandLine::Read() {
     if (argc_ <= 2) return helpOrVersion_ == kHelp ? PrintUsage(program_) : PrintVersion(program_);
     const char* const named = helpOrVersion_ == kHelp ? "--help" : "--version";
     const char* const extra = std::strcmp(first, named) == 0 ? second : first;
-    return RefuseArgument(program_, helpOrVersion_ == kHelp
-                                        ? "--help takes no other argument, not"
-                                        : "--version takes no other argument, not",
+    return RefuseArgument(program_,
+                          helpOrVersion_ == kHelp ? "--help takes no other argument, not"
+                                                  : "--version takes no other argument, not",
                           extra);
   }
   using Mode = ScriptOptions::Mode;
@@ -99,8 +100,9 @@ int CommandLine::Read() {
     return 2;
   }
   if (why_ != nullptr) return RefuseArgument(program_, why_, mistaken_);
-  if (options_.polar && options_.mode == Mode::kScreen) {
-    return RefuseArgument(program_, "-e, --batch or --run must come with", "--polar");
+  if (options_.mode == Mode::kScreen && (options_.polar || stepLimitGiven_)) {
+    return RefuseArgument(program_, "-e, --batch or --run must come with",
+                          options_.polar ? "--polar" : "--step-limit");
   }
   if (takesFiles) {
     options_.items = argv_ + optind;
@@ -126,6 +128,7 @@ void CommandLine::Take(int option, int longIndex) {
       return;
     case kPolar: options_.polar = true; return;
     case kStepLimit:
+      stepLimitGiven_ = true;
       if (!ReadStepLimit(optarg, options_.stepLimit)) {
         Mistake("--step-limit takes a whole number of steps, not", optarg);
       }

@@ -37,7 +37,8 @@ bool SameProgram(const StepList& a, const StepList& b) {
 }  // namespace
 
 // A replaced program counts as a change even where the stores came out the same.
-bool UndoRing::Changed(const OperandStack& stack, const StoreBank& bank, const StepList& program) const {
+bool UndoRing::Changed(const OperandStack& stack, const StoreBank& bank,
+                       const StepList& program) const {
   const UndoSnapshot& open = this->open();
   return !SameStack(open.stack, stack) || !SameBank(open.bank, bank) ||
          (open.programKept && !SameProgram(open.program, program));

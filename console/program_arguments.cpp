@@ -43,9 +43,10 @@ int HandleProgramArguments(int argc, char** argv, const ProgramIdentity& program
     if (!IsHelpOrVersion(argv[i])) continue;
     if (argc > 2) {  // the extra argument is the first one that is not this one
       const char* extra = argv[i == 1 ? 2 : 1];
-      return RefuseArgument(program, std::strcmp(argv[i], "--help") == 0
-                                         ? "--help takes no other argument, not"
-                                         : "--version takes no other argument, not",
+      return RefuseArgument(program,
+                            std::strcmp(argv[i], "--help") == 0
+                                ? "--help takes no other argument, not"
+                                : "--version takes no other argument, not",
                             extra);
     }
     if (std::strcmp(argv[i], "--help") == 0) return PrintUsage(program);

@@ -80,6 +80,6 @@ class StreamConsole final : public Console {
   bool outputFailed_ = false;
   char output_[kBufferSize];
   std::size_t outputLength_ = 0;
-  TypedLine keyLine_;            // the line a key read takes
+  TypedLine keyLine_;                  // the line a key read takes
   StreamConsole* nextLive_ = nullptr;  // the list of consoles flushed at program exit
 };

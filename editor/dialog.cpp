@@ -1,5 +1,12 @@
 #include "editor/dialog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -142,19 +149,18 @@ bool Dialog::EditComplexValue(Complex& value) {
   for (;;) {
     if (!ReadEntry(entry)) return false;
     if (entry.empty()) return true;
-    const std::string_view text = entry.view();
-    const std::size_t blank = text.find(' ');
-    const std::string_view realText = text.substr(0, blank);
-    const std::string_view imagText =
-        blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
-    const RealParse re = ParseReal(realText);
-    const RealParse im = ParseReal(imagText);
-    if (re.errorPosition == 0 && im.errorPosition == 0) {
-      value = Complex{re.value, im.value};
-      return true;
-    }
+    if (ReadStoreValue(entry.view(), value)) return true;
     WriteLine(kInvalidEntry);
   }
+}
+
+bool ReadStoreValue(std::string_view text, Complex& value, bool tabsSeparate) {
+  PairRules rules;
+  rules.tabsSeparate = tabsSeparate;
+  const ComplexParse parsed = ParseComplex(text, rules);
+  if (parsed.errorPosition != 0) return false;
+  value = parsed.value;
+  return true;
 }
 
 Str12 UpperCaseText(std::string_view text) {
@@ -163,4 +169,10 @@ Str12 UpperCaseText(std::string_view text) {
   return result;
 }
 
-bool FileExists(const SaveFileName& name) { return FileOpensForReadWrite(name); }
+int WhyNotWritable(const SaveFileName& name) {
+  if (!NamesAFile(name.view())) return ENOENT;
+  const int fd = open(SystemNameOf(name).chars, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno;
+  close(fd);
+  return 0;
+}

@@ -45,8 +45,8 @@ class Dialog {
   // Shows the old text and replaces it by an entry of at most maxLength characters; an empty
   // entry keeps it. replaced (when given) tells whether an entry replaced the text.
   [[nodiscard]] bool EditTextValue(Str12& text, int maxLength, bool* replaced = nullptr);
-  // Shows the old value and replaces it by an entry of two numbers separated by a blank; an empty
-  // entry keeps it.
+  // Shows the old value and replaces it by an entry that ReadStoreValue takes; an empty entry
+  // keeps it.
   [[nodiscard]] bool EditComplexValue(Complex& value);
 
  private:
@@ -62,8 +62,15 @@ class Dialog {
   int refusedEnds_ = 0;  // interrupts and ends of input refused in a row
 };
 
+// A store value as the calculator reads a number entry: one number (the imaginary part 0) or
+// two, separated by blanks (or tabs, for the lines of a file); nothing else. False, with value
+// untouched, for any other text.
+bool ReadStoreValue(std::string_view text, Complex& value, bool tabsSeparate = false);
+
 // The text (cut to 12 characters) with a to z turned into A to Z; nothing else changes.
 Str12 UpperCaseText(std::string_view text);
 
-// True when the file can be opened for reading and writing; nothing is read.
-bool FileExists(const SaveFileName& name);
+// Why the file cannot be opened for writing (an errno value), or 0 when it can; nothing is
+// written, and a link at the name is not followed.
+int WhyNotWritable(const SaveFileName& name);
+

@@ -8,9 +8,12 @@ Editor::Editor(Console& console) : state_{}, dialog_(console, state_.changed) {
   state_.workSteps.steps[kMaxSteps + 1].Assign(kEndStep);
 }
 
-int Editor::Run() {
-  while (ChooseFile(dialog_, state_) && MainMenu(dialog_, state_)) {
+int Editor::Run(const char* firstName) {
+  while (ChooseFile(dialog_, state_, firstName) && MainMenu(dialog_, state_)) {
+    firstName = nullptr;
   }
   dialog_.Clear();
-  return 0;
+  // The session can end with edits unwritten only when its input ended: a terminal user is asked
+  // first (dialog.h).
+  return state_.changed ? 1 : 0;
 }

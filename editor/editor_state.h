@@ -14,6 +14,8 @@ struct EditorState {
   StoreBank workStores;    // values of stores 0..50, labels of stores 0..9
   std::int16_t stepCount;  // the number of the end step, counting the end step itself
   bool changed;            // an edit was made since the file was chosen
+  int writeRefusal;        // why the file cannot be written (an errno), 0 when it can: then it
+                           // is only shown
   char selection;          // the key last accepted at a menu or question
 };
 

@@ -1,7 +1,17 @@
 // The start screen, the loading of a file, the main menu and the write-back.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 #include "editor/screens.h"
 
 namespace {
+
+struct FileMessage {
+  char chars[ScreenModel::kColumns + 1];
+  int length;
+  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+};
 
 // An empty line, the message, an empty line and a key to go on.
 bool ShowFileMessage(Dialog& dialog, std::string_view message) {
@@ -11,13 +21,32 @@ bool ShowFileMessage(Dialog& dialog, std::string_view message) {
   return dialog.WaitForAnyKey();
 }
 
+// "! FILE ONLY SHOWN, NOT WRITABLE: Permission denied !"
+FileMessage ReadOnlyMessage(const EditorState& state) {
+  FileMessage message{};
+  const int length = std::snprintf(message.chars, sizeof message.chars,
+                                   "! FILE ONLY SHOWN, NOT WRITABLE: %s !",
+                                   std::strerror(state.writeRefusal));
+  message.length = std::min<int>(length, ScreenModel::kColumns);
+  return message;
+}
+
 bool IsFin(const Str35& name) { return UpperCaseText(name.view()) == "FIN"; }
 
 void WriteMainMenu(Dialog& dialog, const EditorState& state) {
   dialog.Clear();
   dialog.WriteStored(state.fileName.view());
   dialog.WriteLine(" now loaded.");
-  dialog.WriteLine();
+  // The second row tells what the file's edits await, or why it is only shown.
+  if (state.writeRefusal != 0) {
+    dialog.WriteLine(ReadOnlyMessage(state).view());
+  } else if (state.changed) {
+    dialog.Write("* Changes not yet written to disk file ");
+    dialog.WriteStored(state.fileName.view());
+    dialog.WriteLine();
+  } else {
+    dialog.WriteLine();
+  }
   dialog.WriteLine("<0> = CHOOSE ANOTHER FILE");
   dialog.WriteLine("<1> = SHOW .QXF PROGRAM");
   dialog.WriteLine("<2> = SHOW .QXF LABELED STORES");
@@ -32,6 +61,11 @@ void WriteMainMenu(Dialog& dialog, const EditorState& state) {
 
 // Runs the screen of a menu key other than 0.
 bool RunMenuChoice(Dialog& dialog, EditorState& state) {
+  const bool edits = state.selection >= '4' && state.selection <= '6';
+  if (edits && state.writeRefusal != 0) {
+    dialog.Clear();
+    return ShowFileMessage(dialog, ReadOnlyMessage(state).view());
+  }
   switch (state.selection) {
     case '1': return ShowProgram(dialog, state);
     case '2': return ShowLabeledStores(dialog, state);
@@ -45,7 +79,7 @@ bool RunMenuChoice(Dialog& dialog, EditorState& state) {
 
 }  // namespace
 
-bool ChooseFile(Dialog& dialog, EditorState& state) {
+bool ChooseFile(Dialog& dialog, EditorState& state, const char* firstName) {
   for (;;) {
     dialog.Clear();
     state.changed = false;
@@ -53,26 +87,33 @@ bool ChooseFile(Dialog& dialog, EditorState& state) {
     dialog.WriteLine("To end this program answer FIN for filename.");
     dialog.WriteLine();
     Str35 name;
-    if (!dialog.ReadLimitedText("Enter Filename without Extension", SaveFileName::kCapacity, name)) {
-      return false;
-    }
-    if (IsFin(name)) {
-      dialog.Clear();
-      return false;
+    if (firstName != nullptr) {
+      // A name from the command line is a file name even when it reads FIN.
+      dialog.Write("Enter Filename without Extension  ");
+      name.Assign(firstName);
+      dialog.WriteStored(name.view());
+      dialog.WriteLine();
+      firstName = nullptr;
+    } else {
+      if (!dialog.ReadLimitedText("Enter Filename without Extension", SaveFileName::kCapacity,
+                                  name)) {
+        return false;
+      }
+      if (IsFin(name)) {
+        dialog.Clear();
+        return false;
+      }
     }
     // A name that differs from the file's only in case opens that file, which a write-back then
     // replaces.
     state.fileName = FindSaveFile(MakeSaveFileName(name.view()));
     dialog.WriteStored(state.fileName.view());
     dialog.WriteLine();
-    if (!FileExists(state.fileName)) {
-      if (!ShowFileMessage(dialog, "! FILE NOT FOUND !")) return false;
-      continue;
-    }
-    // The file may still vanish or fail between the test and the read; a file that opens but
-    // cannot be read whole, or is shorter than one record, loads nothing.
+    // A file that opens but cannot be read whole, or is shorter than one record, loads nothing.
     switch (LoadSaveFile(state)) {
-      case FileStatus::kOk: return true;
+      case FileStatus::kOk:
+        state.writeRefusal = WhyNotWritable(state.fileName);
+        return state.writeRefusal == 0 || ShowFileMessage(dialog, ReadOnlyMessage(state).view());
       case FileStatus::kNotFound:
         if (!ShowFileMessage(dialog, "! FILE NOT FOUND !")) return false;
         break;

@@ -1,19 +1,73 @@
-// plovan3: the save-file editor. Without arguments it runs on the terminal, or in stream mode
-// when standard input is not a terminal.
+// plovan3: the save-file editor. Without a mode option it runs its menus on the terminal, or in
+// stream mode when standard input is not a terminal; --export, --import and --edit work on the
+// text form of a save file (text_commands.h).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include "console/open_console.h"
-#include "console/program_arguments.h"
+#include "console/shown_text.h"
+#include "editor/arguments.h"
 #include "editor/editor.h"
+#include "editor/text_commands.h"
 #include "editor/plovan3_help.h"  // kPlovan3Help, made from tests/e2e/fixtures/plovan3-help.txt
 #include "project_version.h"
 
-int main(int argc, char** argv) {
-  const int argumentsExit = HandleProgramArguments(
-      argc, argv, ProgramIdentity{"plovan3", PROJECT_VERSION_TEXT, kPlovan3Help});
-  if (argumentsExit >= 0) return argumentsExit;
-  const std::unique_ptr<Console> console = OpenConsole("plovan3");
+namespace {
+
+// A standard stream that the program was started without would be taken by the next file
+// opened (a save file, say), and the screens or messages would go into it. Standard output and
+// error are then held by /dev/null; the answer tells whether standard output was closed.
+bool HoldClosedOutputs() {
+  bool outputClosed = false;
+  for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    if (fd == STDOUT_FILENO) outputClosed = true;
+    const int held = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+  return outputClosed;
+}
+
+int RunMenus(const EditorCommand& command, bool outputClosed) {
+  std::unique_ptr<Console> console = OpenConsole("plovan3");
   if (console == nullptr) return 2;
   Editor editor(*console);
-  return editor.Run();
+  int exitCode = editor.Run(command.name);
+  const bool outputLost = !console->FinishOutput() || (outputClosed && !console->interactive());
+  console.reset();  // the terminal is itself again before anything more is said
+  if (exitCode != 0) {
+    std::fprintf(stderr, "plovan3: the input ended with changes not written to %s\n",
+                 ShownText(editor.state().fileName.view()).chars);
+  }
+  if (outputLost) {
+    std::fprintf(stderr, "plovan3: the screens could not all be written to standard output\n");
+    exitCode = 1;
+  }
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that goes away costs the output, never the work: the input is still carried out
+  // and an edit asked for is still written back.
+  std::signal(SIGPIPE, SIG_IGN);
+  EditorCommand command;
+  const int argumentsExit = ReadEditorArguments(argc, argv, {PROJECT_VERSION_TEXT, kPlovan3Help}, command);
+  if (argumentsExit >= 0) return argumentsExit;
+  const bool outputClosed = HoldClosedOutputs();
+  switch (command.mode) {
+    case EditorMode::kExport: return ExportSaveFile(command.name, outputClosed);
+    case EditorMode::kImport: return ImportSaveFile(command.textPath, command.name);
+    case EditorMode::kEdit: return EditSaveFile(command.name);
+    case EditorMode::kMenus: break;
+  }
+  return RunMenus(command, outputClosed);
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int kStepTextLength = 10;
+// A step is as long as the calculator records it (its blank dropped when the text fills it).
+constexpr int kStepTextLength = Str12::kCapacity;
 
 // "!ERROR! <stepCount> is highest step of program!"
 bool ShowHighestStep(Dialog& dialog, const EditorState& state) {

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int kLabelTextLength = 10;
+// A label is as long as the calculator keeps it.
+constexpr int kLabelTextLength = Str12::kCapacity;
 
 void WriteHeading(Dialog& dialog, std::string_view heading, int store) {
   dialog.Write(heading);
@@ -43,7 +44,11 @@ bool EditStores(Dialog& dialog, EditorState& state, const StoreLoop& loop) {
     dialog.Clear();
     if (loop.withLabel) {
       WriteHeading(dialog, "Label of Store #", store);
-      if (!dialog.EditTextValue(state.workStores.labels[store], kLabelTextLength)) return false;
+      // Stored as the calculator stores a typed label, upper-cased, so that a typed word finds it.
+      Str12& label = state.workStores.labels[store];
+      bool replaced = false;
+      if (!dialog.EditTextValue(label, kLabelTextLength, &replaced)) return false;
+      if (replaced) label.UpperCase();
       dialog.WriteLine();
       dialog.WriteLine();
     }

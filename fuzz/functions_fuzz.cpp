@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "numbers/complex.h"
+#include "numbers/internal/settle.h"
 #include "tests/numbers/complex_adapters.h"
 #include "tests/numbers/mpc_oracle.h"
 
@@ -69,6 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "%s,", fault ? " (fault)" : "");
     Print("MPC", want.value);
     std::fprintf(stderr, "%s\n", want.fault ? " (fault)" : "");
+    std::abort();
+  }
+  if (numbers::internal::ForcedRoundings() != 0) {
+    Print("fuzz check failed: a bracket that 8 words left open, rounded as it stood, for", z);
+    std::fprintf(stderr, "\n");
     std::abort();
   }
   return 0;

@@ -79,10 +79,8 @@ double DoubleOf(Real48 x) { return RealIsZero(x) ? 0.0 : Widen(x); }
 bool SettleDouble(double v, WideReal& out) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
   constexpr int kFractionBits = 52, kDropped = kFractionBits - (kSignificandBits - 1);  // 13
-  const std::uint64_t dropped = bits & ((std::uint64_t{1} << kDropped) - 1);
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
   constexpr std::uint64_t kMargin = 8;  // 2^-51 relative is at most 4 units of the last bit
-  if ((dropped > kHalf ? dropped - kHalf : kHalf - dropped) <= kMargin) return false;
+  if (NearMidpoint<kDropped>(bits, kMargin)) return false;
   const auto biased = static_cast<std::int32_t>((bits >> kFractionBits) & 0x7FF);
   const std::uint64_t significand =
       ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits))

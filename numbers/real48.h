@@ -180,20 +180,32 @@ inline DoublePair Widen(Real48 a, Real48 b) {
 }
 inline double Widen(Real48 a) { return std::bit_cast<double>(DoubleBitsOf(Image(a))); }
 
+// Whether the lowest kDropped bits of v lie within margin units of one half of the unit above
+// them: where they do, a value known to within margin cannot be rounded by dropping those bits,
+// since the midpoint between two candidates may lie on either side. The one midpoint test of
+// numbers/, for rounding doubles and words to 40 bits.
+template <int kDropped>
+constexpr bool NearMidpoint(std::uint64_t v, std::uint64_t margin) {
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+  const std::uint64_t dropped = v & ((kHalf << 1) - 1);
+  return (dropped > kHalf ? dropped - kHalf : kHalf - dropped) <= margin;
+}
+
 // Rounds a double result to the nearest Real48 and gives its image, or gives false where the exact
 // routine must decide: the double lies halfway between two Real48 values, or the rounded result
 // has a biased exponent below kLowest or above 255.
 template <std::uint32_t kLowest>
 inline bool NarrowDouble(double result, std::uint64_t& image) {
-  constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
   constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
+  // The double result is exact, so only one on the midpoint itself is left to the exact routine.
   // Adding half a unit carries into the kept bits exactly when the dropped ones are above half;
-  // it leaves them all zero exactly when they were one half, the case left to the exact routine.
-  // A carry out of the fraction moves into the exponent field, as the format intends.
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(result) + kHalf;
+  // a carry out of the fraction moves into the exponent field, as the format intends.
+  const std::uint64_t exact = std::bit_cast<std::uint64_t>(result);
+  const std::uint64_t bits = exact + kHalf;
   const std::uint64_t biased = BiasedExponentOfDoubleBits(bits);
-  if ((bits & kDroppedMask) == 0 || biased - kLowest > 255 - kLowest) [[unlikely]]
+  if (NearMidpoint<kDroppedBits>(exact, 0) || biased - kLowest > 255 - kLowest) [[unlikely]] {
     return false;
+  }
   image = ImageOfDoubleBits(bits, biased);
   return true;
 }

@@ -150,12 +150,14 @@ stage_sanitizer() {
 # targets write save files into their working folder); the log keeps libFuzzer's output and the
 # file rc its exit code.
 run_target() {
-  local name=$1 dir=$runs/$1 rc=0
+  local name=$1 dir=$runs/$1 rc=0 dict=()
   mkdir -p "$dir/corpus" "$dir/work"
   cp -r "fuzz/corpus/$name/." "$dir/corpus/" 2>/dev/null || true
+  # The targets that take lines get the file commands and odd names to try.
+  case $name in fuzz_calc_* | fuzz_editor_*) dict=(-dict="$PWD/fuzz/names.dict") ;; esac
   (cd "$dir/work" &&
    "$fuzz_bin/$name" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 \
-     -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus") >"$dir/log" 2>&1 || rc=$?
+     -print_final_stats=1 "${dict[@]}" -artifact_prefix="$dir/" "$dir/corpus") >"$dir/log" 2>&1 || rc=$?
   echo "$rc" >"$dir/rc"
 }
 

@@ -43,12 +43,18 @@ struct MultiReal {
   std::uint64_t w[N] = {};
 };
 
+// 2^k as a double, exactly, for the bounds (|k| within the double's range of normal numbers).
+constexpr double PowerOfTwo(int k) {
+  double v = 1;
+  for (; k > 0; --k) v *= 2;
+  for (; k < 0; ++k) v /= 2;
+  return v;
+}
+
 // u = 2^(1 - 64N) as a double (see above).
 template <int N>
 constexpr double Unit() {
-  double u = 2.0;
-  for (int i = 0; i < 64 * N; ++i) u /= 2;
-  return u;
+  return PowerOfTwo(1 - 64 * N);
 }
 
 template <int N>

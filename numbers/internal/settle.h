@@ -54,11 +54,7 @@ inline bool Settle(const Approx<N>& a, WideReal& out) {
     // midpoint to the next: it holds a midpoint exactly when its distance to the nearest one, in
     // the 24 bits below the kept 40, is at most that. (At the ends of the binade the midpoints
     // beyond lie farther still.)
-    constexpr int kGuardBits = 64 - kSignificandBits;
-    const std::uint64_t guard = a.v.w[0] & ((std::uint64_t{1} << kGuardBits) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (kGuardBits - 1);
-    const std::uint64_t distance = guard > half ? guard - half : half - guard;
-    return distance > (std::uint64_t{1} << (64 - k));
+    return !NearMidpoint<64 - kSignificandBits>(a.v.w[0], std::uint64_t{1} << (64 - k));
   }
   const WideReal low = RoundToWide(Nudged(a.v, k, false));
   const WideReal high = RoundToWide(Nudged(a.v, k, true));

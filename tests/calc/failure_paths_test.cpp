@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LnOfZero", {"0 0"}, "LN", "!! ARITHMETIC ERROR !!", 2500},
         FailureCase{"ExpBeyondRange", {"1 2", "89 0"}, "EXP", "!! ARITHMETIC ERROR !!", 2500},
         FailureCase{"CoshBeyondRange", {"100 0"}, "COSH", "!! ARITHMETIC ERROR !!", 2500},
-        FailureCase{"SumBeyondRange", {"1.7E38 1", "1.7E38 1"}, "+", "!! ARITHMETIC ERROR !!", 2500},
+        FailureCase{
+            "SumBeyondRange", {"1.7E38 1", "1.7E38 1"}, "+", "!! ARITHMETIC ERROR !!", 2500},
         FailureCase{"LoadMissing", {"1 1", "STO A"}, "LOAD NOFILE", "!! FILE NOT FOUND !!", 2500},
         FailureCase{"SaveIntoMissingFolder", {"1 1"}, "SAV NODIR/X", "!! FILE ERROR !!", 2500}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

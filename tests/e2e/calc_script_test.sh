@@ -140,6 +140,8 @@ case_ "-e --version is the line --version" 1 '' "3.0000000000E+00 4.0000000000E+
   'quirnel3: line 2: INVALID COMMAND' -e '3 4' -e --version
 case_ "--polar after the file" 0 '' "$two $zero" '' --batch two.txt --polar
 case_ "after --, no option but a file" 2 '' '' "quirnel3: unknown argument '-e'"$'\n'"$usage" -- -e 1
+case_ "--step-limit alone" 2 '' '' "quirnel3: -e, --batch or --run must come with '--step-limit'"$'\n'"$usage" \
+  --step-limit 5
 case_ "--step-limit without a number" 2 '' '' \
   "quirnel3: --step-limit takes a whole number of steps, not '-5'"$'\n'"$usage" --step-limit -5 -e 1
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # docs_examples_test.sh BUILD SOURCE: every script of docs/examples, run against the save files
 # committed there, prints its .out file exactly; make_examples.sh makes the committed save files
-# again byte for byte; and the editor opens each of them with the program length that
-# docs/examples/README.md gives.
+# again byte for byte; the text form impedance.txt imports into a file that replays the same; and
+# the editor opens each save file with the program length that docs/examples/README.md gives.
 set -uo pipefail
 build=$(realpath "$1") source=$(realpath "$2")
 examples=$source/docs/examples
@@ -40,6 +40,17 @@ for file in "$examples"/*.QXF; do
   [[ $(stat -c %s "$file") -eq 2042 ]] || fail "$name is not one record of 2042 bytes"
   cmp "$file" "made/$name" || fail "make_examples.sh makes a different $name"
 done
+
+# ---- The text form: impedance.txt makes IMPED.QXF again, which the script replays -------------
+mkdir from_text
+cp "$examples/impedance.sh" "$examples/omegas.txt" from_text/
+(cd from_text && "$build/plovan3" --import "$examples/impedance.txt" IMPED) ||
+  fail "plovan3 --import impedance.txt IMPED ends with status $?"
+(cd from_text && QUIRNEL3=$build/quirnel3 bash impedance.sh) > from_text.got 2>&1 ||
+  fail "impedance.sh on the imported file ends with status $?"
+diff -u "$examples/impedance.out" from_text.got || fail "the imported IMPED.QXF replays otherwise"
+(cd from_text && "$build/plovan3" --export IMPED) | cmp -s - "$examples/impedance.txt" ||
+  fail "impedance.txt is not what plovan3 --export IMPED writes"
 
 # ---- The editor reads the files: the program lengths of the folder's README ---------------------
 # steps FILE: the number in the editor's line "FILE.QXF Program has N steps."

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# plovan3's command line and the ends of a stream-mode run: --help and --version exit 0, any
-# other argument exits 2; FIN and the end of the input both end the editor with exit code 0, and
-# an end of input in the middle of an edit leaves the file as it was.
+# plovan3's command line and the ends of a stream-mode run: --help and --version exit 0, a
+# command line that does not fit exits 2 naming what is in the way; NAME opens that file at once,
+# also after "--"; FIN and the end of the input end the editor with exit code 0, an end of input
+# in the middle of an edit with 1 and the file as it was; screens that cannot be written (a full
+# disk, a closed output, a reader gone) give 1, and the work asked for is still done.
 set -euo pipefail
 editor=$1/plovan3
 [[ -x $editor ]] || { echo "plovan3 not built"; exit 77; }
@@ -22,8 +24,10 @@ for option in --help --version; do
 done
 [[ $("$editor" --version) =~ ^plovan3\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version shows no version"
 # Each refused command line names the argument that is in the way.
-for args in "--bogus:--bogus" "FILE:FILE" "--help --version:--version" "--version --help:--help" \
-            "--help -e:-e" "-e --version:-e"; do
+for args in "--bogus:--bogus" "A B:B" "--help --version:--version" "--version --help:--help" \
+            "--help -e:-e" "-e --version:-e" "-x:-x" "--export:--export" "--import T:T" \
+            "--export A B:B" "--export A --edit A:--edit" "ABCDEFGHIJKLM:ABCDEFGHIJKLM" \
+            "--help FILE:FILE" "FILE --help:FILE"; do
   named=${args#*:} args=${args%%:*}
   set +e
   # shellcheck disable=SC2086  # the words of the command line
@@ -46,6 +50,48 @@ done
 head -c 2042 /dev/urandom > EDIT.QXF
 cp EDIT.QXF before.QXF
 printf '%s\n' EDIT 4 1 1 NEWTEXT > cut.in
-"$editor" < cut.in > cut.out || fail "an input ending in an edit did not exit 0"
+rc=0
+"$editor" < cut.in > cut.out 2> cut.err || rc=$?
+[[ $rc == 1 ]] || fail "an input ending in an edit exited $rc, not 1"
+grep -qxF 'plovan3: the input ended with changes not written to EDIT.QXF' cut.err ||
+  fail "an input ending in an edit says: $(cat cut.err)"
 cmp -s EDIT.QXF before.QXF || fail "the file changed without the write-back question"
+
+# NAME opens the file as the prompt finds it (here regardless of case); after "--" a name may
+# begin with "-".
+"$editor" edit <<<$'1\n\n\n\n0\nFIN' > named.out || fail "plovan3 edit did not exit 0"
+[[ $(head -n 1 named.out) == 'EDIT.QXF now loaded.' ]] || fail "plovan3 edit did not open EDIT.QXF at once"
+cp EDIT.QXF ./-x.QXF
+"$editor" -- -x <<<$'0\nFIN' > dash.out || fail "plovan3 -- -x did not exit 0"
+[[ $(head -n 1 dash.out) == '-x.QXF now loaded.' ]] || fail "plovan3 -- -x did not open -x.QXF"
+
+# Output that is lost: the edit is still written back, and the exit code is 1.
+printf '%s\n' EDIT 6 10 '1 2' n 0 Y FIN > write.in
+for target in /dev/full closed; do
+  cp before.QXF EDIT.QXF
+  rc=0
+  if [[ $target == closed ]]; then
+    "$editor" < write.in >&- 2> lost.err || rc=$?
+  else
+    "$editor" < write.in > "$target" 2> lost.err || rc=$?
+  fi
+  [[ $rc == 1 ]] || fail "screens to $target: exit code $rc, not 1"
+  grep -q 'screens could not all be written' lost.err || fail "screens to $target: $(cat lost.err)"
+  cmp -s EDIT.QXF before.QXF && fail "screens to $target: the edit was not written back"
+done
+# A reader that goes away after the first bytes: far more frames follow than a pipe holds.
+{
+  echo EDIT
+  for _ in $(seq 400); do printf 'H\n\n'; done
+  printf '%s\n' 6 10 '3 4' n 0 Y FIN
+} > many.in
+cp before.QXF EDIT.QXF
+set +e
+"$editor" < many.in 2> pipe.err | head -c 10 > /dev/null
+rc=${PIPESTATUS[0]}
+set -e
+[[ $rc == 1 ]] || fail "a reader gone early: exit code $rc, not 1"
+cmp -s EDIT.QXF before.QXF && fail "a reader gone early: the edit was not written back"
+[[ $(od -An -tu1 -j $((1300 + 12 * 10)) -N 1 EDIT.QXF | xargs) == 130 ]] ||
+  fail "a reader gone early: store 10 is not 3 4"
 echo "command line and stream ends passed"

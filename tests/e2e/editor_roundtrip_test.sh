@@ -19,7 +19,7 @@ printf '%s\n' '' 'MEM' '1 1' 'DUP' '*' '!' 'SAV RT' 'FIN' > calc1.in
 cp RT.QXF before.QXF
 
 # 2. The editor: step 3 "* " becomes "+", "dup" is inserted after it, store 2 gets the label
-#    lbl and the value 7 8; the file is written back.
+#    lbl (kept as LBL, as the calculator keeps a label) and the value 7 8; the file is written back.
 printf '%s\n' RT 4 1 3 + ' ' 3 3 1 dup ' ' 0 5 2 lbl '7 8' n 0 Y FIN > editor.in
 rc=0
 "$editor" < editor.in > editor.out || rc=$?
@@ -37,7 +37,7 @@ cmp -s -n $((1912 - 1336)) -i 1336:1336 RT.QXF before.QXF || fail "stores 3..50 
 cmp -s -n 26 -i 1912:1912 RT.QXF before.QXF || fail "labels 0 and 1 changed"
 cmp -s -i 1951:1951 RT.QXF before.QXF || fail "labels 3..9 changed"
 [[ $(od -An -tu1 -j 26 -N 3 RT.QXF | xargs) == '2 43 32' ]] || fail "step 3 is not + (with its blank)"
-[[ $(od -An -tu1 -j 1938 -N 4 RT.QXF | xargs) == '3 108 98 108' ]] || fail "label 2 is not lbl"
+[[ $(od -An -tu1 -j 1938 -N 4 RT.QXF | xargs) == '3 76 66 76' ]] || fail "label 2 is not LBL"
 
 # 3. The calculator loads the edited file and replays it with the data 3 1:
 #    3 1, DUP, +, DUP gives 6 2 twice; store 2 shows with its label.
@@ -46,6 +46,6 @@ printf '%s\n' '' 'LOAD RT' 'RPT' '3 1' 'FIN' > calc2.in
 last_frame calc2.out > final.txt
 [[ $(grep -cxF ' 6.0000000000E+00 2.0000000000E+00' final.txt) == 2 ]] \
   || { cat final.txt; fail "the replay did not leave 6 2 twice on the stack"; }
-grep -F ' 7.0000000000E+00 8.0000000000E+00' final.txt | grep -qF lbl \
-  || { cat final.txt; fail "store 2 with label lbl is not shown"; }
+grep -F ' 7.0000000000E+00 8.0000000000E+00' final.txt | grep -qF LBL \
+  || { cat final.txt; fail "store 2 with label LBL is not shown"; }
 echo "round trip passed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The end of input at every kind of read, in stream mode: each program ends at once with exit
-# code 0 (as FIN would), writes no file it was not asked to write, and leaves the save file as it
-# was. Also standard input from /dev/null and closed, and a last line without its line end.
+# code 0 (as FIN would), or the editor with 1 and a message once an edit has begun that is not
+# written; neither writes a file it was not asked to write, and the save file stays as it was.
+# Also standard input from /dev/null and closed, and a last line without its line end.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
 
@@ -9,15 +10,17 @@ make_record PROG.QXF "1 2 " "@ " "+ " "! "
 cp PROG.QXF original
 : >EMPTY.QXF
 
-# ends_cleanly PROGRAM NAME INPUT: the program given INPUT ends within the time limit with exit
-# code 0, and the folder holds the same files, unchanged.
+# ends_cleanly PROGRAM NAME INPUT [STATUS]: the program given INPUT ends within the time limit
+# with exit code STATUS (0 unless given), and the folder holds the same files, unchanged.
 ends_cleanly() {
-  local program=$1 name=$2 input=$3 out="out-$2"
+  local program=$1 name=$2 input=$3 expected=${4:-0} out="out-$2"
   run_stream "$program" "$out" "$input"
   local files
   files=$(find . -mindepth 1 -maxdepth 1 ! -name 'out-*' -printf '%f\n' | sort | tr '\n' ' ')
-  if [[ $status -ne 0 ]]; then
-    fail "$name: exit code $status"
+  if [[ $status -ne $expected ]]; then
+    fail "$name: exit code $status, not $expected"
+  elif [[ $expected != 0 ]] && ! grep -q 'changes not written to PROG.QXF' "$out.err"; then
+    fail "$name: no word of the changes not written"
   elif [[ $files != "EMPTY.QXF PROG.QXF original " ]] || ! cmp -s PROG.QXF original; then
     fail "$name: the files changed ($files)"
   else
@@ -47,7 +50,8 @@ for case in "${calc_cases[@]}"; do
 done
 
 # Editor: the file name, the key after each message, the menus, every prompt of the step and store
-# editing (before and after an edit is made), the write-back question.
+# editing (before and after an edit is made), the write-back question. A case ending in "|1" ends
+# after an edit has begun: once a step or store number is given, the edit counts.
 editor_cases=(
   "file name|"
   "key after FILE NOT FOUND|NOFILE\n"
@@ -61,28 +65,30 @@ editor_cases=(
   "program menu|PROG\n4\n"
   "step number|PROG\n4\n1\n"
   "step number after INVALID ENTRY|PROG\n4\n1\nabc\n"
-  "step text|PROG\n4\n1\n1\n"
-  "key after a change|PROG\n4\n1\n1\nX\n"
-  "program menu after a change|PROG\n4\n1\n1\nX\n\n"
-  "main menu after a change|PROG\n4\n1\n1\nX\n\n0\n"
-  "write-back question|PROG\n4\n1\n1\nX\n\n0\n0\n"
+  "step text|PROG\n4\n1\n1\n|1"
+  "key after a change|PROG\n4\n1\n1\nX\n|1"
+  "program menu after a change|PROG\n4\n1\n1\nX\n\n|1"
+  "main menu after a change|PROG\n4\n1\n1\nX\n\n0\n|1"
+  "write-back question|PROG\n4\n1\n1\nX\n\n0\n0\n|1"
   "highest-step message key|PROG\n4\n1\n9\n"
   "delete, first step|PROG\n4\n2\n"
   "delete, count|PROG\n4\n2\n1\n"
   "insert, step below|PROG\n4\n3\n"
   "insert, count|PROG\n4\n3\n1\n"
-  "insert, text|PROG\n4\n3\n1\n1\n"
+  "insert, text|PROG\n4\n3\n1\n1\n|1"
   "labeled store number|PROG\n5\n"
-  "label|PROG\n5\n0\n"
-  "labeled value|PROG\n5\n0\nA\n"
-  "another labeled store?|PROG\n5\n0\nA\n1 2\n"
+  "label|PROG\n5\n0\n|1"
+  "labeled value|PROG\n5\n0\nA\n|1"
+  "another labeled store?|PROG\n5\n0\nA\n1 2\n|1"
   "numbered store number|PROG\n6\n"
-  "numbered value|PROG\n6\n10\n"
-  "numbered value after INVALID ENTRY|PROG\n6\n10\n1\n"
-  "another numbered store?|PROG\n6\n10\n1 2\n"
+  "numbered value|PROG\n6\n10\n|1"
+  "numbered value after INVALID ENTRY|PROG\n6\n10\n1\n|1"
+  "another numbered store?|PROG\n6\n10\n1 2\n|1"
 )
 for case in "${editor_cases[@]}"; do
-  ends_cleanly "$EDITOR" "editor, ${case%%|*}" "${case#*|}"
+  expected=0
+  [[ $case == *'|1' ]] && expected=1 case=${case%|1}
+  ends_cleanly "$EDITOR" "editor, ${case%%|*}" "${case#*|}" $expected
 done
 
 # Standard input from /dev/null is an input that ends; a closed one cannot be read, which is an

@@ -43,7 +43,8 @@ check "link: --run refuses it with status 2" [ "$status" = 2 ]
 check "link: ... saying it cannot be read" grep -q 'PROG: cannot be read as a save file' run.err
 
 (cd cwd && run_stream "$EDITOR" ../editor-link.out 'PROG\n\nFIN\n')
-check "link: the editor does not open it" has_frame_with editor-link.out '! FILE NOT FOUND !'
+check "link: the editor does not open it" has_frame_with editor-link.out '! FILE UNREADABLE !'
+check "link: ... nor show it" bash -c "! grep -q 'now loaded' editor-link.out"
 check "link: ... and the file linked to is unchanged" unchanged outside/PROG.QXF prog.copy
 
 # ---- A named pipe and a device at a save name --------------------------------------------------

@@ -50,10 +50,10 @@ check "calculator: 24 random records loaded and replayed, exit 0, frames within 
 # ---- The editor -------------------------------------------------------------------------------
 run_stream "$EDITOR" editor.out 'EMPTY\n\nSHORT\n\nDIR\n\nNOFILE\n\nFIN\n'
 check "editor: exit code 0" [ "$status" = 0 ]
-check "editor: empty and short files show ! FILE UNREADABLE !" \
-  [ "$(grep -c '^! FILE UNREADABLE !$' editor.out)" -ge 2 ]
-check "editor: a folder and a missing name show ! FILE NOT FOUND !" \
-  [ "$(grep -c '^! FILE NOT FOUND !$' editor.out)" -ge 2 ]
+check "editor: empty and short files and a folder show ! FILE UNREADABLE !" \
+  [ "$(grep -c '^! FILE UNREADABLE !$' editor.out)" -ge 3 ]
+check "editor: a missing name shows ! FILE NOT FOUND !" \
+  [ "$(grep -c '^! FILE NOT FOUND !$' editor.out)" -ge 1 ]
 check "editor: refused files are never loaded" bash -c "! grep -q 'now loaded' editor.out"
 check "editor: the empty file is as it was" test -f EMPTY.QXF -a ! -s EMPTY.QXF
 check "editor: the short file is as it was" cmp -s SHORT.QXF <(head -c 2041 record-of-long)

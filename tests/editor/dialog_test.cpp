@@ -175,7 +175,7 @@ struct ComplexCase {
 
 class EditComplexValueTest : public DialogTest, public ::testing::WithParamInterface<ComplexCase> {};
 
-TEST_P(EditComplexValueTest, TakesTwoNumbersOrKeepsTheValue) {
+TEST_P(EditComplexValueTest, TakesOneOrTwoNumbersOrKeepsTheValue) {
   const ComplexCase& c = GetParam();
   for (const std::string& entry : c.entries) console.Line(entry);
   Complex value = C("1", "2");
@@ -195,9 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ComplexCase{{"-1.5e3 2E$2"}, "-1500", "200", 0},
                       ComplexCase{{"0 0"}, "0", "0", 0},
                       ComplexCase{{""}, "1", "2", 0},
-                      ComplexCase{{"3", ""}, "1", "2", 1},
-                      ComplexCase{{" 3 4", ""}, "1", "2", 1},
-                      ComplexCase{{"3 4 ", ""}, "1", "2", 1},
+                      // One number is the real part, as the calculator reads it.
+                      ComplexCase{{"2e-6"}, "2e-6", "0", 0},
+                      ComplexCase{{" 3 4"}, "3", "4", 0},
+                      ComplexCase{{"3 4 "}, "3", "4", 0},
+                      ComplexCase{{"3 4 5", ""}, "1", "2", 1},
+                      ComplexCase{{"3 4i", ""}, "1", "2", 1},
                       ComplexCase{{"3 x", ""}, "1", "2", 1},
                       ComplexCase{{"3 x", "x 4", "5 6"}, "5", "6", 2},
                       ComplexCase{{"1e39 0", ""}, "1", "2", 1}));
@@ -214,22 +217,24 @@ TEST(UpperCaseText, TurnsOnlyLettersAToZIntoCapitals) {
   EXPECT_FALSE(UpperCaseText(" fin") == "FIN");
 }
 
-struct FileExistsTest : ScratchFolder {};
+struct WhyNotWritableTest : ScratchFolder {};
 
-TEST_F(FileExistsTest, AnswersTrueOnlyForAFileThatOpensForReadingAndWriting) {
-  EXPECT_FALSE(FileExists(MakeSaveFileName("NONE")));
+TEST_F(WhyNotWritableTest, AnswersZeroOnlyForAFileThatOpensForWriting) {
+  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("NONE")), ENOENT);
   RecordBuilder().WriteTo("HERE.QXF");
-  EXPECT_TRUE(FileExists(MakeSaveFileName("HERE")));
+  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("HERE")), 0);
   std::filesystem::create_directory("DIR.QXF");
-  EXPECT_FALSE(FileExists(MakeSaveFileName("DIR")));
-  EXPECT_FALSE(FileExists(MakeSaveFileName("no/such")));
+  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("DIR")), EISDIR);
+  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("no/such")), ENOENT);
+  std::filesystem::create_symlink("HERE.QXF", "LINK.QXF");
+  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("LINK")), ELOOP);
 }
 
-TEST_F(FileExistsTest, AnswersFalseForAFileThatMayOnlyBeRead) {
+TEST_F(WhyNotWritableTest, NamesThePermissionForAFileThatMayOnlyBeRead) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
   RecordBuilder().WriteTo("RO.QXF");
   chmod("RO.QXF", 0444);
-  EXPECT_FALSE(FileExists(MakeSaveFileName("RO")));
+  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("RO")), EACCES);
 }
 
 // The end of the session: the input ends, or a terminal user breaks off.

@@ -53,6 +53,11 @@ class RecordBuilder {
   RecordBuilder() {
     for (int i = 0; i < kSaveRecordSize; ++i) record_.bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
   }
+  // Every byte zero, as a record made from a text has every byte of no meaning.
+  RecordBuilder& Zeroed() {
+    std::fill(std::begin(record_.bytes), std::end(record_.bytes), 0);
+    return *this;
+  }
   RecordBuilder& Step(int s, std::string_view text) { return Text(StepSlotOffset(s), text); }
   RecordBuilder& Label(int k, std::string_view text) { return Text(LabelSlotOffset(k), text); }
   RecordBuilder& Store(int k, Complex value) {

@@ -176,12 +176,52 @@ TEST_F(EditorRun, LoadingASecondFileReplacesAllStoresAndLabels) {
   EXPECT_EQ(editor.state().workSteps.steps[3].view(), "C");
 }
 
-TEST_F(EditorRun, EndOfInputAnywhereEndsWithExitCodeZero) {
+TEST_F(EditorRun, EndOfInputEndsWithExitCodeOneOnlyWhenEditsAreUnwritten) {
   RecordBuilder().EmptyStores().Program({"A"}).WriteTo("M.QXF");
-  console.Line("M").Key('4').Key('1').Line("1").Line("new");  // ends inside an edit
+  struct Case {
+    std::vector<std::string> lines;
+    int exitCode;
+  };
+  for (const Case& c : {Case{{"M", "1", ""}, 0},                    // only shown
+                        Case{{"M", "4", "1", "1", "new"}, 1},       // ends inside an edit
+                        Case{{"M", "6", "10", "1", "n", "0"}, 1},   // at the write-back question
+                        Case{{"M", "6", "10", "1", "n", "0", "N"}, 0}}) {
+    TestConsole c2;
+    Editor e(c2);
+    for (const std::string& line : c.lines) c2.Line(line);
+    EXPECT_EQ(e.Run(), c.exitCode) << c.lines.size();
+    EXPECT_EQ(c2.RowText(1), "");
+    EXPECT_EQ(FileBytes("M.QXF"), RecordBuilder().EmptyStores().Program({"A"}).bytes());
+  }
+}
+
+TEST_F(EditorRun, TheMenuMarksChangesNotYetWritten) {
+  RecordBuilder().EmptyStores().Program({"A"}).WriteTo("M.QXF");
+  console.Line("M").Key('6').Line("10").Line("1").Key('n').Key('0').Key('Y').Line("FIN");
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(console.RowText(1), "");
-  EXPECT_EQ(FileBytes("M.QXF"), RecordBuilder().EmptyStores().Program({"A"}).bytes());
+  const auto* before = screens.Find(1, "M.QXF now loaded.");
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ((*before)[1], "");
+  const auto* after = screens.Find(2, "* Changes not yet written to disk file M.QXF");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ((*after)[0], "M.QXF now loaded.");
+}
+
+TEST_F(EditorRun, AFirstNameIsTakenAsTheFirstAnswerEvenWhenItReadsFin) {
+  RecordBuilder().EmptyStores().Program({"A"}).WriteTo("FIN.QXF");
+  console.Key('0').Line("FIN");
+  EXPECT_EQ(editor.Run("fin"), 0);
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(screens.at(0)[0], "FIN.QXF now loaded.");
+  // A name that is not found leads to the start screen, as a typed one does.
+  TestConsole c2;
+  ScreenLog log(c2);
+  Editor e(c2);
+  c2.Key(' ').Line("FIN");
+  EXPECT_EQ(e.Run("NONE"), 0);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log.at(0)[3], "Enter Filename without Extension  NONE");
+  EXPECT_EQ(log.at(0)[6], "! FILE NOT FOUND !");
 }
 
 struct EditorOnATerminal : ScratchFolder {};

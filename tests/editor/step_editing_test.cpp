@@ -96,12 +96,15 @@ TEST_F(StepEditing, ChangeStepWithAnEmptyEntryKeepsTheTextButCountsAsAChange) {
   EXPECT_EQ(console.RowText(5), "Change made in PROG.QXF in memory.");
 }
 
-TEST_F(StepEditing, ChangeStepRefusesAnElevenCharacterText) {
-  LoadSteps({"A"});
-  console.Line("1").Line("ABCDEFGHIJK").Line("rpt").Key(' ');
+// As long as the calculator records a step: 11 characters and the blank, or 12 without it.
+TEST_F(StepEditing, ChangeStepTakesTwelveCharactersAndRefusesThirteen) {
+  LoadSteps({"A", "B"});
+  console.Line("1").Line("ABCDEFGHIJKLM").Line("sto abcdefg").Key(' ');
   ASSERT_TRUE(ChangeStep(dialog, state));
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"RPT ", "! "}));
   EXPECT_EQ(console.RowText(4), "STRING TOO LONG! RE-ENTER.");
+  console.Line("2").Line("sto abcdefgh").Key(' ');
+  ASSERT_TRUE(ChangeStep(dialog, state));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"STO ABCDEFG ", "STO ABCDEFGH", "! "}));
 }
 
 TEST_F(StepEditing, Entering0ReturnsWithoutAChange) {

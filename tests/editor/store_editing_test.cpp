@@ -16,13 +16,14 @@ struct StoreEditing : ScreenFixture {
   }
 };
 
-TEST_F(StoreEditing, LabeledStoreTakesALabelAsTypedAndAValue) {
+// The label as the calculator stores a typed one: upper-cased, up to 12 characters.
+TEST_F(StoreEditing, LabeledStoreTakesAnUpperCasedLabelAndAValue) {
   state.workStores.stores[3] = C("1", "2");
   state.workStores.labels[3] = MakeStr12("OLD");
   console.Line("10").Line("-1").Line("3").Line("pol a").Line("0.5 -7").Key('x').Key('Q').Key('n');
   ASSERT_TRUE(EditLabeledStores(dialog, state));
   EXPECT_TRUE(console.scriptEmpty());
-  EXPECT_EQ(state.workStores.labels[3].view(), "pol a");
+  EXPECT_EQ(state.workStores.labels[3].view(), "POL A");
   EXPECT_TRUE(StoreIs(3, "0.5", "-7"));
   EXPECT_TRUE(state.changed);
   EXPECT_EQ(state.selection, 'n');
@@ -68,8 +69,15 @@ TEST_F(StoreEditing, AValueSetTo0And0KeepsItsLabelAndLeavesTheView) {
   EXPECT_EQ(console.RowText(6), "PRESS ANY KEY TO CONTINUE");
 }
 
+TEST_F(StoreEditing, LabelsOfTwelveCharactersAreTakenAndLongerOnesRefused) {
+  console.Line("2").Line("impedance_rlc").Line("impedance_rl").Line("").Key('n');
+  ASSERT_TRUE(EditLabeledStores(dialog, state));
+  EXPECT_EQ(console.RowText(4), "STRING TOO LONG! RE-ENTER.");
+  EXPECT_EQ(state.workStores.labels[2].view(), "IMPEDANCE_RL");
+}
+
 TEST_F(StoreEditing, RefusedValueEntriesKeepTheLabelAlreadyEntered) {
-  console.Line("9").Line("NINE").Line("1").Line("1 2 3").Line("").Key('n');
+  console.Line("9").Line("NINE").Line("1 x").Line("1 2 3").Line("").Key('n');
   ASSERT_TRUE(EditLabeledStores(dialog, state));
   EXPECT_EQ(state.workStores.labels[9].view(), "NINE");
   EXPECT_TRUE(StoreIs(9, "0", "0"));

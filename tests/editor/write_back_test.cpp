@@ -35,7 +35,7 @@ TEST_F(WriteBack, YesWritesOnlyWhatWasEditedAndKeepsEveryOtherByte) {
   ASSERT_FALSE(question.empty());
   EXPECT_EQ(question[0], "Write changes to disk file W.QXF ? <Y> or <N>.");
   EXPECT_EQ(question[1], "TOUCH YOUR SELECTION");
-  const auto expected = Original().Step(2, "XY ").Store(12, C("-3", "0.25")).Label(1, "ab").bytes();
+  const auto expected = Original().Step(2, "XY ").Store(12, C("-3", "0.25")).Label(1, "AB").bytes();
   EXPECT_SAME_BYTES(FileBytes("W.QXF"), expected);
   EXPECT_FALSE(editor.state().changed);
 }

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "numbers/internal/settle.h"
 #include "numbers/complex.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/complex_adapters.h"
@@ -264,6 +265,7 @@ TEST_P(ComplexFunctionsAgainstMpc, EveryResultCorrectlyRounded) {
   ArgumentSource source(0xC0FFEE00u + 1000u * which + shard);
   MpcOracle oracle;
   MissTally tally;
+  const std::uint64_t forcedBefore = numbers::internal::ForcedRoundings();
   const int count = kArgumentsPerFunction / kShards;
   for (int i = 0; i < count; ++i) {
     const ArgumentKind& kind = f.kinds[i % f.kinds.size()];
@@ -281,6 +283,8 @@ TEST_P(ComplexFunctionsAgainstMpc, EveryResultCorrectlyRounded) {
   }
   std::printf("%s, shard %d: %d arguments, %d misrounded\n", f.name, shard, count, tally.misses());
   EXPECT_EQ(tally.misses(), 0) << tally.Report(f.name, count);
+  EXPECT_EQ(numbers::internal::ForcedRoundings() - forcedBefore, 0u)
+      << f.name << ": brackets that 8 words left open, rounded as they stood";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "numbers/internal/settle.h"
 #include "numbers/elementary.h"
 #include "numbers/real48.h"
 #include "tests/numbers/real48_conversions.h"
@@ -251,6 +252,7 @@ TEST_P(ElementaryFunctionsAgainstMpfr, EveryResultCorrectlyRounded) {
   ArgumentSource source(0x5EED0000u + 1000u * which + shard);
   Oracle oracle(f.oracle);
   MissTally tally;
+  const std::uint64_t forcedBefore = numbers::internal::ForcedRoundings();
   const int count = kArgumentsPerFunction / kShards;
   for (int i = 0; i < count; ++i) {
     const ArgumentKind& kind = f.kinds[i % f.kinds.size()];
@@ -269,6 +271,8 @@ TEST_P(ElementaryFunctionsAgainstMpfr, EveryResultCorrectlyRounded) {
   }
   std::printf("%s, shard %d: %d arguments, %d misrounded\n", f.name, shard, count, tally.misses());
   EXPECT_EQ(tally.misses(), 0) << tally.Report(f.name, count);
+  EXPECT_EQ(numbers::internal::ForcedRoundings() - forcedBefore, 0u)
+      << f.name << ": brackets that 8 words left open, rounded as they stood";
 }
 
 INSTANTIATE_TEST_SUITE_P(

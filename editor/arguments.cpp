@@ -1,0 +1,120 @@
+#include "editor/arguments.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "savefile/save_name.h"
+
+namespace {
+
+constexpr const char* kProgram = "plovan3";
+
+enum OptionCode { kHelp = 256, kVersion, kExport, kImport, kEdit };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"export", required_argument, nullptr, kExport},
+    {"import", required_argument, nullptr, kImport},
+    {"edit", required_argument, nullptr, kEdit},
+    {nullptr, 0, nullptr, 0},
+};
+
+int Refuse(const char* why, const char* argument) {
+  std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help'.\n", kProgram, why, argument, kProgram);
+  return 2;
+}
+
+// The exit code of --help or --version: 1 when standard output could not take the text.
+int Printed(int written) {
+  if (written < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram,
+                 std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+// --help and --version stand alone: the first other argument is named.
+int PrintAlone(int argc, char** argv, const char* option, int written_if_alone(const ProgramTexts&),
+               const ProgramTexts& texts) {
+  if (argc > 2) {
+    const char* other = std::strcmp(argv[1], option) == 0 ? argv[2] : argv[1];
+    char why[64];
+    std::snprintf(why, sizeof why, "%s takes no other argument, not", option);
+    return Refuse(why, other);
+  }
+  return Printed(written_if_alone(texts));
+}
+
+int WriteUsage(const ProgramTexts& texts) { return std::fputs(texts.usage, stdout); }
+int WriteVersion(const ProgramTexts& texts) {
+  return std::printf("%s %s\n", kProgram, texts.version);
+}
+
+// A name as the file prompt would take it: at most 12 characters, not empty.
+bool NameFits(const char* name) {
+  const std::size_t length = std::strlen(name);
+  return length > 0 && length <= static_cast<std::size_t>(SaveFileName::kCapacity);
+}
+
+// getopt_long has left optind past the unknown option, or on a cluster of short options.
+int RefuseUnknown(const char* last) {
+  if (optopt == 0) return Refuse("unknown argument", last);
+  const char shortOption[3] = {'-', static_cast<char>(optopt), '\0'};
+  return Refuse("unknown argument", shortOption);
+}
+
+int SetMode(EditorCommand& command, EditorMode mode, const char* option) {
+  if (command.mode != EditorMode::kMenus)
+    return Refuse("only one of --export, --import and --edit, not", option);
+  command.mode = mode;
+  return -1;
+}
+
+}  // namespace
+
+int ReadEditorArguments(int argc, char** argv, const ProgramTexts& texts, EditorCommand& command) {
+  command = EditorCommand{};
+  opterr = 0;
+  optind = 1;
+  for (;;) {
+    const int code = getopt_long(argc, argv, ":", kOptions, nullptr);
+    if (code == -1) break;
+    int refused = -1;
+    switch (code) {
+      case kHelp: return PrintAlone(argc, argv, "--help", WriteUsage, texts);
+      case kVersion: return PrintAlone(argc, argv, "--version", WriteVersion, texts);
+      case kExport:
+        refused = SetMode(command, EditorMode::kExport, "--export");
+        command.name = optarg;
+        break;
+      case kEdit:
+        refused = SetMode(command, EditorMode::kEdit, "--edit");
+        command.name = optarg;
+        break;
+      case kImport:
+        refused = SetMode(command, EditorMode::kImport, "--import");
+        command.textPath = optarg;
+        break;
+      case ':': return Refuse("a name must follow", argv[optind - 1]);
+      default: return RefuseUnknown(argv[optind - 1]);
+    }
+    if (refused >= 0) return refused;
+  }
+  const int names = argc - optind;
+  const bool wantsName = command.mode == EditorMode::kMenus || command.mode == EditorMode::kImport;
+  if (names > (wantsName ? 1 : 0))
+    return Refuse("one save file at a time, not also", argv[argc - 1]);
+  if (names == 1) command.name = argv[optind];
+  if (command.mode == EditorMode::kImport && command.name == nullptr) {
+    return Refuse("the save file to write must follow", command.textPath);
+  }
+  if (command.name != nullptr && !NameFits(command.name)) {
+    return Refuse("a save file name has 1 to 12 characters, not", command.name);
+  }
+  return -1;
+}

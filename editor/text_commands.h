@@ -1,0 +1,16 @@
+// The three commands of plovan3 on the text form of a save file (save_text.h). NAME is a save
+// file as typed at the file prompt. Exit codes: 0 done; 1 a text with an error (its file and
+// line named), an editor that failed, or output that could not be written; 2 a save file or text
+// file that cannot be read or written. Whatever fails, no save file is changed.
+#pragma once
+
+// plovan3 --export NAME: the text on standard output (outputClosed: standard output was closed
+// at the start, so the text cannot reach anyone).
+int ExportSaveFile(const char* name, bool outputClosed);
+// plovan3 --import TEXT NAME: the save file written atomically from the text in the file TEXT
+// ("-": standard input), a new file made when there is none.
+int ImportSaveFile(const char* textPath, const char* name);
+// plovan3 --edit NAME: the text of the file in $VISUAL, else $EDITOR, else vi, in a private
+// temporary folder; the save file is written when the edited text is valid and differs. An
+// invalid text is offered for editing again when standard input is a terminal.
+int EditSaveFile(const char* name);
