@@ -140,6 +140,7 @@ class Calculator {
   void StartMemorizing();
   void StopMemorizing();
   void Repeat();
+  void Finish();
 
   // Save file (save_load.cpp).
   bool TakeFileName(std::string_view argument, SaveFileName& name);

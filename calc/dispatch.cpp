@@ -79,7 +79,7 @@ struct CommandHandlers {
       {"SAV", kHelpPage, [](C& c, V second) { c.Save(second); }},
       {"CLS", kHelpPage, [](C& c, V) { c.ClearLabeledStores(); }},
       {"ONE", kHelpPage, [](C& c, V) { c.Push(ComplexOne); }},
-      {"FIN", kHelpPage, [](C& c, V) { c.End(); }},
+      {"FIN", kHelpPage, [](C& c, V) { c.Finish(); }},
       {"LOAD", kHelpPage, [](C& c, V second) { c.Load(second); }},
       {"SINH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSinh); }},
       {"COSH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},

@@ -1,11 +1,13 @@
 // quirnel3: the calculator on the terminal whenever standard input is one, or on standard input
 // and output when it is not (a script, a pipe), or one of the scripting modes that print results
-// (script_modes.h). On a terminal the lines typed are kept across sessions (kept_history.h).
+// (script_modes.h). On a terminal the lines typed and the session are kept from one run to the
+// next (kept_history.h, kept_session_file.h).
 
 #include <csignal>
 
 #include "calc/calculator.h"
 #include "calc/kept_history.h"
+#include "calc/kept_session_file.h"
 #include "calc/quirnel3_help.h"  // kQuirnel3Help, made from tests/e2e/fixtures/quirnel3-help.txt
 #include "calc/script_modes.h"
 #include "console/open_console.h"
@@ -25,17 +27,25 @@ int main(int argc, char** argv) {
   }
   auto console = OpenConsole("quirnel3");
   if (console == nullptr) return 2;
-  if (!console->interactive()) WatchStopSignals();
+  // SIGINT, SIGTERM and SIGHUP end a session on the terminal as FIN does: what it holds is kept,
+  // the terminal restored, and only then does the program end by the signal.
+  WatchStopSignals();
   StateFolder stateFolder;
   KeptHistory history(stateFolder, console->history());
+  KeptSessionFile session(stateFolder);
+  if (console->interactive()) session.Load();
   Calculator calculator(*console);
+  calculator.OfferKeptSession(session.offered());
+  calculator.TellAtTitle(session.titleNote());
   const int exitCode = calculator.Run();
+  if (console->interactive()) session.Save(calculator);
   history.Save();
   const bool outputFinished = console->FinishOutput();
   console.reset();  // the terminal is itself again before anything more is said
   stateFolder.Report();
-  // A terminal that hung up ended the session by its ordinary way out; the parent still learns
-  // that the hangup ended it.
-  if (StopSignalArrived() == SIGHUP) EndByStopSignal();
+  session.Report();
+  // A session ended by a signal (a hangup, SIGTERM) ended by its ordinary way out; the parent
+  // still learns that the signal ended it.
+  if (StopSignalArrived() != 0) EndByStopSignal();
   return outputFinished ? exitCode : 1;
 }

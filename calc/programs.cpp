@@ -34,3 +34,10 @@ void Calculator::Repeat() {
   state_.autoMode = true;
   state_.stepCounter = 0;
 }
+
+// FIN ends the session. While memorizing, its own step is taken back: the recording is kept with
+// the session (kept_session.h) and goes on, when brought back, where the user left it.
+void Calculator::Finish() {
+  TakeBack();
+  End();
+}

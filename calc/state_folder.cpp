@@ -65,9 +65,11 @@ bool StateFolder::Refuse(const char* reason) {
   return false;
 }
 
-bool StateFolder::Open() {
+bool StateFolder::Open(bool make) {
   if (fd_ >= 0) return true;
   if (!ChoosePath()) return false;
+  struct stat found;
+  if (!make && lstat(path_, &found) != 0 && errno == ENOENT) return false;
   if (!MakeParentsOf(path_) || (mkdir(path_, 0700) != 0 && errno != EEXIST)) {
     NoteProblem("nothing is kept in %s: %s", path_, std::strerror(errno));
     return false;
@@ -150,6 +152,14 @@ bool StateFolder::Write(const char* name, const char* what, const char* bytes, l
               result.found != 0 || foreign ? "it " : "",
               foreign ? "belongs to another user" : DescribeFailure(result));
   return false;
+}
+
+bool StateFolder::SetAside(const char* name, const char* newName) {
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
+  }
+  return renameat(fd_, name, fd_, newName) == 0;
 }
 
 bool StateFolder::Lock(const char* name) {

@@ -19,9 +19,10 @@ class StateFolder {
   StateFolder(const StateFolder&) = delete;
   StateFolder& operator=(const StateFolder&) = delete;
 
-  // Opens the folder, making it as needed; false when there is none to use (no home folder, or
-  // refused: see Report()).
-  bool Open();
+  // Opens the folder, making it as needed (unless `make` is false: a reader of a file that may
+  // not exist yet need not make it); false when there is none to use (no home folder, none made,
+  // or refused: see Report()).
+  bool Open(bool make = true);
   bool opened() const { return fd_ >= 0; }
   // The folder's path, for messages.
   const char* path() const { return path_; }
@@ -35,6 +36,11 @@ class StateFolder {
   // Replaces the file `name` by the bytes, atomically; false with the problem kept, using `what`
   // ("the line history", say) to say what was not kept.
   bool Write(const char* name, const char* what, const char* bytes, long length);
+
+  // Renames the file `name` of the folder to `newName` (replacing a file of that name), so that a
+  // file that cannot be used is kept for the user to look at but is out of the way; false with
+  // errno set when it could not be renamed.
+  bool SetAside(const char* name, const char* newName);
 
   // An exclusive lock on the file `name` of the folder (made as needed), held until Unlock().
   bool Lock(const char* name);

@@ -20,7 +20,8 @@ void WriteCount(Console& console, std::string_view before, int count, std::strin
   console.Write(count == 1 ? one : many);
 }
 
-// "A SESSION WAS KEPT ON 2026-12-25 AT 23:40: 3 ENTRIES, 2 ACTIVE STORES, 5 STEPS", in local time.
+// "A SESSION WAS KEPT ON 2026-12-25 AT 23:40." in local time, then
+// "IT HOLDS 3 ENTRIES, 2 ACTIVE STORES AND 5 STEPS." (", MEMORIZING" before the stop).
 void WriteOffer(Console& console, const KeptState& kept) {
   char when[40] = "AT AN UNKNOWN TIME";
   const std::time_t at = static_cast<std::time_t>(kept.keptAt);
@@ -29,11 +30,11 @@ void WriteOffer(Console& console, const KeptState& kept) {
   const SessionSummary summary = Summarize(kept);
   console.Write("A SESSION WAS KEPT ");
   console.Write(when);
-  WriteCount(console, ": ", summary.entries, "ENTRY", "ENTRIES");
+  WriteCount(console, ".\nIT HOLDS ", summary.entries, "ENTRY", "ENTRIES");
   WriteCount(console, ", ", summary.activeStores, "ACTIVE STORE", "ACTIVE STORES");
-  WriteCount(console, ", ", summary.steps, "STEP", "STEPS");
+  WriteCount(console, " AND ", summary.steps, "STEP", "STEPS");
   if (kept.memorizing) console.Write(", MEMORIZING");
-  console.Write("\n");
+  console.Write(".\n");
 }
 
 }  // namespace
@@ -48,16 +49,14 @@ void Calculator::ShowTitle() {
     console_.Write(titleNote_);
     console_.Write("\n");
   }
-  if (offered_ == nullptr) {
-    console_.Write("PRESS ANY KEY ");
-    ReadKeyOrEnd();
-    return;
+  if (offered_ != nullptr) {
+    WriteOffer(console_, *offered_);
+    console_.Write("THE KEY R BRINGS IT BACK; ANY OTHER KEY STARTS EMPTY.\n");
   }
-  WriteOffer(console_, *offered_);
-  console_.Write("PRESS R TO BRING IT BACK, ANY OTHER KEY TO START EMPTY ");
+  console_.Write("PRESS ANY KEY ");
   int key = 0;
   if (console_.ReadKey(key) != ReadStatus::kOk) return End();
-  if (key == 'R' || key == 'r') BringBack(*offered_);
+  if (offered_ != nullptr && (key == 'R' || key == 'r')) BringBack(*offered_);
 }
 
 void Calculator::BringBack(const KeptState& kept) {

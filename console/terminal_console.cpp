@@ -140,21 +140,24 @@ int TerminalConsole::KeyQueue::Pop() {
   return key;
 }
 
-void TerminalConsole::KeyQueue::Clear() {
-  first_ = count_ = stops_ = 0;
-  stopOverflowed_ = false;
-}
-
+// The first stop key leaves the queue; the keys around it stay, in their order, for the reads
+// that follow the stop.
 bool TerminalConsole::KeyQueue::TakeStop() {
-  if (stopOverflowed_) {  // every key held was typed before it
-    Clear();
+  if (stopOverflowed_) {
+    stopOverflowed_ = false;
     return true;
   }
   if (stops_ == 0) return false;
-  for (;;) {
+  bool taken = false;
+  for (int n = count_; n > 0; --n) {
     const int key = Pop();
-    if (key == kCtrlC || key == kEsc) return true;
+    if (!taken && (key == kCtrlC || key == kEsc)) {
+      taken = true;
+      continue;
+    }
+    Push(key);
   }
+  return true;
 }
 
 // ---- Setting up and restoring ------------------------------------------------------------------
@@ -389,17 +392,20 @@ int TerminalConsole::ReadAfterEscape() {
 int TerminalConsole::NextKey() {
   termWarning_.length = 0;  // the warning about TERM stays on the screen until a key is read
   if (!typedAhead_.empty()) return typedAhead_.Pop();
-  for (int failed = 0; failed < 100 && !gone_; ++failed) {
+  for (int failed = 0; failed < 100; ++failed) {
+    NoteIfGone();  // a signal, also one that came before this wait, or half a key sequence
+    if (gone_) break;
     const int key = ReadTerminal(-1);
     if (key != ERR) return key;
-    NoteIfGone();  // else a signal woke the wait, or half a key sequence came
   }
   gone_ = true;
   return kNoInput;
 }
 
+// A hangup, and the stop signals once the program watches them, end the input: the program then
+// ends by its ordinary way out, keeping what it keeps.
 void TerminalConsole::NoteIfGone() {
-  if (StopSignalArrived() == SIGHUP || InputGone()) gone_ = true;
+  if (StopSignalArrived() != 0 || InputGone()) gone_ = true;
 }
 
 void TerminalConsole::TakePendingKeys() {

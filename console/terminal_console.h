@@ -24,8 +24,8 @@
 //   (cursor and function keys) kKeyOther; Ctrl-C answers kInterrupt and Ctrl-D kEndOfInput.
 // Waits really wait; keys typed meanwhile are kept for the next reads.
 // StopRequested() is cheap: it looks at the keyboard only every few milliseconds, and answers
-//   true once Ctrl-C or Esc was pressed (the keys typed before it are dropped with it), however
-//   many keys wait; the keys typed meanwhile are kept for the next reads. It answers true too
+//   true once Ctrl-C or Esc was pressed, however many keys wait; the other keys typed meanwhile
+//   are kept for the reads that follow (up to 1024 of them). It answers true too
 //   once the terminal is gone (a hangup, also with SIGHUP ignored); every read then answers
 //   kEndOfInput, so that the program ends by its ordinary way out.
 // ShowNow() shows the model at once, as a long computation that draws nothing else does.
@@ -74,9 +74,8 @@ class TerminalConsole final : public Console {
    public:
     bool empty() const { return count_ == 0; }
     void Push(int key);  // dropped when full, except that a stop key is still noted
-    void Clear();
     int Pop();
-    // Drops the keys up to and including the first Ctrl-C or Esc; false when there is none.
+    // Takes the first Ctrl-C or Esc out of the queue; false when there is none.
     bool TakeStop();
 
    private:

@@ -42,9 +42,10 @@ prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
 
 # Starts the calculator from a shell in a fresh 80x25 pane and passes its title screen.
 start() {
-  # The calculator's line history goes to the scratch folder, never to the real home.
+  # The calculator's line history goes to the scratch folder, never to the real home. No kept
+  # session is offered (calc_kept_session_test.sh): the title is the bare one.
   tmux_start 80 25 || fail "the shell starts"
-  line "clear; $CALC; echo \"rc=\$?\""
+  line "clear; QUIRNEL3_SESSION=off $CALC; echo \"rc=\$?\""
   expect_row 1 '          QUIRNEL3--- A CALCULATOR FOR COMPLEX NUMBERS' "the title screen"
   expect_row 4 'PRESS ANY KEY' "the title waits for a key"
   keys x

@@ -14,7 +14,6 @@ lines_of() { [[ -f $1 ]] && wc -l <"$1" || echo none; }
 
 # session STATE LINE...: a calculator with XDG_STATE_HOME=STATE types the lines, then FIN;
 # standard error goes to STATE.err. Fails unless it ends with exit code 0.
-# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 session() {
   local state=$1 line
   shift
@@ -26,7 +25,6 @@ session() {
   tmux_wait_for "EXIT=0"
 }
 # refused STATE WHAT: one line on standard error, saying WHAT.
-# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 refused() {
   if [[ $(lines_of "$1.err") != 1 ]] || ! grep -qF -- "$2" "$1.err"; then
     echo "standard error of $1: $(cat "$1.err")" >&2
@@ -93,7 +91,6 @@ for w in 0 1; do
   tmux_ send-keys -t "t:$w" -l -- "clear; XDG_STATE_HOME=$PWD/both $CALC 2>>$PWD/both.err; echo EXIT=\$?"
   tmux_ send-keys -t "t:$w" Enter
 done
-# shellcheck disable=SC2317  # run through tmux_wait_until, which shellcheck does not follow
 window_shows() { tmux_ capture-pane -p -t "t:$1" | grep -qF -- "$2"; }
 for w in 0 1; do
   check "at once: calculator $w shows its title screen" tmux_wait_until window_shows "$w" "PRESS ANY KEY"

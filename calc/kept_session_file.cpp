@@ -1,0 +1,73 @@
+#include "calc/kept_session_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "calc/calculator.h"
+
+namespace {
+
+constexpr const char* kFile = "session";
+constexpr const char* kSetAside = "session.unreadable";
+constexpr const char* kWhat = "the kept session";
+
+bool SessionsOff() {
+  const char* setting = std::getenv("QUIRNEL3_SESSION");
+  return setting != nullptr && std::strcmp(setting, "off") == 0;
+}
+
+}  // namespace
+
+KeptSessionFile::KeptSessionFile(StateFolder& folder) : folder_(folder), on_(!SessionsOff()) {}
+
+void KeptSessionFile::Load() {
+  if (!on_ || !folder_.Open(false)) return;
+  // One byte more than a session holds tells a longer file from one of the right size.
+  static char buffer[kSessionFileSize + 1];
+  long length = 0;
+  bool cut = false;
+  if (folder_.ReadTail(kFile, kWhat, buffer, sizeof buffer, length, cut) != StateFolder::Read::kOk) {
+    return;
+  }
+  const SessionRead read =
+      DecodeSession(reinterpret_cast<const std::uint8_t*>(buffer), cut ? -1 : length, kept_);
+  if (read == SessionRead::kOk) {
+    offered_ = HoldsSomething(kept_);
+    return;
+  }
+  const std::string_view why = DescribeSessionRead(read);
+  const int whyLength = static_cast<int>(why.size());
+  if (folder_.SetAside(kFile, kSetAside)) {
+    titleNote_ = "THE KEPT SESSION CANNOT BE READ; IT IS SET ASIDE (SEE AFTER THE SESSION)";
+    std::snprintf(warning_, sizeof warning_,
+                  "quirnel3: the kept session %s/%s cannot be read (%.*s); it is set aside as %s\n",
+                  folder_.path(), kFile, whyLength, why.data(), kSetAside);
+    return;
+  }
+  const int error = errno;
+  unreadableLeft_ = true;
+  titleNote_ = "THE KEPT SESSION CANNOT BE READ; IT IS LEFT AS IT IS (SEE AFTER THE SESSION)";
+  std::snprintf(warning_, sizeof warning_,
+                "quirnel3: the kept session %s/%s cannot be read (%.*s) nor set aside: %s\n",
+                folder_.path(), kFile, whyLength, why.data(), std::strerror(error));
+}
+
+void KeptSessionFile::Save(const Calculator& calculator) {
+  if (!on_) return;
+  KeptState ending{};
+  calculator.KeepInto(ending);
+  if (!calculator.broughtBack() && !HoldsSomething(ending)) return;
+  // A session that cannot be read is never written over: it waits for the user to look at it.
+  if (unreadableLeft_) return;
+  if (!folder_.Open()) return;
+  ending.keptAt = static_cast<std::int64_t>(std::time(nullptr));
+  EncodeSession(ending, bytes_);
+  folder_.Write(kFile, kWhat, reinterpret_cast<const char*>(bytes_.bytes), kSessionFileSize);
+}
+
+void KeptSessionFile::Report() const {
+  if (warning_[0] != '\0') std::fputs(warning_, stderr);
+}
