@@ -62,6 +62,7 @@ class ScriptRun final : public RefusalListener {
 
   void WriteResult();
   void WriteNumbers(Complex value);
+  void WriteNumber(Real48 value);
   // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
   void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
   void Worsen(ExitStatus status);
@@ -194,7 +195,7 @@ void ScriptRun::WriteResult() {
 }
 
 // "RE IM", or with --polar "AMPLITUDE PHASE"; each number in the calculator's form without its
-// leading blank.
+// leading blank, or with --exact as the shortest text that reads back to the same bits.
 void ScriptRun::WriteNumbers(Complex value) {
   Real48 first = value.re;
   Real48 second = value.im;
@@ -212,16 +213,21 @@ void ScriptRun::WriteNumbers(Complex value) {
     first = polar.amplitude;
     second = polar.phase;
   }
-  const RealText firstText = FormatReal(first);
-  const RealText secondText = FormatReal(second);
-  std::string_view a = firstText.view();
-  std::string_view b = secondText.view();
-  if (a.front() == ' ') a.remove_prefix(1);
-  if (b.front() == ' ') b.remove_prefix(1);
-  out_.Write(a);
+  WriteNumber(first);
   out_.Write(" ");
-  out_.Write(b);
+  WriteNumber(second);
   out_.Write("\n");
+}
+
+void ScriptRun::WriteNumber(Real48 value) {
+  if (options_.exact) {
+    out_.Write(FormatRealExact(value).view());
+    return;
+  }
+  const RealText text = FormatReal(value);
+  std::string_view shown = text.view();
+  if (shown.front() == ' ') shown.remove_prefix(1);
+  out_.Write(shown);
 }
 
 // The save file as named: a path or a file name as given, else the name (less an extension

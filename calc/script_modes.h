@@ -6,6 +6,7 @@
 //                            data-entry pause; each replay on an empty stack, the stores carried
 //                            over; blank lines and lines starting with "#" skipped;
 //   --polar                  results as amplitude and phase (radians, in (-pi, pi]);
+//   --exact                  each number as the shortest text that reads back to its bits;
 //   --step-limit N           a replay that carries out N steps without a data pause is ended,
 //                            as a refusal of its line or a failure of its replay.
 // The calculator runs without drawing: no title screen, no frame, nothing of a screen is made.
@@ -31,6 +32,7 @@ struct ScriptOptions {
   enum class Mode { kScreen, kLines, kBatch, kRun };
   Mode mode = Mode::kScreen;  // kScreen: no scripting option, the terminal or the stream mode
   bool polar = false;
+  bool exact = false;  // numbers as FormatRealExact gives them
   const char* saveName = nullptr;  // --run NAME
   // The steps a replay may carry out without a data pause before it is ended (0: no limit).
   long long stepLimit = 10'000'000;

@@ -12,12 +12,13 @@
 
 namespace {
 
-enum LongOnly : int { kRun = 256, kPolar, kHelp, kVersion, kStepLimit };
+enum LongOnly : int { kRun = 256, kPolar, kExact, kHelp, kVersion, kStepLimit };
 
 constexpr option kLongOptions[] = {
     {"batch", no_argument, nullptr, 'b'},
     {"run", required_argument, nullptr, kRun},
     {"polar", no_argument, nullptr, kPolar},
+    {"exact", no_argument, nullptr, kExact},
     {"step-limit", required_argument, nullptr, kStepLimit},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
@@ -104,6 +105,9 @@ int CommandLine::Read() {
     return RefuseArgument(program_, "-e, --batch or --run must come with",
                           options_.polar ? "--polar" : "--step-limit");
   }
+  if (options_.exact && options_.mode == Mode::kScreen) {
+    return RefuseArgument(program_, "-e, --batch or --run must come with", "--exact");
+  }
   if (takesFiles) {
     options_.items = argv_ + optind;
     options_.itemCount = argc_ - optind;
@@ -127,6 +131,7 @@ void CommandLine::Take(int option, int longIndex) {
       options_.saveName = optarg;
       return;
     case kPolar: options_.polar = true; return;
+    case kExact: options_.exact = true; return;
     case kStepLimit:
       stepLimitGiven_ = true;
       if (!ReadStepLimit(optarg, options_.stepLimit)) {

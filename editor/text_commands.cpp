@@ -11,17 +11,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/fd_output.h"
 #include "console/shown_text.h"
 #include "editor/dialog.h"
 #include "editor/save_text.h"
+#include "savefile/fd_io.h"
 
 namespace {
 
 // A text file as read: the longest text taken is 256 KB, comments and all.
 struct TextFile {
-  static constexpr std::size_t kCapacity = 1 << 18;
-  char chars[kCapacity];
+  static constexpr long kLimit = 1 << 18;
+  char chars[kLimit + 1];  // one byte more tells a longer file
   std::size_t length;
   std::string_view view() const { return std::string_view(chars, length); }
 };
@@ -51,26 +51,15 @@ bool ReadTextFile(const char* path, TextFile& text, int& code) {
   const int fd = standardInput ? STDIN_FILENO : open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   code = 2;
   if (fd < 0) return Say(2, "%s: %s", ShownText(path).chars, std::strerror(errno)) == 0;
-  text.length = 0;
-  bool sound = true;
-  for (;;) {
-    if (text.length == TextFile::kCapacity) {
-      code = 1;
-      sound = Say(1, "%s: a text longer than %s bytes is not taken", ShownText(path).chars,
-                  "262144") == 0;
-      break;
-    }
-    const ssize_t got = read(fd, text.chars + text.length, TextFile::kCapacity - text.length);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      sound = Say(2, "%s: %s", ShownText(path).chars, std::strerror(errno)) == 0;
-      break;
-    }
-    text.length += static_cast<std::size_t>(got);
-  }
+  const long got = ReadAll(fd, text.chars, TextFile::kLimit + 1);
+  const int error = errno;
   if (!standardInput) close(fd);
-  return sound;
+  if (got < 0) return Say(2, "%s: %s", ShownText(path).chars, std::strerror(error)) == 0;
+  text.length = static_cast<std::size_t>(got);
+  if (got <= TextFile::kLimit) return true;
+  code = 1;
+  return Say(1, "%s: a text longer than %s bytes is not taken", ShownText(path).chars, "262144") ==
+         0;
 }
 
 // The record of a text, or a message naming the text's file and line.
@@ -108,7 +97,7 @@ int ExportSaveFile(const char* name, bool outputClosed) {
   SaveText text;
   WriteSaveText(record, text);
   if (outputClosed) return Say(1, "cannot write to standard output: %s", "it is closed");
-  if (!WriteAllToFd(STDOUT_FILENO, text.chars, text.length)) {
+  if (!WriteAll(STDOUT_FILENO, text.chars, static_cast<long>(text.length))) {
     return Say(1, "cannot write to standard output: %s", std::strerror(errno));
   }
   return 0;
@@ -145,7 +134,7 @@ bool MakeEditCopy(const SaveFileName& file, const SaveText& text, EditCopy& copy
   std::snprintf(copy.path, sizeof copy.path, "%s/%.12s.txt", copy.folder,
                 ShownText(file.view()).chars);
   const int fd = open(copy.path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  const bool written = fd >= 0 && WriteAllToFd(fd, text.chars, text.length);
+  const bool written = fd >= 0 && WriteAll(fd, text.chars, static_cast<long>(text.length));
   if (fd >= 0 && close(fd) != 0) return false;
   if (!written) return Say(2, "%s: %s", ShownText(copy.path).chars, std::strerror(errno)) == 0;
   return true;

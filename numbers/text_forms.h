@@ -102,6 +102,18 @@ struct IntegerText {
 };
 
 RealText FormatReal(Real48 value);
+
+// The shortest decimal text that ParseReal reads back to the same bits, at most 14 significant
+// digits, in the E form of FormatReal without its sign place: "-" for a negative value, one
+// digit, ".", at least one more digit, "E", the exponent's sign and two digits ("1.0E+00",
+// "-1.25E-07", "0.0E+00"). Of two such texts of the fewest digits, the nearer to the value.
+struct ExactText {
+  static constexpr int kCapacity = 20;  // "-" d "." 13 digits "E+dd"
+  char chars[kCapacity];
+  int length;
+  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+};
+ExactText FormatRealExact(Real48 value);
 IntegerText FormatInteger(std::int32_t value, int width);
 
 // The field rule of every width-formatted output: text right-aligned in a field of at least width

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# calc_script_test.sh BUILD SOURCE: the scripting modes of quirnel3 (-e, --batch, --run, --polar)
-# through the built program: a table of cases, each with its standard input, the standard output
-# and standard error it must give, and its exit status; then the save files they write, a reader
-# that goes away before a SAV, and the stop signals of the stream mode.
+# calc_script_test.sh BUILD SOURCE: the scripting modes of quirnel3 (-e, --batch, --run, --polar,
+# --exact) through the built program: a table of cases, each with its standard input, the
+# standard output and standard error it must give, and its exit status; then the save files they
+# write, a reader that goes away before a SAV, and the stop signals of the stream mode.
 set -uo pipefail
 CALC=$1/quirnel3
 [[ -x $CALC ]] || { echo "FAIL: quirnel3 is not built" >&2; exit 1; }
@@ -120,6 +120,21 @@ case_ "--run: a short save file" 2 $'3\n' '' \
   'quirnel3: SHORT: cannot be read as a save file of 2042 bytes' --run SHORT
 case_ "--run: a missing data file" 2 '' '' 'quirnel3: gone.txt: No such file or directory' \
   --run SQUARE gone.txt
+
+# --exact: the shortest texts that read back, with -e, --batch, --run and --polar; a result fed to
+# the next call gives what one call gives, where the 11 digits do not.
+case_ "--exact: short and long texts" 0 '' "3.333333333335E-01 -2.5E-30" '' \
+  --exact -e 1 -e 3 -e / -e '0 -2.5E-30' -e +
+case_ "--exact --polar" 0 '' "5.0E+00 9.27295218002E-01" '' --exact --polar -e '3 4'
+case_ "--exact --batch: zero" 0 $'0 0\n' "0.0E+00 0.0E+00" '' --batch --exact
+case_ "--exact --run" 0 $'0.1 0\n' "1.0E-02 0.0E+00" '' --run SQUARE --exact
+case_ "--exact alone" 2 '' '' "quirnel3: -e, --batch or --run must come with '--exact'"$'\n'"$usage" \
+  --exact
+third=$("$CALC" --exact -e 1 -e 3 -e /)
+case_ "--exact: a result read back is the same number" 0 '' "1.0E+00 0.0E+00" '' \
+  --exact -e "$third" -e 3 -e '*'
+case_ "without --exact a result read back is another" 0 '' "9.9999999999E-01 $zero" '' \
+  -e "$("$CALC" -e 1 -e 3 -e /)" -e 3 -e '*'
 
 # ---- The command line --------------------------------------------------------------------------
 case_ "an unknown argument names itself" 2 '' '' "quirnel3: unknown argument '--bogus'"$'\n'"$usage" --bogus

@@ -103,6 +103,14 @@ done
   fail "--import - did not read the text from standard input"
 rc=0; "$editor" --import missing.txt CALC 2> /dev/null || rc=$?
 [[ $rc == 2 ]] || fail "a missing text file: exit code $rc, not 2"
+{ cat good.txt; head -c 300000 /dev/zero | tr '\0' '#'; } > long.txt
+rc=0; "$editor" --import long.txt CALC 2> long.err || rc=$?
+{ [[ $rc == 1 ]] && grep -qF 'longer than 262144 bytes' long.err; } ||
+  fail "a text of 300000 bytes: exit code $rc: $(cat long.err)"
+cmp -s CALC.QXF before.QXF || fail "a text too long changed the file"
+ln -s good.txt link.txt
+rc=0; "$editor" --import link.txt LINKED 2> /dev/null || rc=$?
+[[ $rc == 2 && ! -e LINKED.QXF ]] || fail "a text reached through a link: exit code $rc, not 2"
 rc=0; "$editor" --export NONE 2> none.err || rc=$?
 { [[ $rc == 2 ]] && grep -qF 'NONE.QXF: no such save file' none.err; } ||
   fail "--export of no file: $rc"
