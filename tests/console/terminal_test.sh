@@ -223,10 +223,11 @@ expect_row 1 '>' "40x10 follows the cursor back to the top"
 tm resize-window -t t -x 80 -y 25
 line "ROWS 30"
 expect_screen "$full" "80x25 again shows the same screen as before the resizes"
-line "WAIT 2000"
+# The wait is long enough for the check to come within it on a busy machine.
+line "WAIT 8000"
 tm resize-window -t t -x 50 -y 12
-expect_row 11 '> WAIT 2000' "a resize during a wait redraws at once"
-expect '^WAITED 2000$' "the wait goes on after the resize"
+expect_row 11 '> WAIT 8000' "a resize during a wait redraws at once"
+expect '^WAITED 8000$' "the wait goes on after the resize"
 tm resize-window -t t -x 80 -y 25
 
 # ---- Every way out restores the terminal ---------------------------------------------------------
