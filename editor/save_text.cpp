@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "editor/dialog.h"
-#include "editor/value_text.h"
 
 namespace {
 
@@ -50,9 +49,9 @@ class TextWriter {
     Put("\"");
   }
   void PutValue(Complex value) {
-    Put(ShortestValueText(value.re).view());
+    Put(FormatRealExact(value.re).view());
     Put(" ");
-    Put(ShortestValueText(value.im).view());
+    Put(FormatRealExact(value.im).view());
   }
   void PutStoreNumber(int k) {
     Put("store ");

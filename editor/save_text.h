@@ -1,15 +1,15 @@
 // The text form of a save file, for reading, diffing and editing outside the editor's menus:
 //
 //   # comment lines and blank lines are allowed anywhere
-//   step "MEM "                      the program steps in order, one a line, up to the end step
-//   store 0 "POLIMP" 1.5E+00 -2E+00  stores 0 to 9: the label, then the value
-//   store 12 3.25E+02 0E+00          a numbered store 10 to 50
+//   step "MEM "                        the program steps in order, one a line, up to the end step
+//   store 0 "POLIMP" 1.5E+00 -2.0E+00  stores 0 to 9: the label, then the value
+//   store 12 3.25E+02 0.0E+00          a numbered store 10 to 50
 //
 // A quoted text holds a step's or a label's exact bytes: printable ASCII as itself except for
 // \" and \\, every other byte as \xHH. A value is one number (the imaginary part 0) or two, as
 // the calculator reads a number entry. The written text holds every step, the labels and values
 // of stores 0 to 9, and every numbered store that is not 0+0i, in that order; each value part is
-// the shortest decimal that reads back to the same bits.
+// the shortest decimal that reads back to the same bits (FormatRealExact).
 //
 // Reading a text gives the record that it describes, every byte of no meaning zero: the steps,
 // then the end step "! " unless the text holds 100 steps; a store not listed is 0+0i with an

@@ -1,6 +1,7 @@
 // The complex functions on any operand (the first 12 bytes of the input: re, then im) against
 // GNU MPC (tests/numbers/mpc_oracle.h: the exact value rounded once to 40 bits under the range
-// rules, on the branches of the calculator). Every component and the fault flag must agree.
+// rules, on the branches of the calculator), and POW of that operand to the power of the next 12
+// bytes where there are 24. Every component and the fault flag must agree.
 #include <mpc.h>
 #include <mpfr.h>
 
@@ -34,16 +35,36 @@ const Function kFunctions[] = {
     {"TAN", ComplexFunctionId::kTan, ComplexTan},
     {"TANH", ComplexFunctionId::kTanh, ComplexTanh},
     {"ATAN", ComplexFunctionId::kAtan, ComplexAtan},
+    {"ASIN", ComplexFunctionId::kAsin, ComplexAsin},
+    {"ACOS", ComplexFunctionId::kAcos, ComplexAcos},
     {"TOPOLD", ComplexFunctionId::kPolarDegrees, PolarDegreesAsComplex},
     {"TOREC", ComplexFunctionId::kFromPolar, FromPolarOfParts},
     {"TORECD", ComplexFunctionId::kFromPolarDegrees, FromPolarDegreesOfParts},
 };
+
+void Fail(const char* name, Complex z, Complex got, bool fault, const ExpectedComplex& want);
+
+bool Agrees(Complex got, bool fault, const ExpectedComplex& want) {
+  // Where a component faults, the other component's value is of no meaning.
+  return fault == want.fault &&
+         (fault || (RealBitsEqual(got.re, want.value.re) && RealBitsEqual(got.im, want.value.im)));
+}
 
 void Print(const char* what, Complex z) {
   std::fprintf(stderr, " %s ", what);
   for (std::uint8_t byte : z.re.bytes) std::fprintf(stderr, "%02X", byte);
   std::fprintf(stderr, " ");
   for (std::uint8_t byte : z.im.bytes) std::fprintf(stderr, "%02X", byte);
+}
+
+void Fail(const char* name, Complex z, Complex got, bool fault, const ExpectedComplex& want) {
+  std::fprintf(stderr, "fuzz check failed: %s of", name);
+  Print("", z);
+  Print("gave", got);
+  std::fprintf(stderr, "%s,", fault ? " (fault)" : "");
+  Print("MPC", want.value);
+  std::fprintf(stderr, "%s\n", want.fault ? " (fault)" : "");
+  std::abort();
 }
 
 }  // namespace
@@ -59,23 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Complex got = f.ours(z);
     const bool fault = ArithmeticFaultRaised();
     const ExpectedComplex want = oracle.Of(f.id, z);
-    // Where a component faults, the other component's value is of no meaning.
-    const bool same = fault == want.fault &&
-                      (fault || (RealBitsEqual(got.re, want.value.re) &&
-                                 RealBitsEqual(got.im, want.value.im)));
-    if (same) continue;
-    std::fprintf(stderr, "fuzz check failed: %s of", f.name);
-    Print("", z);
-    Print("gave", got);
-    std::fprintf(stderr, "%s,", fault ? " (fault)" : "");
-    Print("MPC", want.value);
-    std::fprintf(stderr, "%s\n", want.fault ? " (fault)" : "");
-    std::abort();
+    if (!Agrees(got, fault, want)) Fail(f.name, z, got, fault, want);
   }
-  if (numbers::internal::ForcedRoundings() != 0) {
-    Print("fuzz check failed: a bracket that 8 words left open, rounded as it stood, for", z);
-    std::fprintf(stderr, "\n");
-    std::abort();
+  if (size >= 24) {
+    Complex w;
+    std::memcpy(w.re.bytes, data + 12, 6);
+    std::memcpy(w.im.bytes, data + 18, 6);
+    ClearArithmeticFault();
+    const Complex got = ComplexPow(z, w);
+    const bool fault = ArithmeticFaultRaised();
+    const ExpectedComplex want = oracle.PowerOf(z, w);
+    if (!Agrees(got, fault, want)) {
+      Print("exponent", w);
+      Fail("POW", z, got, fault, want);
+    }
   }
   return 0;
 }

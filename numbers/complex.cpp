@@ -37,26 +37,6 @@ WideComplex Div(WideComplex a, WideComplex b) {
                      WideDiv(WideSub(WideMul(a.im, b.re), WideMul(a.re, b.im)), d)};
 }
 
-// ln |z| = ln(x^2 + y^2) / 2, with a = max(|x|, |y|) and b = min(|x|, |y|). Near |z| = 1 it is
-// ln(1 + t) / 2 with t = (a - 1)(a + 1) + b^2, whose parts are exact or rounded once, so that its
-// error is a few units of its larger part: the cancellation of |z| against 1 costs nothing.
-template <int N>
-Approx<N> LnOfModulus(Complex z) {
-  MultiReal<N> a = Abs(FromReal48<N>(z.re)), b = Abs(FromReal48<N>(z.im));
-  if (CompareMagnitudes(a, b) < 0) std::swap(a, b);
-  const double estimate = Estimate(a) * Estimate(a) + Estimate(b) * Estimate(b);
-  if (estimate >= 0.76 && estimate <= 1.49) {
-    const MultiReal<N> one = One<N>();
-    const MultiReal<N> p = Mul(Sub(a, one), Add(a, one));
-    const MultiReal<N> q = Mul(b, b);
-    const MultiReal<N> t = Add(p, q);
-    const double tAbsoluteErr = 2 * Unit<N>() * (std::fabs(Estimate(p)) + std::fabs(Estimate(q))) +
-                                Unit<N>() * std::fabs(Estimate(t));
-    return Halved(LnOnePlus(t, tAbsoluteErr));
-  }
-  return Halved(Ln(Add(Mul(a, a), Mul(b, b)), 3 * Unit<N>()));
-}
-
 bool OnUnitCircleExactly(Complex z) {
   const Real48 one = kRealOne;
   return (RealIsZero(z.im) && RealBitsEqual(RealAbs(z.re), one)) ||
@@ -75,19 +55,8 @@ bool OnUnitCircleExactly(Complex z) {
 double DoubleOf(Real48 x) { return RealIsZero(x) ? 0.0 : Widen(x); }
 
 // The 40-bit rounding of a positive or negative normal double v that errs by at most 2^-51
-// relative, where that settles it.
-bool SettleDouble(double v, WideReal& out) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-  constexpr int kFractionBits = 52, kDropped = kFractionBits - (kSignificandBits - 1);  // 13
-  constexpr std::uint64_t kMargin = 8;  // 2^-51 relative is at most 4 units of the last bit
-  if (NearMidpoint<kDropped>(bits, kMargin)) return false;
-  const auto biased = static_cast<std::int32_t>((bits >> kFractionBits) & 0x7FF);
-  const std::uint64_t significand =
-      ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits))
-      << (63 - kFractionBits);
-  out = RoundWide((bits >> 63) != 0, biased - 1023, significand);
-  return true;
-}
+// relative (at most 4 units of its last bit), where that settles it.
+bool SettleDouble(double v, WideReal& out) { return RoundDouble(v, 8, out); }
 
 // The components of the root on the branch of ComplexLn (see ComplexSqrt), x and y not zero.
 bool RootByDouble(Complex z, WideComplex& out) {

@@ -50,6 +50,10 @@ Complex ComplexTanh(Complex z);
 // The principal arctangent: real part in [-pi/2, pi/2], pi/2 on the cuts |y| > 1 of the imaginary
 // axis; ATAN(+-i) is the fault.
 Complex ComplexAtan(Complex z);
+// The principal inverse sine and cosine, cuts on the real axis beyond +-1, where a zero imaginary
+// part counts as +0: ASIN(2) = pi/2 + 1.317i, ACOS(2) = 0 - 1.317i.
+Complex ComplexAsin(Complex z);
+Complex ComplexAcos(Complex z);
 
 // The amplitude |z| and the phase of z, in (-pi, pi]; 0+0i gives 0 and 0.
 struct Polar {
@@ -59,6 +63,11 @@ struct Polar {
 Polar PolarForm(Complex z);
 Real48 ComplexAbs(Complex z);  // |z|, the amplitude of PolarForm
 Real48 ComplexArg(Complex z);  // the phase of PolarForm: in (-pi, pi], 0 for 0 + 0i
+
+// POW: base to the power exponent, exp(exponent ln base) on the principal logarithm (phase in
+// (-pi, pi]). 0 to a power of positive real part is 0, 0^0 is 1, other powers of 0 fault; exact
+// results are exact, those on a rounding midpoint included.
+Complex ComplexPow(Complex base, Complex exponent);
 
 // TOREC: amplitude cos phase + i amplitude sin phase, each component rounded once.
 Complex FromPolar(Real48 amplitude, Real48 phase);

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "numbers/internal/text_decimal.h"
-#include "numbers/text_forms.h"
 #include "numbers/internal/wide_real.h"
+#include "numbers/text_forms.h"
 
 namespace numbers::internal {
 namespace {
@@ -94,7 +94,15 @@ struct RealPieces {
   std::int32_t exponent = 0;  // saturated at +-kSaturation
 };
 
+// Below 10^18 the next digit still fits 64 bits, and far below kDigitsBound: the common case
+// takes one 64-bit step.
+constexpr Uint128 kShortDigitsBound = 1'000'000'000'000'000'000;
+
 void AppendDigit(RealPieces& pieces, char c) {
+  if (pieces.digits < kShortDigitsBound) {
+    pieces.digits = static_cast<std::uint64_t>(pieces.digits) * 10 + static_cast<unsigned>(c - '0');
+    return;
+  }
   if (pieces.digitsTooLarge) return;
   if (pieces.digits > kDigitsBound / 10) {
     pieces.digitsTooLarge = true;

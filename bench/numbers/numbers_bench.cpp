@@ -349,6 +349,23 @@ int MpcFromPolar(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
          mpfr_mul(mpc_imagref(r), mpc_imagref(r), mpc_realref(z), MPFR_RNDN);
 }
 
+// POW on moderate bases and exponents (the exponent the next operand of the set), beside mpc_pow.
+void Real48Power(benchmark::State& state, ComplexArguments which) {
+  const ComplexSet z = ComplexArgumentsOf(which);
+  EachOperand(state, [&](std::size_t i) {
+    complexOut[i] = ComplexPow(ComplexOperand<Complex>(z.re, z.im, i),
+                               ComplexOperand<Complex>(z.re, z.im, Next(i)));
+  });
+}
+void MpcPower(benchmark::State& state, ComplexArguments which) {
+  const ComplexSet z = ComplexArgumentsOf(which);
+  mpc_t r;
+  mpc_init2(r, 40);
+  EachOperand(state,
+              [&](std::size_t i) { mpc_pow(r, z.multi.multi[i], z.multi.multi[Next(i)], MPC_RNDNN); });
+  mpc_clear(r);
+}
+
 template <typename Op>
 void DoubleComplexBinary(benchmark::State& state) {
   const AllOperands& d = Data();
@@ -490,6 +507,12 @@ const Goal kGoals[] = {
     {"complex_tanh", "MPC40", 0.2, "5 x faster than MPC"},
     {"complex_atan", kNanoseconds, 600, "at most 600 ns"},
     {"complex_atan", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_pow", kNanoseconds, 1200, "at most 1,200 ns"},
+    {"complex_pow", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_asin", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_asin", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_acos", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_acos", "MPC40", 0.2, "5 x faster than MPC"},
     {"whole_exp", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_ln", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_sqrt", "MPC40", kReportedOnly, "whole range, reported"},
@@ -506,6 +529,9 @@ const Goal kGoals[] = {
     {"whole_tan", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_tanh", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_atan", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_pow", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_asin", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_acos", "MPC40", kReportedOnly, "whole range, reported"},
 };
 
 // Records the time per iteration of every run beside the usual console output (or, quiet,
@@ -601,7 +627,8 @@ void RegisterComplexFunctions() {
                    {"torec", FromPolarOfParts, MpcFromPolar<false>},
                    {"torecd", FromPolarDegreesOfParts, MpcFromPolar<true>},
                    {"tan", ComplexTan, mpc_tan},    {"tanh", ComplexTanh, mpc_tanh},
-                   {"atan", ComplexAtan, mpc_atan}};
+                   {"atan", ComplexAtan, mpc_atan}, {"asin", ComplexAsin, mpc_asin},
+                   {"acos", ComplexAcos, mpc_acos}};
   const std::pair<const char*, ComplexArguments> sets[] = {
       {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};
   for (const auto& [prefix, which] : sets) {
@@ -612,6 +639,9 @@ void RegisterComplexFunctions() {
       Register((name + "/MPC40").c_str(),
                [mpc = f.mpc, which](benchmark::State& s) { MpcUnary(s, mpc, which); });
     }
+    const std::string pow = std::string(prefix) + "pow";
+    Register((pow + "/Real48").c_str(), [which](benchmark::State& s) { Real48Power(s, which); });
+    Register((pow + "/MPC40").c_str(), [which](benchmark::State& s) { MpcPower(s, which); });
   }
 }
 

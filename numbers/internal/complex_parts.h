@@ -145,4 +145,24 @@ Approx<N> LnOnePlusOf(const Approx<N>& t, OnePlusT onePlusT) {
   return LnOf(onePlusT());
 }
 
+// ln |z| = ln(x^2 + y^2) / 2, with a = max(|x|, |y|) and b = min(|x|, |y|). Near |z| = 1 it is
+// ln(1 + t) / 2 with t = (a - 1)(a + 1) + b^2, whose parts are exact or rounded once, so that its
+// error is a few units of its larger part: the cancellation of |z| against 1 costs nothing.
+template <int N>
+Approx<N> LnOfModulus(Complex z) {
+  MultiReal<N> a = Abs(FromReal48<N>(z.re)), b = Abs(FromReal48<N>(z.im));
+  if (CompareMagnitudes(a, b) < 0) std::swap(a, b);
+  const double estimate = Estimate(a) * Estimate(a) + Estimate(b) * Estimate(b);
+  if (estimate >= 0.76 && estimate <= 1.49) {
+    const MultiReal<N> one = One<N>();
+    const MultiReal<N> p = Mul(Sub(a, one), Add(a, one));
+    const MultiReal<N> q = Mul(b, b);
+    const MultiReal<N> t = Add(p, q);
+    const double tAbsoluteErr = 2 * Unit<N>() * (std::fabs(Estimate(p)) + std::fabs(Estimate(q))) +
+                                Unit<N>() * std::fabs(Estimate(t));
+    return Halved(LnOnePlus(t, tAbsoluteErr));
+  }
+  return Halved(Ln(Add(Mul(a, a), Mul(b, b)), 3 * Unit<N>()));
+}
+
 }  // namespace numbers::internal

@@ -251,14 +251,40 @@ bool ScaleDownByReciprocal(bool negative, std::uint64_t digits, int n, WideReal*
   return true;
 }
 
+// Clinger's fast path: digits below 2^53 and 10^|k| up to 10^22 are doubles exactly, so their
+// product or quotient is one IEEE operation, the exact value rounded once to 53 bits (or, with x87
+// code, to 64 bits and then 53). Every midpoint between two 40-bit values is a double, so that
+// rounding can land on one but never step over one: the 40-bit rounding of the double is that of
+// the exact value, except on a midpoint, which is left to the integer paths. The values lie
+// between 10^-22 and 9 x 10^37, inside the range.
+constexpr Uint128 kExactDoubleDigits = Uint128{1} << 53;
+constexpr int kExactDoublePower = 22;
+constexpr double kExactPowersOfTen[kExactDoublePower + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool ByExactDouble(bool negative, std::uint64_t digits, int k, WideReal* result) {
+  const auto whole = static_cast<double>(digits);
+  const double value = k >= 0 ? whole * kExactPowersOfTen[k] : whole / kExactPowersOfTen[-k];
+  if (!RoundDouble(value, 0, *result)) return false;
+  result->negative = negative;
+  return true;
+}
+
 }  // namespace
 
 WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
   if (digits == 0) return WideZero();
+  WideReal result;
+  if (digits < kExactDoubleDigits && k >= -kExactDoublePower && k <= kExactDoublePower &&
+      ByExactDouble(negative, static_cast<std::uint64_t>(digits), k, &result)) {
+    return result;
+  }
   if ((digits >> 64) == 0) {
     const auto small = static_cast<std::uint64_t>(digits);
     if (k >= 0) return RoundProduct(negative, k, MultiplyWide(small, kPowersOfFive[k]));
     const int n = -k;
+    if (ScaleDownByReciprocal(negative, small, n, &result)) return result;
     if (n <= kExactQuotientLimit) {
       // The digits moved to the top of 128 bits, divided by 5^n: a quotient of at least 65 bits
       // whose remainder is jammed.
@@ -270,8 +296,6 @@ WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
       const Product192 p{quotient >> 64, static_cast<std::uint64_t>(quotient) | (inexact ? 1 : 0)};
       return RoundProduct(negative, -64 - normalize - n, p);
     }
-    WideReal result;
-    if (ScaleDownByReciprocal(negative, small, n, &result)) return result;
   }
   return k >= 0 ? ScaleUpExact(negative, digits, k) : ScaleDownExact(negative, digits, -k);
 }

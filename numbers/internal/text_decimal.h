@@ -1,11 +1,12 @@
 // Exact conversions between decimal and binary for the text forms (internal to numbers/).
 //
 // DecimalToWide turns digits * 10^k into a WideReal, correctly rounded (nearest, ties to even) with
-// no range applied. Digits that fit in 64 bits take a short path in 128- and 192-bit integer
-// arithmetic (an exact product for k >= 0, an exact quotient for -27 <= k < 0, a product with a
-// 128-bit reciprocal of 5^-k below that, exact unless its low bits leave the rounding in doubt);
-// longer digits and those rare doubtful cases take an exact fixed-size big-number path. Nothing is
-// allocated.
+// no range applied. Digits below 2^53 with |k| <= 22, the common short decimals, take one IEEE
+// double operation (Clinger's exact-double path), settled unless the double lies on a midpoint.
+// Other digits that fit in 64 bits take a short path in 128- and 192-bit integer arithmetic: an
+// exact product for k >= 0, else one product with a 128-bit reciprocal of 5^-k, exact unless its
+// low bits leave the rounding in doubt, and then an exact quotient for -27 <= k < 0. Longer digits
+// and the remaining doubtful cases take an exact fixed-size big-number path. Nothing is allocated.
 #pragma once
 
 #include <array>

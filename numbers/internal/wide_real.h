@@ -62,6 +62,21 @@ inline WideReal RoundWide(bool negative, std::int32_t exponent, std::uint64_t si
   return WideReal{negative, exponent, kept};
 }
 
+// The 40-bit rounding of a normal double v known to within margin units of its last bit, where
+// that settles it (no midpoint between two 40-bit values lies within margin of v); false
+// otherwise. With margin 0, v exact: only a v on a midpoint itself is left undecided.
+inline bool RoundDouble(double v, std::uint64_t margin, WideReal& out) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  constexpr int kFractionBits = 52;
+  if (NearMidpoint<kFractionBits - (kSignificandBits - 1)>(bits, margin)) return false;
+  const auto biased = static_cast<std::int32_t>((bits >> kFractionBits) & 0x7FF);
+  const std::uint64_t significand =
+      ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits))
+      << (63 - kFractionBits);
+  out = RoundWide((bits >> 63) != 0, biased - 1023, significand);
+  return true;
+}
+
 // Correctly rounded operations, unbounded exponent.
 WideReal WideAdd(WideReal a, WideReal b);
 WideReal WideSub(WideReal a, WideReal b);

@@ -25,7 +25,7 @@ cp T.QXF before.QXF
 cat > spoil_then_mend.sh <<'SCRIPT'
 #!/bin/sh
 if grep -q '^bogus' "$1"; then
-  sed -i -e '/^bogus/d' -e 's/^store 4 "" 0E+00 0E+00$/store 4 "FOUR" 4 1/' "$1"
+  sed -i -e '/^bogus/d' -e 's/^store 4 "" 0.0E+00 0.0E+00$/store 4 "FOUR" 4 1/' "$1"
 else
   echo 'bogus' >> "$1"
 fi
@@ -39,7 +39,7 @@ wait_for 'Edit the text again? [Y/n]'
 cmp -s T.QXF before.QXF || fail "the file changed before the text was valid"
 type_line y
 wait_for 'status 0'
-[[ $("$editor" --export T | grep '^store 4 ') == 'store 4 "FOUR" 4E+00 1E+00' ]] ||
+[[ $("$editor" --export T | grep '^store 4 ') == 'store 4 "FOUR" 4.0E+00 1.0E+00' ]] ||
   fail "the mended text was not written"
 
 # The answer n: status 1, the file as it was.

@@ -57,7 +57,7 @@ for file in "$source"/docs/examples/*.QXF; do round_trip "$file"; done
 "$calc" <<<$'\n1.5 -2\nSTO pola\n1e-30 7\nSTO 42\nMEM\n3 4\nSTO F1\n!\nSAV CALC\nFIN' > /dev/null
 round_trip CALC.QXF
 "$editor" <<<$'CALC\n5\n9\nq"\\\n1 1\nn\n0\nY\nFIN' > /dev/null
-[[ $("$editor" --export CALC | grep '^store 9 ') == 'store 9 "Q\"\\" 1E+00 1E+00' ]] ||
+[[ $("$editor" --export CALC | grep '^store 9 ') == 'store 9 "Q\"\\" 1.0E+00 1.0E+00' ]] ||
   fail "the label typed in the editor is not exported with its bytes shown"
 round_trip CALC.QXF
 
@@ -122,7 +122,7 @@ mkdir tmp
 cat > set_store4.sh <<'SCRIPT'
 #!/bin/sh
 [ "$(stat -c %a "$(dirname "$1")")" = 700 ] || exit 9
-sed -i 's/^store 4 "" 0E+00 0E+00$/store 4 "FOUR" 4/' "$1"
+sed -i 's/^store 4 "" 0.0E+00 0.0E+00$/store 4 "FOUR" 4/' "$1"
 SCRIPT
 cat > spoil.sh <<'SCRIPT'
 #!/bin/sh
@@ -144,7 +144,7 @@ done
 grep -qF 'the editor' edit.err || fail "a failed editor is not named: $(cat edit.err)"
 VISUAL="$PWD/set_store4.sh" EDITOR="$PWD/failing.sh" "$editor" --edit calc ||
   fail "--edit with a valid change: exit code $?"
-[[ $("$editor" --export CALC | grep '^store 4 ') == 'store 4 "FOUR" 4E+00 0E+00' ]] ||
+[[ $("$editor" --export CALC | grep '^store 4 ') == 'store 4 "FOUR" 4.0E+00 0.0E+00' ]] ||
   fail "--edit did not write the changed store"
 [[ -z $(ls -A tmp) ]] || fail "--edit left its temporary folder behind: $(ls -A tmp)"
 

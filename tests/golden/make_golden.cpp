@@ -224,8 +224,9 @@ void WriteTable(Draw& d, std::FILE* out) {
   const std::vector<std::string> real2 = {"add", "sub", "mul", "div"};
   const std::vector<std::string> complex1 = {"cexp",  "cln",    "csqrt", "csin",  "ccos",
                                              "csinh", "ccosh",  "crecip", "polar", "polard",
-                                             "torec", "torecd", "ctan",   "ctanh", "catan"};
-  const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv"};
+                                             "torec", "torecd", "ctan",   "ctanh", "catan",
+                                             "casin", "cacos"};
+  const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv", "cpow"};
   constexpr int kEach = 1500;
   for (const std::string& f : real1) {
     for (int i = 0; i < kEach; ++i) std::fprintf(out, "%s %s\n", f.c_str(), Image(d).c_str());

@@ -6,9 +6,10 @@
 // two images (re, im).
 //   add sub mul div            two real operands
 //   sqrt exp ln sin cos atan   one real operand
-//   cadd csub cmul cdiv        two complex operands
+//   cadd csub cmul cdiv cpow   two complex operands (cpow: base, exponent)
 //   cexp cln csqrt csin ccos csinh ccosh crecip polar   one complex operand
-//   polard torec torecd ctan ctanh catan   one complex operand (torec: amplitude and phase)
+//   polard torec torecd ctan ctanh catan casin cacos   one complex operand (torec: amplitude
+//                              and phase)
 //   format IMAGE               the 17 characters of FormatReal, between quotes
 //   parse TEXT                 the image ParseReal gives and its error position
 // A line of another form is written back with " -> ?" and makes the exit status 1.
@@ -94,6 +95,7 @@ const Operation kOperations[] = {
     {"csub", 4, nullptr, nullptr, nullptr, ComplexSub},
     {"cmul", 4, nullptr, nullptr, nullptr, ComplexMul},
     {"cdiv", 4, nullptr, nullptr, nullptr, ComplexDiv},
+    {"cpow", 4, nullptr, nullptr, nullptr, ComplexPow},
     {"cexp", 2, nullptr, nullptr, ComplexExp, nullptr},
     {"cln", 2, nullptr, nullptr, ComplexLn, nullptr},
     {"csqrt", 2, nullptr, nullptr, ComplexSqrt, nullptr},
@@ -109,6 +111,8 @@ const Operation kOperations[] = {
     {"ctan", 2, nullptr, nullptr, ComplexTan, nullptr},
     {"ctanh", 2, nullptr, nullptr, ComplexTanh, nullptr},
     {"catan", 2, nullptr, nullptr, ComplexAtan, nullptr},
+    {"casin", 2, nullptr, nullptr, ComplexAsin, nullptr},
+    {"cacos", 2, nullptr, nullptr, ComplexAcos, nullptr},
 };
 
 // The results of one line, or an empty text when the line is not understood.

@@ -96,6 +96,72 @@ TEST(ExactCases, Tangents) {
   for (const ExactCase& c : cases) ExpectExact(c);
 }
 
+// Zero components, and the signs on the cuts of the real axis (a zero imaginary part is +0).
+TEST(ExactCases, InverseSinesAndCosines) {
+  const ExactCase cases[] = {
+      {"ASIN(0)", ComplexAsin(kComplexZero), C(0, 0)},
+      {"ASIN(0.5+0i): im", Im(ComplexAsin(C(0.5L, 0)).im), C(0, 0)},
+      {"ASIN(1+0i)", ComplexAsin(C(1, 0)), Re(kNearestHalfPi)},
+      {"ASIN(-1+0i)", ComplexAsin(C(-1, 0)), Re(RealNeg(kNearestHalfPi))},
+      {"ASIN(0+3i): re", Re(ComplexAsin(C(0, 3)).re), C(0, 0)},
+      {"ASIN(2+0i): re", Re(ComplexAsin(C(2, 0)).re), Re(kNearestHalfPi)},
+      {"ACOS(1+0i)", ComplexAcos(C(1, 0)), C(0, 0)},
+      {"ACOS(-1+0i)", ComplexAcos(C(-1, 0)), Re(kNearestPi)},
+      {"ACOS(0)", ComplexAcos(kComplexZero), Re(kNearestHalfPi)},
+      {"ACOS(0.5+0i): im", Im(ComplexAcos(C(0.5L, 0)).im), C(0, 0)},
+      {"ACOS(2+0i): re", Re(ComplexAcos(C(2, 0)).re), C(0, 0)},
+      {"ACOS(0-3i): re", Re(ComplexAcos(C(0, -3)).re), Re(kNearestHalfPi)},
+  };
+  for (const ExactCase& c : cases) ExpectExact(c);
+  EXPECT_FALSE(RealIsNegative(ComplexAsin(C(2, 0)).im));
+  EXPECT_FALSE(RealIsNegative(ComplexAsin(C(-2, 0)).im));
+  EXPECT_TRUE(RealIsNegative(ComplexAcos(C(2, 0)).im));
+  EXPECT_TRUE(RealIsNegative(ComplexAcos(C(-2, 0)).im));
+}
+
+Complex Pow(Complex b, long double w) { return ComplexPow(b, C(w, 0)); }
+
+// Powers whose results are exact or halfway between two Real48 values, and those with a component
+// exactly zero; 0 to a power.
+TEST(ExactCases, Powers) {
+  const Real48 midpoint = R(1048577);  // 2^20 + 1: its square has 41 bits, ...1 halfway
+  const ExactCase cases[] = {
+      {"(2^20+1)^2, ties to even", Pow(Re(midpoint), 2), C(1099513724928.0L, 0)},
+      {"(2^20+3)^2, ties to even", Pow(C(1048579, 0), 2), C(1099517919240.0L, 0)},
+      {"3^5", Pow(C(3, 0), 5), C(243, 0)},
+      {"(-2)^-3", Pow(C(-2, 0), -3), C(-0.125L, 0)},
+      {"(1+i)^4", Pow(C(1, 1), 4), C(-4, 0)},
+      {"(1+i)^-2", Pow(C(1, 1), -2), C(0, -0.5L)},
+      {"(2+i)^3", Pow(C(2, 1), 3), C(2, 11)},
+      {"(3+4i)^0.5", Pow(C(3, 4), 0.5L), C(2, 1)},
+      {"(-4)^0.5", Pow(C(-4, 0), 0.5L), C(0, 2)},
+      {"16^0.25", Pow(C(16, 0), 0.25L), C(2, 0)},
+      {"(-8i)^1.5 = (2 - 2i)^3", Pow(C(0, -8), 1.5L), C(-16, -16)},
+      {"2^-20", Pow(C(2, 0), -20), C(1.0L / 1048576, 0)},
+      {"i^2", Pow(C(0, 1), 2), C(-1, 0)},
+      {"i^1E12", Pow(C(0, 1), 1e12L), C(1, 0)},
+      {"(-1)^0.5", Pow(C(-1, 0), 0.5L), C(0, 1)},
+      {"1^(3+4i)", ComplexPow(C(1, 0), C(3, 4)), C(1, 0)},
+      {"i^i: im", Im(ComplexPow(C(0, 1), C(0, 1)).im), C(0, 0)},
+      {"(-2)^0.5: re", Re(Pow(C(-2, 0), 0.5L).re), C(0, 0)},
+      {"(-3)^-1: im", Im(Pow(C(-3, 0), -1).im), C(0, 0)},
+      {"(5+5i)^6: re", Re(Pow(C(5, 5), 6).re), C(0, 0)},
+      {"7.5^(-0.5+0i) on the real axis: im", Im(Pow(C(7.5L, 0), -0.5L).im), C(0, 0)},
+      {"0^0", ComplexPow(kComplexZero, kComplexZero), C(1, 0)},
+      {"0^(2+3i)", ComplexPow(kComplexZero, C(2, 3)), C(0, 0)},
+      {"5^0", Pow(C(5, 0), 0), C(1, 0)},
+  };
+  for (const ExactCase& c : cases) ExpectExact(c);
+}
+
+TEST(ExactCases, PowersOfZeroThatFault) {
+  for (const Complex w : {C(-1, 0), C(0, 1), C(-2, 5)}) {
+    ClearArithmeticFault();
+    ComplexPow(kComplexZero, w);
+    EXPECT_TRUE(ArithmeticFaultRaised()) << Hex(w);
+  }
+}
+
 TEST(ExactCases, PolesFault) {
   for (const Complex z : {C(0, 1), C(0, -1)}) {
     ClearArithmeticFault();

@@ -150,6 +150,15 @@ Complex ImaginaryAxisCuts(ArgumentSource& s) {
   return {s.Coin() ? kRealZero : s.Signed(-128, -20), im};
 }
 
+Complex NearPlusOrMinusOne(ArgumentSource& s) {
+  const Complex z = NearPlusOrMinusI(s);
+  return {z.im, z.re};
+}
+Complex RealAxisCuts(ArgumentSource& s) {
+  const Complex z = ImaginaryAxisCuts(s);
+  return {z.im, z.re};
+}
+
 // ---- The functions ------------------------------------------------------------------------------
 
 struct FunctionUnderTest {
@@ -234,6 +243,16 @@ const std::vector<FunctionUnderTest>& Functions() {
                        {"near the unit circle", NearTheUnitCircle},
                        {"near +-i", NearPlusOrMinusI},
                        {"the imaginary axis", ImaginaryAxisCuts}})},
+      {"ASIN", ComplexFunctionId::kAsin, ComplexAsin,
+       CommonKindsAnd({{"near +-1", NearPlusOrMinusOne},
+                       {"near +-1", NearPlusOrMinusOne},
+                       {"the real axis", RealAxisCuts},
+                       {"the real axis", RealAxisCuts}})},
+      {"ACOS", ComplexFunctionId::kAcos, ComplexAcos,
+       CommonKindsAnd({{"near +-1", NearPlusOrMinusOne},
+                       {"near +-1", NearPlusOrMinusOne},
+                       {"the real axis", RealAxisCuts},
+                       {"the real axis", RealAxisCuts}})},
       {"POLARD", ComplexFunctionId::kPolarDegrees, PolarDegreesAsComplex,
        CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
                        {"diagonals", Diagonals},

@@ -44,18 +44,38 @@ class MpcOracle {
     mpc_init2(z_, kReal48Precision);
     mpc_init2(w_, kStartPrecision);
     mpc_init2(clamped_, kReal48Precision);
+    mpc_init2(e_, kReal48Precision);
     mpfr_init2(t_, kStartPrecision);
   }
   ~MpcOracle() {
     mpc_clear(z_);
     mpc_clear(w_);
     mpc_clear(clamped_);
+    mpc_clear(e_);
     mpfr_clear(t_);
     mpfr_set_emin(oldEmin_);
     mpfr_set_emax(oldEmax_);
   }
   MpcOracle(const MpcOracle&) = delete;
   MpcOracle& operator=(const MpcOracle&) = delete;
+
+  // POW: base to the power exponent, exp(exponent log base) on the principal branch: mpc_pow,
+  // which gives 0^0 = 1, 0 for 0 to a power of positive real part, an infinity or NaN (a fault)
+  // for the other powers of 0.
+  ExpectedComplex PowerOf(Complex base, Complex exponent) {
+    Real48ToMpfr(base.re, mpc_realref(z_));
+    Real48ToMpfr(base.im, mpc_imagref(z_));
+    Real48ToMpfr(exponent.re, mpc_realref(e_));
+    Real48ToMpfr(exponent.im, mpc_imagref(e_));
+    for (mpfr_prec_t precision = kStartPrecision;; precision *= 2) {
+      mpc_set_prec(w_, precision);
+      const int inexact = mpc_pow(w_, z_, e_, MPC_RNDNN);
+      if (Decided(mpc_realref(w_), MPC_INEX_RE(inexact) == 0) &&
+          Decided(mpc_imagref(w_), MPC_INEX_IM(inexact) == 0))
+        break;
+    }
+    return Rounded();
+  }
 
   ExpectedComplex Of(ComplexFunctionId f, Complex z) {
     Real48ToMpfr(z.re, mpc_realref(z_));
@@ -64,6 +84,12 @@ class MpcOracle {
       const Exactness exact = Compute(f, z, precision);
       if (Decided(mpc_realref(w_), exact.re) && Decided(mpc_imagref(w_), exact.im)) break;
     }
+    return Rounded();
+  }
+
+ private:
+  // The high-precision result rounded to the Real48 values it must become.
+  ExpectedComplex Rounded() {
     bool reFault = false;
     bool imFault = false;
     ExpectedComplex expected;
@@ -73,7 +99,6 @@ class MpcOracle {
     return expected;
   }
 
- private:
   static constexpr mpfr_prec_t kStartPrecision = 200;
 
   struct Exactness {
@@ -165,6 +190,7 @@ class MpcOracle {
   mpc_t z_;  // the operand, exactly
   mpc_t w_;  // the high-precision result
   mpc_t clamped_;
+  mpc_t e_;  // the exponent of POW, exactly
   mpfr_t t_;
   mpfr_exp_t oldEmin_, oldEmax_;
 };

@@ -174,6 +174,11 @@ TEST(ParseReal, RemaindersDecideNearTies) {
       {"7378697629544218624E1", "73786976295375077376", 0},  // tie: to even
       {"7378697629544218625E1", "73786976295509295104", 0},
       {"7378697629544218623E1", "73786976295375077376", 0},
+      // 16 digits beside 1 + 2^-40, the halfway point above 1, by two units of a double: the
+      // one double operation of the short decimals decides them, and a tie falls through.
+      {"1.000000000000909", "1", 0},
+      {"1.000000000000910", "1.000000000001818989403545856475830078125", 0},
+      {"5497558138885000E-4", "549755813888", 0},  // a tie in 16 digits: to even
       // Just above a halfway point by less than 2^-64 of the value, with scales beyond 10^-27.
       {"5290700125280866784E-53", "5290700125280866784e-53", 0},
       {"6795231321252352690E-30", "6795231321252352690e-30", 0},
