@@ -3,7 +3,8 @@
 // add 500 bytes of 0xAA after it), the next bytes fill it, the rest is the script of lines
 // and keys (see fuzz_session.h) after the file's name. The session must end; at every read the
 // step count lies within 1..101, every text is at most 12 characters and the cursor is on the
-// 80x25 screen; a file written back is exactly 2042 bytes, the editor's record.
+// 80x25 screen; a file written back is exactly 2042 bytes, the editor's record; the exit code
+// is 0, or 1 when the input ended with edits not written.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -52,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::ExpectTexts(s.workSteps, kMaxSteps + 1, s.workStores);
   });
-  Expect(editor.Run() == 0, "the editor ended with an exit code other than 0");
+  // 1 says that the input ended with edits not written; anything else is a fault.
+  const int exitCode = editor.Run();
+  Expect(exitCode == 0 || (exitCode == 1 && editor.state().changed),
+         "the editor ended with an exit code other than 0, or 1 for edits not written");
 
   std::string now;
   Expect(fuzz::ReadWholeFile("REC.QXF", now), "the save file is gone");

@@ -123,7 +123,8 @@ bool WholeNumber(WideReal v, std::int64_t& n) {
   return true;
 }
 
-// w = m / 2^k with m odd (k >= 1) for a real w that is not whole; k above 64 is reported as 65.
+// w = m / 2^k with m odd for a real w: k >= 1 where w is not whole (k <= 0 for a whole w); k
+// above 64 is reported as 65.
 int HalvingsOf(Real48 w, std::int64_t& m) {
   const WideReal v = UnpackReal48(w);
   const int zeros = std::countr_zero(v.significand);
@@ -322,7 +323,7 @@ Complex ComplexPow(Complex base, Complex exponent) {
     std::int64_t m = 0;
     const int halvings = HalvingsOf(exponent.re, m);
     Complex root = base;
-    bool rootsExact = halvings <= 8;
+    bool rootsExact = halvings >= 1 && halvings <= 8;  // not a whole number beyond 2^61
     for (int i = 0; rootsExact && i < halvings; ++i) rootsExact = ExactRoot(root, root);
     if (rootsExact && ExactIntegerPower(root, m, exact)) return exact;
   }

@@ -154,6 +154,17 @@ TEST(ExactCases, Powers) {
   for (const ExactCase& c : cases) ExpectExact(c);
 }
 
+// Whole exponents beyond 2^61, where no exact power is formed: the results leave the range.
+TEST(ExactCases, HugeWholePowers) {
+  ClearArithmeticFault();
+  ComplexPow(C(3, 0), C(0x1p68L, 0));
+  EXPECT_TRUE(ArithmeticFaultRaised());
+  ClearArithmeticFault();
+  EXPECT_EQ(Hex(ComplexPow(C(0.5L, 0), C(0x1p68L, 0))), Hex(kComplexZero));
+  EXPECT_EQ(Hex(ComplexPow(C(-1, 0), C(0x1p68L, 0))), Hex(C(1, 0)));
+  EXPECT_FALSE(ArithmeticFaultRaised());
+}
+
 TEST(ExactCases, PowersOfZeroThatFault) {
   for (const Complex w : {C(-1, 0), C(0, 1), C(-2, 5)}) {
     ClearArithmeticFault();
