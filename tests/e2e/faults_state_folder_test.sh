@@ -14,6 +14,7 @@ lines_of() { [[ -f $1 ]] && wc -l <"$1" || echo none; }
 
 # session STATE LINE...: a calculator with XDG_STATE_HOME=STATE types the lines, then FIN;
 # standard error goes to STATE.err. Fails unless it ends with exit code 0.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 session() {
   local state=$1 line
   shift
@@ -25,6 +26,7 @@ session() {
   tmux_wait_for "EXIT=0"
 }
 # refused STATE WHAT: one line on standard error, saying WHAT.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 refused() {
   if [[ $(lines_of "$1.err") != 1 ]] || ! grep -qF -- "$2" "$1.err"; then
     echo "standard error of $1: $(cat "$1.err")" >&2
@@ -85,23 +87,26 @@ check "... no error output" [ ! -s long.err ]
 # ---- Two calculators open at once --------------------------------------------------------------
 # Both start before either ends; each adds its own lines to what the file holds when it ends.
 mkdir -p both/quirnel3 && chmod 700 both/quirnel3 && printf 'EARLIER\n' >both/quirnel3/history
+# Two sessions of one tmux server, t and u, each running a calculator in a shell of its own.
 tmux_start 80 25
-tmux_ new-window -t t
-for w in 0 1; do
-  tmux_ send-keys -t "t:$w" -l -- "clear; XDG_STATE_HOME=$PWD/both $CALC 2>>$PWD/both.err; echo EXIT=\$?"
-  tmux_ send-keys -t "t:$w" Enter
+tmux_ new-session -d -s u -x 80 -y 25 \
+  "env -i PATH=$PATH HOME=$PWD TERM=screen PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile"
+# shellcheck disable=SC2317  # run through tmux_wait_until, which shellcheck does not follow
+window_shows() { tmux_ capture-pane -p -t "$1" | grep -qF -- "$2"; }
+check "at once: the second shell is ready" tmux_wait_until window_shows u '$'
+for w in t u; do
+  tmux_ send-keys -t "$w" -l -- "clear; XDG_STATE_HOME=$PWD/both $CALC 2>>$PWD/both.err; echo EXIT=\$?"
+  tmux_ send-keys -t "$w" Enter
 done
-window_shows() { tmux_ capture-pane -p -t "t:$1" | grep -qF -- "$2"; }
-for w in 0 1; do
+for w in t u; do
   check "at once: calculator $w shows its title screen" tmux_wait_until window_shows "$w" "PRESS ANY KEY"
-  tmux_ send-keys -t "t:$w" x
+  tmux_ send-keys -t "$w" x
   check "at once: calculator $w shows its prompt" tmux_wait_until window_shows "$w" "$prompt"
 done
-for w in 0 1; do
-  tmux_ send-keys -t "t:$w" -l -- "$((w + 1)) $((w + 1))0" && tmux_ send-keys -t "t:$w" Enter
-done
-for w in 0 1; do
-  tmux_ send-keys -t "t:$w" -l -- FIN && tmux_ send-keys -t "t:$w" Enter
+tmux_ send-keys -t t -l -- "1 10" && tmux_ send-keys -t t Enter
+tmux_ send-keys -t u -l -- "2 20" && tmux_ send-keys -t u Enter
+for w in t u; do
+  tmux_ send-keys -t "$w" -l -- FIN && tmux_ send-keys -t "$w" Enter
   check "at once: calculator $w ends with exit code 0" tmux_wait_until window_shows "$w" "EXIT=0"
 done
 check "at once: the history holds the earlier line and both sessions' lines" \
