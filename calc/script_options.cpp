@@ -9,6 +9,7 @@
 
 #include "calc/script_modes.h"
 #include "console/program_arguments.h"
+#include "console/shown_text.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ int CommandLine::Read() {
   if (optind < argc_ && !takesFiles) Mistake("unknown argument", argv_[optind]);
   if (why_ != nullptr && conflict_ != nullptr) {
     std::fprintf(stderr, "%s: '%s' cannot be used with '%s'\nTry '%s --help'.\n", program_.name,
-                 mistaken_, conflict_, program_.name);
+                 ShownText(mistaken_).chars, ShownText(conflict_).chars, program_.name);
     return 2;
   }
   if (why_ != nullptr) return RefuseArgument(program_, why_, mistaken_);

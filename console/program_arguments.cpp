@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/shown_text.h"
+
 namespace {
 
 bool IsHelpOrVersion(const char* argument) {
@@ -31,8 +33,8 @@ int PrintVersion(const ProgramIdentity& program) {
 }
 
 int RefuseArgument(const ProgramIdentity& program, const char* why, const char* argument) {
-  std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help'.\n", program.name, why, argument,
-               program.name);
+  std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help'.\n", program.name, why,
+               ShownText(argument).chars, program.name);
   return 2;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/shown_text.h"
 #include "savefile/save_name.h"
 
 namespace {
@@ -24,7 +25,8 @@ constexpr option kOptions[] = {
 };
 
 int Refuse(const char* why, const char* argument) {
-  std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help'.\n", kProgram, why, argument, kProgram);
+  std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help'.\n", kProgram, why, ShownText(argument).chars,
+               kProgram);
   return 2;
 }
 

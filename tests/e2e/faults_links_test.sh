@@ -86,8 +86,15 @@ status=0
 (cd ctl && timeout 20 "$CALC" --run $'X\x07\x1b]0;T' </dev/null >../ctl-run.out 2>../ctl-run.err) || status=$?
 check "control bytes in --run's name: status 2" [ "$status" = 2 ]
 check "... the name shown with '?'" grep -qF 'X??]0;T: no such save file' ctl-run.err
+status=0
+timeout 20 "$CALC" $'--x\x1b[2J' </dev/null >ctl-arg.out 2>ctl-arg.err || status=$?
+check "control bytes in an unknown option: status 2, shown with '?'" \
+  [ "$status:$(head -n 1 ctl-arg.err)" = "2:quirnel3: unknown argument '--x?[2J'" ]
+status=0
+timeout 20 "$EDITOR" $'--y\a' </dev/null >ctl-editor.out 2>ctl-editor.err || status=$?
+check "... of the editor too" [ "$status:$(head -n 1 ctl-editor.err)" = "2:plovan3: unknown argument '--y?'" ]
 check "... no control byte on standard error" \
-  [ -z "$(LC_ALL=C tr -d '\n -~' <ctl-run.err)$(LC_ALL=C tr -d '\n -~' <ctl.err)" ]
+  [ -z "$(cat ctl-run.err ctl.err ctl-arg.err ctl-editor.err | LC_ALL=C tr -d '\n -~')" ]
 
 # ---- A write stopped by a signal ---------------------------------------------------------------
 # Each SAV writes a temporary file beside A.QXF and renames it; a signal that ends the program in

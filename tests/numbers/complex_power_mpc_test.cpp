@@ -20,7 +20,12 @@
 
 namespace {
 
-constexpr int kPairs = 1000000;
+// A million per function in the release build; the sanitizer build, many times slower, sets
+// QX_ORACLE_ARGUMENTS to a tenth (tests/numbers/CMakeLists.txt).
+#ifndef QX_ORACLE_ARGUMENTS
+#define QX_ORACLE_ARGUMENTS 1000000
+#endif
+constexpr int kPairs = QX_ORACLE_ARGUMENTS;
 constexpr int kShards = 10;
 
 struct Pair {
