@@ -66,7 +66,8 @@ class CommandLine {
   const ProgramIdentity& program_;
   ScriptOptions& options_;
   bool stepLimitGiven_ = false;
-  int helpOrVersion_ = 0;  // kHelp or kVersion once seen (the first of them)
+  int helpOrVersion_ = 0;                        // kHelp or kVersion once seen (the first of them)
+  const char* helpOrVersionArgument_ = nullptr;  // as typed (an abbreviation, say)
   const char* why_ = nullptr;
   const char* mistaken_ = nullptr;
   const char* conflict_ = nullptr;  // the mode option that met another mode
@@ -86,8 +87,7 @@ int CommandLine::Read() {
   }
   if (helpOrVersion_ != 0) {
     if (argc_ <= 2) return helpOrVersion_ == kHelp ? PrintUsage(program_) : PrintVersion(program_);
-    const char* const named = helpOrVersion_ == kHelp ? "--help" : "--version";
-    const char* const extra = std::strcmp(first, named) == 0 ? second : first;
+    const char* const extra = first == helpOrVersionArgument_ ? second : first;
     return RefuseArgument(program_,
                           helpOrVersion_ == kHelp ? "--help takes no other argument, not"
                                                   : "--version takes no other argument, not",
@@ -141,7 +141,10 @@ void CommandLine::Take(int option, int longIndex) {
       return;
     case kHelp:
     case kVersion:
-      if (helpOrVersion_ == 0) helpOrVersion_ = option;
+      if (helpOrVersion_ == 0) {
+        helpOrVersion_ = option;
+        helpOrVersionArgument_ = argv_[optind - 1];
+      }
       return;
     case ':':
       if (optopt == 'e') return Mistake("a line must follow", "-e");
