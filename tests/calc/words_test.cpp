@@ -38,6 +38,13 @@ TEST_F(Words, EachWordActsOnX1) {
       {"3 -4", "ABS 7", {Pair("5")}},  // a second word is ignored
       {"-1", "ARG", {Pair("3.1415926536")}},
       {"0 0", "ARG", {Pair("0")}},
+      {"2", "ASIN", {Pair("1.5707963268", "1.3169578969")}},
+      {"2", "ACOS", {Pair("0", "-1.3169578969")}},
+      {"0 0", "TAN", {Pair("0")}},
+      {"0 1", "TANH", {Pair("0", "1.5574077247")}},  // tanh(i) = i tan(1)
+      {"1", "ATAN", {Pair("0.78539816340")}},
+      {"0 2", "ATAN", {Pair("1.5707963268", "0.54930614433")}},  // on the cut: pi/2
+      {"0 -2", "ATAN", {Pair("1.5707963268", "-0.54930614433")}},  // +0 real part: +pi/2
       {"0 -2", "TOPOL", {Pair("2", "-1.5707963268")}},
       {"-3 -4", "TOPOLD", {Pair("5", "-126.86989765")}},
       {"-1", "TOPOLD", {Pair("1", "180")}},
@@ -73,9 +80,9 @@ TEST_F(Words, EachWordActsOnX1) {
 // Words on too few entries are invalid commands; a result beyond the range is an arithmetic
 // fault; either way the stack is as it was.
 TEST_F(Words, RefusedWordsLeaveTheStackAsItWas) {
-  Type({"ABS", "CONJ", "TOPOL", "1.7E38 1.7E38", "ABS"});
-  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid, kInvalid, kArithmeticError}));
-  EXPECT_EQ(Stack(), Rows{Pair("1.7E38", "1.7E38")});
+  Type({"ABS", "CONJ", "TOPOL", "0 1", "ATAN", "1.7E38 1.7E38", "ABS"});
+  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid, kInvalid, kArithmeticError, kArithmeticError}));
+  EXPECT_EQ(Stack(), (Rows{Pair("1.7E38", "1.7E38"), Pair("0", "1")}));
 }
 
 // A label recall wins over a word, and every prefix of a word resolves as it did before the

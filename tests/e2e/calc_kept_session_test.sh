@@ -11,26 +11,37 @@ trap 'tmux_stop' EXIT
 
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
 kept=state/quirnel3/session
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 row() { screen_text | sed -n "$1p" | sed 's/ *$//'; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 row_is() { [[ $(row "$1") == "$2" ]]; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 wait_row() {  # wait_row N TEXT: row N comes to read TEXT
   poll_until 30 row_is "$1" "$2" && return 0
   echo "--- row $1 is '$(row "$1")', not '$2'" >&2
   return 1
 }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 keys() { tmux_ send-keys -t t "$@"; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 not_shown() { ! pane_shows "$1"; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 not() { ! "$@"; }
 # title ENV: runs the calculator (with the settings ENV) in a fresh pane, up to the title screen.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 title() {
   tmux_start 80 25
   type_line "clear; env $1 $CALC 2>err.txt; echo EXIT=\$?"
   tmux_wait_for "PRESS ANY KEY"
 }
 # The fields of the kept session that the session holds: all but the time and the hash.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 held() { tail -c +19 "$1" | head -c 4208 | od -An -tx1; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 same_held() { [[ $(held "$1") == "$(held "$2")" ]]; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 ended_with() { tmux_wait_for "EXIT=$1"; }
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 program_gone() { poll_until 30 process_gone "$1"; }
 
 # ---- FIN: everything comes back with R ---------------------------------------------------------
@@ -116,6 +127,7 @@ XDG_STATE_HOME=$PWD/state "$CALC" -b < lines.txt > /dev/null
 check "-e and --batch: nothing is written" same_held kept-last "$kept"
 
 # ---- A session that cannot be read -------------------------------------------------------------
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 damaged_start() {  # damaged_start WHAT: the title warns, any key starts empty, stderr names it
   local what=$1
   title ""
