@@ -29,12 +29,24 @@ Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
 Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
 Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
 
-// Whether the first word of the line (as SplitLine gives it) is a number. Where the line starts
-// with no blank, that word is the first word of its number pair too, so the pair's reading
-// tells, and no word is read twice.
-bool FirstWordIsNumber(std::string_view line, std::string_view first, const ComplexParse& pair) {
-  if (!line.empty() && line.front() != ' ') return pair.fault != PairFault::kFirstNotNumber;
-  return ParseReal(first).errorPosition == 0;
+// Whether a text may begin a number: a number begins with a blank, a sign, a digit or a point.
+bool MayBeginNumber(char c) {
+  return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9');
+}
+
+// Reads the line as a number pair when its first word (as SplitLine gives it) is a number, and
+// answers whether it is. Where the line starts with no blank, that word is the first word of the
+// pair too, so the pair's reading tells, and no word is read twice; a line that cannot begin a
+// number (a command) is not read at all.
+bool ReadNumberLine(std::string_view line, std::string_view first, ComplexParse& pair) {
+  if (line.empty() || !MayBeginNumber(line.front())) return false;
+  if (line.front() != ' ') {
+    pair = ParseComplex(line, PairRules{});
+    return pair.fault != PairFault::kFirstNotNumber;
+  }
+  if (ParseReal(first).errorPosition != 0) return false;
+  pair = ParseComplex(line, PairRules{});
+  return true;
 }
 
 }  // namespace
@@ -179,8 +191,8 @@ void Calculator::ProcessLine(LineOrigin origin) {
   }
   LineText extended;
   const LineWords words = SplitLine(state_.line, extended);
-  const ComplexParse pair = ParseComplex(state_.line.view(), PairRules{});
-  if (FirstWordIsNumber(state_.line.view(), words.first, pair)) {
+  ComplexParse pair{};
+  if (ReadNumberLine(state_.line.view(), words.first, pair)) {
     if (state_.memorizing) Record(kDataEntryStep);
     // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
     // always had: whatever follows its numbers is passed over, and a second word that is no
