@@ -14,6 +14,7 @@
 #include "console/stop_signals.h"
 #include "console/terminal_restore.h"
 #include "console/terminal_type.h"
+#include "console/view_notice.h"
 
 struct TerminalConsole::Curses {
   SCREEN* screen;
@@ -173,14 +174,13 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
     if (ownsOutput) std::fclose(output);
   };
   const char* type = nullptr;
-  if (!ChooseTerminalType(program, ::fileno(output), type)) {
-    ForgetBuiltinTerminalType();
+  TerminalWarning warning;
+  if (!ChooseTerminalType(program, ::fileno(output), type, warning)) {
     closeOutput();
     return nullptr;
   }
   terminal_restore::Arm(::fileno(output));
   SCREEN* screen = newterm(type, output, stdin);
-  ForgetBuiltinTerminalType();  // curses holds the description now
   if (screen == nullptr) {
     terminal_restore::Disarm();
     closeOutput();
@@ -206,18 +206,24 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
   terminal_restore::SetResetSequence(CollectResetSequence());
   static const bool exitHook = std::atexit(EndCursesAtExit) == 0;
   (void)exitHook;
-  std::unique_ptr<TerminalConsole> console(
-      new TerminalConsole(std::make_unique<Curses>(Curses{screen, pad, output, ownsOutput})));
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole(
+      std::make_unique<Curses>(Curses{screen, pad, output, ownsOutput}), warning.text));
   liveTerminal = console.get();
   return console;
 }
 
-TerminalConsole::TerminalConsole(std::unique_ptr<Curses> curses) : curses_(std::move(curses)) {
+TerminalConsole::TerminalConsole(std::unique_ptr<Curses> curses, std::string_view warning)
+    : curses_(std::move(curses)) {
   std::fill(&shown_[0][0], &shown_[0][0] + sizeof shown_, ' ');
+  termWarning_.length = static_cast<int>(std::min(warning.size(), sizeof termWarning_.text - 1));
+  std::copy_n(warning.data(), termWarning_.length, termWarning_.text);
   Redraw();
 }
 
 TerminalConsole::~TerminalConsole() {
+  // The screen is cleared on every terminal, also those without an alternate screen to leave.
+  wclear(stdscr);
+  wrefresh(stdscr);
   endwin();
   delwin(curses_->pad);
   delscreen(curses_->screen);
@@ -259,21 +265,51 @@ bool TerminalConsole::TerminalResized() {
 }
 
 void TerminalConsole::Present() {
-  const int rows = std::clamp(LINES, 1, kRows);
+  const int terminalRows = std::clamp(LINES, 1, kRows);
   const int columns = std::clamp(COLS, 1, kColumns);
+  // The last row of the screen's part of the terminal holds a notice: the warning about TERM
+  // until the first key, else, on a terminal smaller than the screen, what is out of view.
+  const bool warning = termWarning_.length > 0;
+  const bool small = LINES < kRows || COLS < kColumns;
+  const int noticeRow = (warning || small) && terminalRows > 1 ? terminalRows - 1 : -1;
+  const int rows = noticeRow >= 0 ? noticeRow : terminalRows;
   const int cursorRow = cursorRow_ - 1;
   // A terminal smaller than the screen shows the rows that end at the cursor's row: what was
   // written last before the cursor, and the cursor itself, stay in view.
   top_ = std::clamp(cursorRow - rows + 1, 0, kRows - rows);
+  ShowNotice(noticeRow, warning ? termWarning_ : HiddenPartsNotice(top_, rows, columns), columns);
   wmove(curses_->pad, cursorRow, std::min(cursorColumn_, columns) - 1);
   pnoutrefresh(curses_->pad, top_, 0, 0, 0, rows - 1, columns - 1);
   doupdate();
+}
+
+void TerminalConsole::ShowNotice(int row, const ViewNotice& notice, int columns) {
+  if (row == noticeRow_ && notice.view() == shownNotice_.view()) return;
+  if (row != noticeRow_) {
+    // The pad is sent whole again: the row that held the notice may be in its view now.
+    if (noticeRow_ >= 0) {
+      wmove(stdscr, noticeRow_, 0);
+      wclrtoeol(stdscr);
+    }
+    touchwin(curses_->pad);
+  }
+  noticeRow_ = row;
+  shownNotice_ = notice;
+  if (row >= 0) {
+    wmove(stdscr, row, 0);
+    wclrtoeol(stdscr);
+    wattron(stdscr, A_REVERSE);
+    waddnstr(stdscr, notice.text, std::min(notice.length, columns));
+    wattroff(stdscr, A_REVERSE);
+  }
+  wnoutrefresh(stdscr);
 }
 
 void TerminalConsole::Redraw() {
   // The terminal's contents are unknown after a resize: blank everything and send the view anew.
   werase(stdscr);
   wnoutrefresh(stdscr);
+  noticeRow_ = -1;  // blanked with the rest
   touchwin(curses_->pad);
   clearok(curscr, TRUE);
   Present();
@@ -354,6 +390,7 @@ int TerminalConsole::ReadAfterEscape() {
 }
 
 int TerminalConsole::NextKey() {
+  termWarning_.length = 0;  // the warning about TERM stays on the screen until a key is read
   if (!typedAhead_.empty()) return typedAhead_.Pop();
   for (int failed = 0; failed < 100; ++failed) {
     NoteIfGone();  // a signal, also one that came before this wait, or half a key sequence

@@ -33,8 +33,11 @@
 // SIGHUP and the crash signals.
 // The screen is drawn on standard output when it is the terminal, else on the terminal of
 // standard input (the user types there while the output goes to a file). TERM unset or unknown
-// to the terminal database: the built-in ANSI description is used (terminal_type.h), after one
-// line of warning on standard error. A terminal that cannot move the cursor (TERM=dumb) is refused.
+// to the terminal database: the database's vt100 description is used (terminal_type.h), after one
+// line of warning on standard error, which the last row of the screen shows until the first key
+// is read. A terminal that cannot move the cursor (TERM=dumb) is refused. A terminal smaller
+// than the screen says on its last row which rows and columns are out of view. The screen is
+// cleared when the console ends.
 #pragma once
 
 #include <chrono>
@@ -42,6 +45,7 @@
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "console/view_notice.h"
 
 class TerminalConsole final : public Console {
  public:
@@ -83,7 +87,8 @@ class TerminalConsole final : public Console {
     bool stopOverflowed_ = false;  // a Ctrl-C or Esc came while the queue was full
   };
 
-  explicit TerminalConsole(std::unique_ptr<Curses> curses);
+  // warning: the line about an unset or unknown TERM, empty when there is none.
+  TerminalConsole(std::unique_ptr<Curses> curses, std::string_view warning);
 
   // Shows `shown` with the cursor at (column, row): hands the changed cells to curses.
   void Show(const ScreenModel& shown, int column, int row);
@@ -93,6 +98,9 @@ class TerminalConsole final : public Console {
   void ShowEditedLine(bool ended);
   // Sends the pad's view to the terminal, scrolled so that the cursor's row is in view.
   void Present();
+  // Puts the notice on terminal row `row` (0-based; -1: none) of the screen's part, cut to
+  // `columns`, when it is not there already.
+  void ShowNotice(int row, const ViewNotice& notice, int columns);
   void Redraw();  // after a resize: the whole view anew
   bool TerminalResized();  // adapts curses to a new size of the terminal
   // One key from the terminal within timeoutMs (-1: no limit; ERR when none came). A resize is
@@ -133,4 +141,7 @@ class TerminalConsole final : public Console {
   bool gone_ = false;            // the terminal hung up: no key will come any more
   int cursorColumn_ = 1;         // where the cursor was last shown (model coordinates)
   int cursorRow_ = 1;
+  ViewNotice termWarning_;       // the warning about TERM while no key has been read
+  ViewNotice shownNotice_;       // the notice on the terminal, at noticeRow_ (-1: none)
+  int noticeRow_ = -1;
 };

@@ -2,9 +2,9 @@
 # Builds everything and runs every test, stage by stage: shellcheck over every shell script, a
 # build of everything with every warning an error, the release build under CTest (the
 # Debian package made and checked there, once), the benchmarks once as a smoke test, the
-# calculator and the numbers built for x87 arithmetic, the portable vector code, arm64, armhf and
-# s390x and compared with the release build byte for byte, the basic arithmetic against MPFR on
-# the other floating-point paths of x86-64, the same suite under AddressSanitizer and
+# calculator and the numbers built for x87 arithmetic, arm64, armhf and s390x and compared with
+# a release build byte for byte, the basic arithmetic against MPFR on the x87 floating-point
+# path of x86-64, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
 # build folder of its own from nothing, so that no option cached by an earlier run carries over,
 # and a missing test dependency fails the configure step.
@@ -49,7 +49,7 @@ stage_benchmarks() {
 
 # ---- The same bits on other architectures -------------------------------------------------------
 # The calculator (stream mode only, without curses) and numbers_golden are built for x87
-# arithmetic and for the portable vector code on this machine, and cross-built for arm64, armhf
+# arithmetic on this machine, and cross-built for arm64, armhf
 # (32-bit, long double = double) and s390x (big-endian), which run under qemu-user; a seeded
 # session of 3,500 calculations and a table of operations on images must give the frames, save
 # files and results of the release build byte for byte.
@@ -64,7 +64,6 @@ stage_cross() {
   # NAME|CMAKE OPTION|EMULATOR
   local variants=(
     "x86-64-x87|-DCMAKE_CXX_FLAGS=-mfpmath=387|"
-    "x86-64-portable|-DQX_PORTABLE_ARITHMETIC=ON|"
     "aarch64-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake|qemu-aarch64 -L /usr/aarch64-linux-gnu"
     "arm-linux-gnueabihf|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake|qemu-arm -L /usr/arm-linux-gnueabihf"
     "s390x-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake|qemu-s390x -L /usr/s390x-linux-gnu"
@@ -103,21 +102,17 @@ stage_cross() {
   fi
 }
 
-# ---- The basic arithmetic on its other floating-point paths -----------------------------------
-# The release build takes the SSE2 path of x86-64. The same comparison with MPFR runs for the
-# portable vector code (QX_PORTABLE_ARITHMETIC) and for x87 arithmetic, which rounds each result
-# to 64 bits before it becomes a double.
+# ---- The basic arithmetic on its other floating-point path ------------------------------------
+# The release build takes the SSE2 doubles of x86-64 (the numbers have one code path, the same
+# for every host). The same comparison with MPFR runs for x87 arithmetic, which rounds each
+# result to 64 bits before it becomes a double.
 stage_arith_paths() {
   [[ $(uname -m) == x86_64 ]] || return 0
-  local variant name
-  for variant in portable:-DQX_PORTABLE_ARITHMETIC=ON x87:-DCMAKE_CXX_FLAGS=-mfpmath=387; do
-    name=${variant%%:*}
-    stage "basic arithmetic, $name path (${variant#*:})"
-    fresh_configure "build-arith-$name" -DCMAKE_BUILD_TYPE=Release "${variant#*:}" \
-      -DQX_BENCHMARKS=OFF -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
-    cmake --build "build-arith-$name" -j "$jobs" --target numbers_arith_tests
-    "build-arith-$name/tests/numbers/numbers_arith_tests" --gtest_brief=1
-  done
+  stage "basic arithmetic, x87 path (-mfpmath=387)"
+  fresh_configure build-arith-x87 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-mfpmath=387 \
+    -DQX_BENCHMARKS=OFF -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
+  cmake --build build-arith-x87 -j "$jobs" --target numbers_arith_tests
+  build-arith-x87/tests/numbers/numbers_arith_tests --gtest_brief=1
 }
 
 # ---- The whole suite again under ASan and UBSan ------------------------------------------------

@@ -212,20 +212,22 @@ tm resize-window -t t -x 200 -y 60
 expect_screen "$full" "200x60 shows the screen at the top left"
 [[ -z $(screen | sed -n '26,60p' | tr -d ' \n') ]] || fail "200x60 leaves the rows below the screen blank"
 tm resize-window -t t -x 40 -y 10
-expect_row 10 '>' "40x10 keeps the cursor's row in view"
-[[ $(screen | head -n 9) == "$(printf 'ROW %s\n' {22..30})" ]] || fail "40x10 shows the rows above the cursor"
+expect_row 9 '>' "40x10 keeps the cursor's row in view"
+expect_row 10 'HIDDEN: ROWS 1-16, COLUMNS 41-80' "40x10 names on its last row what is out of view"
+[[ $(screen | head -n 8) == "$(printf 'ROW %s\n' {23..30})" ]] || fail "40x10 shows the rows above the cursor"
 keys -l "$(printf 'y%.0s' {1..45})"
-expect_row 10 "> $(printf 'y%.0s' {1..38})" "40x10 shows what fits of a long row"
+expect_row 9 "> $(printf 'y%.0s' {1..38})" "40x10 shows what fits of a long row"
 keys C-u
 line CLEAR
 expect_row 1 '>' "40x10 follows the cursor back to the top"
 tm resize-window -t t -x 80 -y 25
 line "ROWS 30"
 expect_screen "$full" "80x25 again shows the same screen as before the resizes"
-line "WAIT 2000"
+# The wait is long enough for the check to come within it on a busy machine.
+line "WAIT 8000"
 tm resize-window -t t -x 50 -y 12
-expect_row 11 '> WAIT 2000' "a resize during a wait redraws at once"
-expect '^WAITED 2000$' "the wait goes on after the resize"
+expect_row 11 '> WAIT 8000' "a resize during a wait redraws at once"
+expect '^WAITED 8000$' "the wait goes on after the resize"
 tm resize-window -t t -x 80 -y 25
 
 # ---- Every way out restores the terminal ---------------------------------------------------------

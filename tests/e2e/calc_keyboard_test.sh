@@ -12,10 +12,8 @@ trap 'tmux_stop' EXIT
 
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
 row() { screen_row "$1"; }
-# shellcheck disable=SC2317  # run through tmux_wait_until, which shellcheck does not follow
 row_reads() { [[ $(row "$1") == "$2" ]]; }
 # wait_row N TEXT: row N comes to read TEXT.
-# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 wait_row() {
   tmux_wait_until row_reads "$1" "$2" && return 0
   echo "--- row $1 is '$(row "$1")', not '$2'" >&2
@@ -29,12 +27,11 @@ start_calc() {
   tmux_wait_for "PRESS ANY KEY" && keys x && tmux_wait_for "$prompt"
 }
 # fin_gives CODE: FIN ends the calculator with that exit code.
-# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
 fin_gives() { type_line FIN && tmux_wait_for "EXIT=$1"; }
 lines_of() { [[ -f $1 ]] && wc -l <"$1" || echo none; }
 
 # ---- The screen, whatever TERM and standard output are ---------------------------------------
-# The built-in description lies in a private folder under TMPDIR only while the terminal is set up.
+# The database's vt100 description is used: nothing is made under TMPDIR.
 mkdir tmp
 for term in unset foo; do
   if [[ $term == unset ]]; then set_term="env -u TERM"; else set_term="env TERM=foo"; fi
@@ -48,8 +45,8 @@ for term in unset foo; do
   check "TERM $term: FIN gives exit code 0" fin_gives 0
   check "TERM $term: one line of warning" [ "$(lines_of err-$term.txt)" = 1 ]
 done
-check "TERM unset: the warning says so" grep -q 'TERM is not set; using the built-in ANSI' err-unset.txt
-check "TERM foo: the warning names the type" grep -q "unknown terminal type 'foo'; using the built-in ANSI" err-foo.txt
+check "TERM unset: the warning says so" grep -q 'TERM is not set; using the vt100' err-unset.txt
+check "TERM foo: the warning names the type" grep -q "unknown terminal type 'foo'; using the vt100" err-foo.txt
 check "TERM foo: the shell is usable" shell_restored
 
 tmux_start 80 25

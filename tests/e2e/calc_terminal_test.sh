@@ -102,12 +102,15 @@ full=$(screen)
 tm resize-window -t t -x 40 -y 12
 expect_row 1 "${prompt:0:38}" "40x12 shows the top rows (the cursor is on row 1)"
 expect_row 3 ' 7.0000000000E+00 0.0000000000E+00' "40x12 cuts rows to 40 columns"
+expect_row 12 'HIDDEN: ROWS 12-25, COLUMNS 41-80' "40x12 says on its last row what is out of view"
 line "H"
-expect_row 12 'PRESS ANY KEY' "40x12 follows the cursor down to row 25 of help page 1"
-expect_row 11 'THEY ARE ACTIVE WHEN LABELED AND LOADED' "40x12 shows the rows above the cursor"
+expect_row 11 'PRESS ANY KEY' "40x12 follows the cursor down to row 25 of help page 1"
+expect_row 10 'THEY ARE ACTIVE WHEN LABELED AND LOADED' "40x12 shows the rows above the cursor"
+expect_row 12 'HIDDEN: ROWS 1-14, COLUMNS 41-80' "40x12 says which rows are above the view"
 keys x
-expect_row 12 'PRESS ANY KEY' "help page 2 (cursor on row 23) shows rows 12 to 23, ending at the cursor"
-expect_row 1 'WHEN REPETITIVE CALCULATIONS ARE MADE PR' "help page 2 shows its row 12 at the top"
+expect_row 11 'PRESS ANY KEY' "help page 2 (cursor on row 23) shows rows 13 to 23, ending at the cursor"
+expect_row 1 'A SEQUENCE OF UP TO 100 COMMANDS.TO USE' "help page 2 shows its row 13 at the top"
+expect_row 12 'HIDDEN: ROWS 1-12, 24-25, COLUMNS 41-80' "40x12 names the rows above and below the view"
 keys x
 keys x
 expect_row 1 "${prompt:0:38}" "the main screen after the help"
