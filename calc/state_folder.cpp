@@ -90,7 +90,7 @@ bool StateFolder::Open(bool make) {
 }
 
 int StateFolder::OpenFile(const char* name, int flags, const char* what) {
-  const int fd = openat(fd_, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  const int fd = openat(fd_, name, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
   if (fd < 0) {
     if (errno == ENOENT && (flags & O_CREAT) == 0) return -1;
     const int error = errno;

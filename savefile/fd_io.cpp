@@ -91,7 +91,7 @@ bool SetModeOfNewFile(int fd, bool replaces_file, const struct stat& old_status)
 // Opens the regular file at the name for writing (never through a link); -1 with errno, or with
 // `found` set to the type of what holds the name instead.
 int OpenRegularForWriting(int folder, const char* name, int flags, mode_t& found) {
-  const int fd = openat(folder, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int fd = openat(folder, name, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ELOOP) found = S_IFLNK;
     return -1;

@@ -14,7 +14,14 @@ namespace {
 // Opens the regular file at path, never through a link at its last part; -1 when there is none
 // or something else holds the name. O_NONBLOCK keeps a named pipe from stalling the open.
 int OpenRegular(int folder, const char* path, int flags) {
-  const int fd = openat(folder, path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // A device is not even opened (opening one may act, as a tape's rewinds); the check after the
+  // open holds against a swap in between.
+  struct stat found;
+  if (fstatat(folder, path, &found, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(found.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  const int fd = openat(folder, path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat status;
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
