@@ -21,7 +21,9 @@ bash "$source/tests/golden/compare_builds.sh" --reference "$build" reference scr
 grep -q ' -> ?' reference/table.out && fail "numbers_golden does not understand: $(grep -m1 ' -> ?' reference/table.out)"
 [[ $(grep -c '^ACLR$' script.txt) -ge 3000 ]] || fail "fewer than 3,000 calculations"
 for command in EXP LN SQRT SIN COS SINH COSH 1/ + - '\*' / SWAP DUP 'SWI [0-9]' CLR ONE I PI \
-               'STO POL[A-Z]*' 'STO [0-9]*' 'REC [0-9]*' RPT 'SAV G[0-9]*' 'LOAD G[0-9]*'; do
+               'STO POL[A-Z]*' 'STO [0-9]*' 'REC [0-9]*' RPT 'SAV G[0-9]*' 'LOAD G[0-9]*' \
+               ABS ARG CONJ NEG REAL IMAG POW TAN TANH ASIN ACOS ATAN TOPOL TOREC TOPOLD TORECD \
+               UNDO WORDS; do
   grep -qx "$command" script.txt || fail "the session never types $command"
 done
 awk 'length($0) > 37 { print "FAIL: line " NR " is longer than 37 characters: " $0; exit 1 }' script.txt || failures=$((failures + 1))

@@ -1,8 +1,9 @@
 // make_golden SEED SCRIPT TABLE: writes the two inputs of the cross-architecture comparison.
 //
 // SCRIPT is a calculator session for quirnel3 in stream mode: 3,500 calculations, each
-// started by ACLR, over every function (EXP LN SQRT SIN COS SINH COSH 1/), the arithmetic
-// + - * /, the stack commands, labeled stores (those whose label begins with POL shown in polar
+// started by ACLR, over every function (EXP LN SQRT SIN COS SINH COSH 1/), every word typed in
+// full (ABS ARG CONJ NEG REAL IMAG POW TAN TANH ASIN ACOS ATAN TOPOL TOREC TOPOLD TORECD UNDO
+// WORDS), the arithmetic + - * /, the stack commands, labeled stores (those whose label begins with POL shown in polar
 // form), numbered stores, a recorded program replayed by RPT, and SAV and LOAD of numbered save
 // files; operands ordinary, tiny, huge, negative, on the axes, near multiples of pi/2, near
 // overflow and near 1, faults included.
@@ -121,6 +122,10 @@ std::string Entry(Draw& d) {
 const std::vector<std::string> kFunctions = {"EXP", "LN", "SQRT", "SIN", "COS",
                                              "SINH", "COSH", "1/"};
 const std::vector<std::string> kArithmetic = {"+", "-", "*", "/"};
+// The words typed in full that act on X1 (POW, UNDO and WORDS have kinds of their own below).
+const std::vector<std::string> kWords = {"ABS",  "ARG",  "CONJ", "NEG",   "REAL",  "IMAG",
+                                         "TAN",  "TANH", "ASIN", "ACOS",  "ATAN",  "TOPOL",
+                                         "TOREC", "TOPOLD", "TORECD"};
 const std::vector<std::string> kPolarLabels = {"POLA", "POLB", "POLAR", "POLZ"};
 const std::vector<std::string> kPlainLabels = {"R1", "VOLT", "PO", "XPOL"};
 
@@ -135,7 +140,7 @@ void WriteScript(Draw& d, std::FILE* out) {
   for (int n = 1; n <= kCalculations; ++n) {
     line("ACLR");
     if (n % 40 == 0) line("ADEL");
-    const int kind = d.Below(100);
+    const int kind = d.Below(116);
     if (kind < 45) {  // one function
       line(Entry(d));
       line(d.Pick(kFunctions));
@@ -168,10 +173,30 @@ void WriteScript(Draw& d, std::FILE* out) {
       line("STO " + store);
       line("REC " + store);
       line(d.Pick(kFunctions));
-    } else {  // the recorded program, given its data at the pause
+    } else if (kind < 100) {  // the recorded program, given its data at the pause
       line(Entry(d));
       line("RPT");
       line(Entry(d));
+    } else if (kind < 108) {  // a word, and now and then a second one on its result
+      line(Entry(d));
+      line(d.Pick(kWords));
+      if (d.OneIn(3)) line(d.Pick(kWords));
+    } else if (kind < 112) {  // a power: any exponent, or a small whole one
+      line(Entry(d));
+      line(d.OneIn(2) ? Entry(d) : std::to_string(d.Between(-4, 6)));
+      line("POW");
+    } else if (kind < 115) {  // an operation taken back, and a store given and taken back
+      line(Entry(d));
+      line(Entry(d));
+      line(d.Pick(kArithmetic));
+      line("UNDO");
+      line("STO " + d.Pick(kPlainLabels));
+      line("UNDO");
+    } else {  // the page of the words, and the key that leaves it
+      line(Entry(d));
+      line("WORDS");
+      line("");
+      line(d.Pick(kWords));
     }
     if (n % 125 == 0) {  // the stores and the program to a file and back
       const std::string name = std::string("G").append(std::to_string(++saves));
