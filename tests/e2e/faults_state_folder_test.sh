@@ -87,26 +87,27 @@ check "... no error output" [ ! -s long.err ]
 # ---- Two calculators open at once --------------------------------------------------------------
 # Both start before either ends; each adds its own lines to what the file holds when it ends.
 mkdir -p both/quirnel3 && chmod 700 both/quirnel3 && printf 'EARLIER\n' >both/quirnel3/history
-# Two sessions of one tmux server, t and u, each running a calculator in a shell of its own.
+# Two sessions of one tmux server, t and u, each running a calculator in a shell of its own; every
+# target names its session in full ("t:"), never left to tmux's search of window names.
 tmux_start 80 25
 tmux_ new-session -d -s u -x 80 -y 25 \
   "env -i PATH=$PATH HOME=$PWD TERM=screen PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile"
 # shellcheck disable=SC2317  # run through tmux_wait_until, which shellcheck does not follow
-window_shows() { tmux_ capture-pane -p -t "$1" | grep -qF -- "$2"; }
+window_shows() { tmux_ capture-pane -p -t "$1:" | grep -qF -- "$2"; }
 check "at once: the second shell is ready" tmux_wait_until window_shows u '$'
 for w in t u; do
-  tmux_ send-keys -t "$w" -l -- "clear; XDG_STATE_HOME=$PWD/both $CALC 2>>$PWD/both.err; echo EXIT=\$?"
-  tmux_ send-keys -t "$w" Enter
+  tmux_ send-keys -t "$w:" -l -- "clear; XDG_STATE_HOME=$PWD/both $CALC 2>>$PWD/both.err; echo EXIT=\$?"
+  tmux_ send-keys -t "$w:" Enter
 done
 for w in t u; do
   check "at once: calculator $w shows its title screen" tmux_wait_until window_shows "$w" "PRESS ANY KEY"
-  tmux_ send-keys -t "$w" x
+  tmux_ send-keys -t "$w:" x
   check "at once: calculator $w shows its prompt" tmux_wait_until window_shows "$w" "$prompt"
 done
-tmux_ send-keys -t t -l -- "1 10" && tmux_ send-keys -t t Enter
-tmux_ send-keys -t u -l -- "2 20" && tmux_ send-keys -t u Enter
+tmux_ send-keys -t t: -l -- "1 10" && tmux_ send-keys -t t: Enter
+tmux_ send-keys -t u: -l -- "2 20" && tmux_ send-keys -t u: Enter
 for w in t u; do
-  tmux_ send-keys -t "$w" -l -- FIN && tmux_ send-keys -t "$w" Enter
+  tmux_ send-keys -t "$w:" -l -- FIN && tmux_ send-keys -t "$w:" Enter
   check "at once: calculator $w ends with exit code 0" tmux_wait_until window_shows "$w" "EXIT=0"
 done
 check "at once: the history holds the earlier line and both sessions' lines" \
