@@ -220,10 +220,11 @@ Complex ComplexCosh(Complex z) {
       });
 }
 
-Real48 ComplexAbs(Complex z) {
-  if (RealIsZero(z.im)) return RealAbs(z.re);
-  if (RealIsZero(z.re)) return RealAbs(z.im);
-  return PackReal48(numbers::internal::Modulus(z));
+// The general way of ComplexAbs (numbers/complex.h), on the arguments its double path leaves.
+std::uint64_t numbers::internal::AbsOnParts(Complex z) {
+  if (RealIsZero(z.im)) return Image(RealAbs(z.re));
+  if (RealIsZero(z.re)) return Image(RealAbs(z.im));
+  return PackImage(Modulus(z));
 }
 
 Real48 ComplexArg(Complex z) {

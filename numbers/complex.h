@@ -61,8 +61,8 @@ struct Polar {
   Real48 phase;
 };
 Polar PolarForm(Complex z);
-Real48 ComplexAbs(Complex z);  // |z|, the amplitude of PolarForm
-Real48 ComplexArg(Complex z);  // the phase of PolarForm: in (-pi, pi], 0 for 0 + 0i
+inline Real48 ComplexAbs(Complex z);  // |z|, the amplitude of PolarForm (below)
+Real48 ComplexArg(Complex z);         // the phase of PolarForm: in (-pi, pi], 0 for 0 + 0i
 
 // POW: base to the power exponent, exp(exponent ln base) on the principal logarithm (phase in
 // (-pi, pi]). 0 to a power of positive real part is 0, 0^0 is 1, other powers of 0 fault; exact
@@ -77,3 +77,49 @@ Complex FromPolar(Real48 amplitude, Real48 phase);
 // degrees): 5 at 90 degrees is 0 + 5i, and 1 at 30 degrees has 0.5 as its imaginary part.
 Polar PolarFormDegrees(Complex z);
 Complex FromPolarDegrees(Real48 amplitude, Real48 degrees);
+
+namespace numbers::internal {
+
+// The doubles of both parts, as Widen(z.re, z.im) gives them, but with the images taken from the
+// twelve bytes in the two pieces in which a call hands them over: a part read on its own would
+// load its six bytes across the two stores of the pieces, which the processor cannot forward.
+inline DoublePair WidenParts(Complex z) {
+  if constexpr (kLittleEndianHost) {
+    std::uint64_t low;   // bytes 0 to 7
+    std::uint32_t high;  // bytes 8 to 11
+    std::memcpy(&low, &z, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const unsigned char*>(&z) + sizeof low, sizeof high);
+    typedef double DoubleLanes __attribute__((vector_size(16)));
+    const ImageLanes lanes{low & 0xFFFF'FFFF'FFFF, (low >> 48) | (std::uint64_t{high} << 16)};
+    const auto doubles = std::bit_cast<DoubleLanes>(DoubleBitsOf(lanes));
+    const bool eitherIsZero = std::fabs(doubles[0]) < 0x1p-128 || std::fabs(doubles[1]) < 0x1p-128;
+    return DoublePair{doubles[0], doubles[1], eitherIsZero};
+  } else {
+    return Widen(z.re, z.im);
+  }
+}
+
+// The general way of ComplexAbs, out of line, giving the image of the result: a zero part, a root
+// near a midpoint, or one out of the range (the overflow fault).
+std::uint64_t AbsOnParts(Complex z);
+
+}  // namespace numbers::internal
+
+// The double path of the exact modulus of numbers/complex.cpp, inline: both parts widened at once,
+// the root (2 x 2^-53) rounded to 40 bits by adding half a unit to its bits, where the midpoint
+// test of that path (no midpoint within 8 units of its last bit) leaves no tie, and brought into
+// the range on the same bits; the rest take the general way.
+inline Real48 ComplexAbs(Complex z) {
+  using namespace numbers::internal;
+  const auto [x, y, eitherIsZero] = WidenParts(z);
+  if (!eitherIsZero) [[likely]] {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
+    const std::uint64_t root = std::bit_cast<std::uint64_t>(std::sqrt(x * x + y * y));
+    const std::uint64_t bits = root + kHalf;
+    const std::uint64_t biased = BiasedExponentOfDoubleBits(bits);
+    if (!NearMidpoint<kDroppedBits>(root, 8) && biased - 1 < 255) [[likely]] {
+      return FromImage(ImageOfDoubleBits(bits, biased));
+    }
+  }
+  return FromImage(AbsOnParts(z));
+}
