@@ -1,12 +1,12 @@
 #include "console/terminal_console.h"
 
 #include <curses.h>
-#include <csignal>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -45,7 +45,9 @@ TerminalConsole* liveTerminal = nullptr;
 
 bool IsEnter(int key) { return key == '\n' || key == '\r' || key == KEY_ENTER; }
 
-chtype Visible(char c) { return static_cast<chtype>(static_cast<unsigned char>(ShownCharacter(c))); }
+chtype Visible(char c) {
+  return static_cast<chtype>(static_cast<unsigned char>(ShownCharacter(c)));
+}
 
 // The terminal to draw on: standard output when it is the terminal, else the terminal of
 // standard input itself (standard output redirected to a file while the user types).
@@ -84,7 +86,8 @@ std::string_view CollectResetSequence() {
   collected.length = 0;
   for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
     const char* text = tigetstr(capability);
-    if (text != nullptr && text != reinterpret_cast<char*>(-1)) collected.AppendWithoutPadding(text);
+    if (text != nullptr && text != reinterpret_cast<char*>(-1))
+      collected.AppendWithoutPadding(text);
   }
   return {collected.bytes, collected.length};
 }
@@ -258,7 +261,9 @@ bool TerminalConsole::TerminalResized() {
   // curses learns of a resize from SIGWINCH while it reads a key; asking the terminal itself
   // before every showing also catches a resize that came while the program was busy.
   winsize size{};
-  if (::ioctl(::fileno(curses_->output), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  if (::ioctl(::fileno(curses_->output), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
+      size.ws_col == 0)
+    return false;
   if (size.ws_row == LINES && size.ws_col == COLS) return false;
   resizeterm(size.ws_row, size.ws_col);
   return true;
@@ -480,16 +485,24 @@ bool TerminalConsole::EditLine(int key, LineKeys keys, TypedLine& line, ReadStat
       }
       editor_.Delete();
       return true;
-    case KEY_LEFT: case Ctrl('B'): editor_.Left(); return true;
-    case KEY_RIGHT: case Ctrl('F'): editor_.Right(); return true;
-    case KEY_HOME: case Ctrl('A'): editor_.Home(); return true;
-    case KEY_END: case Ctrl('E'): editor_.End(); return true;
-    case KEY_BACKSPACE: case kDel: case Ctrl('H'): editor_.Backspace(); return true;
+    case KEY_LEFT:
+    case Ctrl('B'): editor_.Left(); return true;
+    case KEY_RIGHT:
+    case Ctrl('F'): editor_.Right(); return true;
+    case KEY_HOME:
+    case Ctrl('A'): editor_.Home(); return true;
+    case KEY_END:
+    case Ctrl('E'): editor_.End(); return true;
+    case KEY_BACKSPACE:
+    case kDel:
+    case Ctrl('H'): editor_.Backspace(); return true;
     case KEY_DC: editor_.Delete(); return true;
     case Ctrl('K'): editor_.KillToEnd(); return true;
     case Ctrl('U'): editor_.KillToStart(); return true;
-    case KEY_UP: case Ctrl('P'): editor_.Older(); return true;
-    case KEY_DOWN: case Ctrl('N'): editor_.Newer(); return true;
+    case KEY_UP:
+    case Ctrl('P'): editor_.Older(); return true;
+    case KEY_DOWN:
+    case Ctrl('N'): editor_.Newer(); return true;
     case Ctrl('L'): Redraw(); return true;
     default:
       if (key >= ' ' && key <= '~') InsertTyped(static_cast<char>(key));
