@@ -164,6 +164,6 @@ class Calculator {
   bool broughtBack_ = false;
   bool namePrompts_ = true;
   bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
-  bool lineTyped_ = false;  // the line being processed was typed, not replayed as a step
+  bool lineTyped_ = false;           // the line being processed was typed, not replayed as a step
   UndoRing undo_;
 };

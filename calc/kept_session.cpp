@@ -125,7 +125,8 @@ int ProgramSteps(const KeptState& state) {
 
 SessionSummary Summarize(const KeptState& state) {
   SessionSummary summary{state.stack.depth, 0, ProgramSteps(state)};
-  for (int k = 0; k < kLabelCount; ++k) summary.activeStores += ComplexIsZero(state.bank.stores[k]) ? 0 : 1;
+  for (int k = 0; k < kLabelCount; ++k)
+    summary.activeStores += ComplexIsZero(state.bank.stores[k]) ? 0 : 1;
   return summary;
 }
 

@@ -29,7 +29,8 @@ void KeptSessionFile::Load() {
   static char buffer[kSessionFileSize + 1];
   long length = 0;
   bool cut = false;
-  if (folder_.ReadTail(kFile, kWhat, buffer, sizeof buffer, length, cut) != StateFolder::Read::kOk) {
+  if (folder_.ReadTail(kFile, kWhat, buffer, sizeof buffer, length, cut) !=
+      StateFolder::Read::kOk) {
     return;
   }
   const SessionRead read =

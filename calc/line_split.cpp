@@ -28,7 +28,8 @@ LineWords SplitLine(const LineText& line, LineText& extended) {
   LineWords words{text.substr(0, static_cast<std::size_t>(firstEnd)), std::string_view()};
   if (secondStart >= extended.length) return words;
   int secondEnd = secondStart + 1;
-  while (secondEnd < extended.length && text[static_cast<std::size_t>(secondEnd)] != ' ') ++secondEnd;
+  while (secondEnd < extended.length && text[static_cast<std::size_t>(secondEnd)] != ' ')
+    ++secondEnd;
   words.second = text.substr(static_cast<std::size_t>(secondStart),
                              static_cast<std::size_t>(secondEnd - secondStart));
   return words;

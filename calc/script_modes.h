@@ -32,7 +32,7 @@ struct ScriptOptions {
   enum class Mode { kScreen, kLines, kBatch, kRun };
   Mode mode = Mode::kScreen;  // kScreen: no scripting option, the terminal or the stream mode
   bool polar = false;
-  bool exact = false;  // numbers as FormatRealExact gives them
+  bool exact = false;              // numbers as FormatRealExact gives them
   const char* saveName = nullptr;  // --run NAME
   // The steps a replay may carry out without a data pause before it is ended (0: no limit).
   long long stepLimit = 10'000'000;

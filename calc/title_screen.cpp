@@ -26,7 +26,8 @@ void WriteOffer(Console& console, const KeptState& kept) {
   char when[40] = "AT AN UNKNOWN TIME";
   const std::time_t at = static_cast<std::time_t>(kept.keptAt);
   std::tm local{};
-  if (localtime_r(&at, &local) != nullptr) std::strftime(when, sizeof when, "ON %Y-%m-%d AT %H:%M", &local);
+  if (localtime_r(&at, &local) != nullptr)
+    std::strftime(when, sizeof when, "ON %Y-%m-%d AT %H:%M", &local);
   const SessionSummary summary = Summarize(kept);
   console.Write("A SESSION WAS KEPT ");
   console.Write(when);

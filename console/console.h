@@ -27,7 +27,7 @@ class ScreenModel {
   }
 
   void Clear();
-  void MoveTo(int column, int row);  // clamped to the screen
+  void MoveTo(int column, int row);    // clamped to the screen
   void Write(std::string_view text) {  // inline: the screens are written in many short pieces
     const char* next = text.data();
     const char* const end = next + text.size();
@@ -88,7 +88,9 @@ struct TypedLine {
   static constexpr int kCapacity = 255;
   char chars[kCapacity];
   int length = 0;
-  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+  std::string_view view() const {
+    return std::string_view(chars, static_cast<std::size_t>(length));
+  }
   // Keeps only the first n characters.
   void Keep(int n) {
     if (length > n) length = n;

@@ -2,7 +2,8 @@
 //
 // Pure text state: the terminal backend decodes keys into these actions and shows the result.
 // The text holds at most the limit given to Begin (TypedLine::kCapacity at most); an insertion
-// into a full line is refused. Nothing is allocated: the history is a fixed ring of the last kEntries lines.
+// into a full line is refused. Nothing is allocated: the history is a fixed ring of the last
+// kEntries lines.
 #pragma once
 
 #include <string_view>
@@ -61,9 +62,9 @@ class LineEditor {
   void Erase(int from, int to);      // deletes characters [from, to)
 
   LineHistory& history_;
-  TypedLine text_;         // the text as shown
-  int cursor_ = 0;         // position of the cursor in text_
+  TypedLine text_;                    // the text as shown
+  int cursor_ = 0;                    // position of the cursor in text_
   int limit_ = TypedLine::kCapacity;  // the most characters the line takes
-  int recalled_ = 0;       // 0: the line being typed is shown; k: history entry k back
-  TypedLine typed_;        // the line being typed, kept while the history is shown
+  int recalled_ = 0;                  // 0: the line being typed is shown; k: history entry k back
+  TypedLine typed_;                   // the line being typed, kept while the history is shown
 };

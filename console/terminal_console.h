@@ -83,7 +83,7 @@ class TerminalConsole final : public Console {
     int keys_[kCapacity];
     int first_ = 0;
     int count_ = 0;
-    int stops_ = 0;               // Ctrl-C and Esc among the keys
+    int stops_ = 0;                // Ctrl-C and Esc among the keys
     bool stopOverflowed_ = false;  // a Ctrl-C or Esc came while the queue was full
   };
 
@@ -101,7 +101,7 @@ class TerminalConsole final : public Console {
   // Puts the notice on terminal row `row` (0-based; -1: none) of the screen's part, cut to
   // `columns`, when it is not there already.
   void ShowNotice(int row, const ViewNotice& notice, int columns);
-  void Redraw();  // after a resize: the whole view anew
+  void Redraw();           // after a resize: the whole view anew
   bool TerminalResized();  // adapts curses to a new size of the terminal
   // One key from the terminal within timeoutMs (-1: no limit; ERR when none came). A resize is
   // redrawn here and given as KEY_RESIZE; an escape sequence curses does not know as one key.
@@ -129,19 +129,19 @@ class TerminalConsole final : public Console {
 
   std::unique_ptr<Curses> curses_;
   char shown_[ScreenModel::kRows][ScreenModel::kColumns];  // what the pad holds
-  int top_ = 0;                  // the first model row in view (0-based)
-  ScreenModel display_;          // the model with the line being edited, while it is typed
-  int lineOffset_ = 0;           // the first character of the line being edited in view
+  int top_ = 0;                                            // the first model row in view (0-based)
+  ScreenModel display_;  // the model with the line being edited, while it is typed
+  int lineOffset_ = 0;   // the first character of the line being edited in view
   LineHistory history_;
   LineEditor editor_{history_};
   KeyQueue typedAhead_;
   Utf8Character typedCharacter_;
-  long stopAsks_ = 0;            // StopRequested() calls since the last look at the keyboard
+  long stopAsks_ = 0;  // StopRequested() calls since the last look at the keyboard
   std::chrono::steady_clock::time_point lastLook_{};
-  bool gone_ = false;            // the terminal hung up: no key will come any more
-  int cursorColumn_ = 1;         // where the cursor was last shown (model coordinates)
+  bool gone_ = false;     // the terminal hung up: no key will come any more
+  int cursorColumn_ = 1;  // where the cursor was last shown (model coordinates)
   int cursorRow_ = 1;
-  ViewNotice termWarning_;       // the warning about TERM while no key has been read
-  ViewNotice shownNotice_;       // the notice on the terminal, at noticeRow_ (-1: none)
+  ViewNotice termWarning_;  // the warning about TERM while no key has been read
+  ViewNotice shownNotice_;  // the notice on the terminal, at noticeRow_ (-1: none)
   int noticeRow_ = -1;
 };

@@ -12,7 +12,8 @@
 namespace terminal_restore {
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                            SIGBUS, SIGFPE,  SIGILL, SIGABRT, SIGSYS};
 
 // Everything a handler reads is set up before the handlers are installed or while they are
 // blocked, and never changes while they can run.

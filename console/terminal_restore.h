@@ -2,10 +2,11 @@
 //
 // Arm() saves the terminal's settings before curses changes them and installs handlers for
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT and the crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
-// SIGSYS) that the program does not ignore; a handler restores the terminal with async-signal-safe calls only and then lets the signal take
-// its default action. SetResetSequence() gives the bytes that undo what curses sent (attributes,
-// cursor, keypad mode, the alternate screen), computed once while it is safe to do so. Restore()
-// is the same restoring outside a signal; it is also run at exit while armed.
+// SIGSYS) that the program does not ignore; a handler restores the terminal with async-signal-safe
+// calls only and then lets the signal take its default action. SetResetSequence() gives the bytes
+// that undo what curses sent (attributes, cursor, keypad mode, the alternate screen), computed once
+// while it is safe to do so. Restore() is the same restoring outside a signal; it is also run at
+// exit while armed.
 //
 // Signals and the terminal belong to the whole process, so this state is process-wide: there is
 // one terminal console at a time.

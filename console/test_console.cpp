@@ -47,7 +47,8 @@ ReadStatus TestConsole::ReadRawLine(TypedLine& line, LineKeys /*keys*/) {
   Entry e;
   if (!Next(e) || e.kind == Kind::kEnd) return ReadStatus::kEndOfInput;
   if (e.kind == Kind::kInterrupt) return ReadStatus::kInterrupt;
-  if (e.kind == Kind::kKey) e.text = e.key >= 0 && e.key != kKeyEnter ? std::string(1, static_cast<char>(e.key)) : "";
+  if (e.kind == Kind::kKey)
+    e.text = e.key >= 0 && e.key != kKeyEnter ? std::string(1, static_cast<char>(e.key)) : "";
   line.length = static_cast<int>(std::min<std::size_t>(e.text.size(), TypedLine::kCapacity));
   std::copy_n(e.text.data(), line.length, line.chars);
   return ReadStatus::kOk;

@@ -24,7 +24,8 @@ using Str35 = FixedText<35>;
 class Dialog {
  public:
   // unsavedEdits is consulted at every read (the editor's `changed`).
-  Dialog(Console& console, const bool& unsavedEdits) : console_(console), unsavedEdits_(unsavedEdits) {}
+  Dialog(Console& console, const bool& unsavedEdits)
+      : console_(console), unsavedEdits_(unsavedEdits) {}
 
   void Clear() { console_.Clear(); }
   void Write(std::string_view text) { console_.Write(text); }
@@ -35,8 +36,8 @@ class Dialog {
 
   // A whole number with low <= number <= high: decimal digits or "$" and hexadecimal digits,
   // after optional blanks and one optional sign, with nothing after them.
-  [[nodiscard]] bool ReadBoundedInteger(std::string_view prompt, std::int16_t low, std::int16_t high,
-                                        std::int16_t& number);
+  [[nodiscard]] bool ReadBoundedInteger(std::string_view prompt, std::int16_t low,
+                                        std::int16_t high, std::int16_t& number);
   // One key of keySet, read without echo; other keys are ignored. The key is then written.
   [[nodiscard]] bool ReadChoiceKey(std::string_view keySet, char& key);
   // A text of at most maxLength characters, as typed; the empty text is a valid answer.
@@ -73,4 +74,3 @@ Str12 UpperCaseText(std::string_view text);
 // Why the file cannot be opened for writing (an errno value), or 0 when it can; nothing is
 // written, and a link at the name is not followed.
 int WhyNotWritable(const SaveFileName& name);
-

@@ -8,15 +8,15 @@
 #include "savefile/save_file.h"
 
 struct EditorState {
-  SaveFileName fileName;   // the name typed with ".QXF" appended, cut to 12 characters
-  SaveRecord loadedRecord; // the record as read from the file (and as last written back)
-  StepList workSteps;      // steps 1..100; place 101 holds an end step when the record has none
-  StoreBank workStores;    // values of stores 0..50, labels of stores 0..9
-  std::int16_t stepCount;  // the number of the end step, counting the end step itself
-  bool changed;            // an edit was made since the file was chosen
-  int writeRefusal;        // why the file cannot be written (an errno), 0 when it can: then it
-                           // is only shown
-  char selection;          // the key last accepted at a menu or question
+  SaveFileName fileName;    // the name typed with ".QXF" appended, cut to 12 characters
+  SaveRecord loadedRecord;  // the record as read from the file (and as last written back)
+  StepList workSteps;       // steps 1..100; place 101 holds an end step when the record has none
+  StoreBank workStores;     // values of stores 0..50, labels of stores 0..9
+  std::int16_t stepCount;   // the number of the end step, counting the end step itself
+  bool changed;             // an edit was made since the file was chosen
+  int writeRefusal;         // why the file cannot be written (an errno), 0 when it can: then it
+                            // is only shown
+  char selection;           // the key last accepted at a menu or question
 };
 
 // The keys each menu and question accepts.

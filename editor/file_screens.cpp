@@ -10,7 +10,9 @@ namespace {
 struct FileMessage {
   char chars[ScreenModel::kColumns + 1];
   int length;
-  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+  std::string_view view() const {
+    return std::string_view(chars, static_cast<std::size_t>(length));
+  }
 };
 
 // An empty line, the message, an empty line and a key to go on.
@@ -24,9 +26,9 @@ bool ShowFileMessage(Dialog& dialog, std::string_view message) {
 // "! FILE ONLY SHOWN, NOT WRITABLE: Permission denied !"
 FileMessage ReadOnlyMessage(const EditorState& state) {
   FileMessage message{};
-  const int length = std::snprintf(message.chars, sizeof message.chars,
-                                   "! FILE ONLY SHOWN, NOT WRITABLE: %s !",
-                                   std::strerror(state.writeRefusal));
+  const int length =
+      std::snprintf(message.chars, sizeof message.chars, "! FILE ONLY SHOWN, NOT WRITABLE: %s !",
+                    std::strerror(state.writeRefusal));
   message.length = std::min<int>(length, ScreenModel::kColumns);
   return message;
 }

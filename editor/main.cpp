@@ -12,8 +12,8 @@
 #include "console/shown_text.h"
 #include "editor/arguments.h"
 #include "editor/editor.h"
-#include "editor/text_commands.h"
 #include "editor/plovan3_help.h"  // kPlovan3Help, made from tests/e2e/fixtures/plovan3-help.txt
+#include "editor/text_commands.h"
 #include "project_version.h"
 
 namespace {
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   // and an edit asked for is still written back.
   std::signal(SIGPIPE, SIG_IGN);
   EditorCommand command;
-  const int argumentsExit = ReadEditorArguments(argc, argv, {PROJECT_VERSION_TEXT, kPlovan3Help}, command);
+  const int argumentsExit =
+      ReadEditorArguments(argc, argv, {PROJECT_VERSION_TEXT, kPlovan3Help}, command);
   if (argumentsExit >= 0) return argumentsExit;
   const bool outputClosed = HoldClosedOutputs();
   switch (command.mode) {

@@ -61,13 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(file.bytes, data, recordBytes);
   // No replayed SAV or LOAD may name a file outside the scratch folder.
   std::replace(file.bytes, file.bytes + kStoresOffset, std::uint8_t{'/'}, std::uint8_t{'_'});
-  fuzz::WriteWholeFile("REC.QXF", std::string_view(reinterpret_cast<const char*>(file.bytes),
-                                                   kSaveRecordSize));
+  fuzz::WriteWholeFile(
+      "REC.QXF", std::string_view(reinterpret_cast<const char*>(file.bytes), kSaveRecordSize));
 
   TestConsole console;
-  fuzz::QueueScript(std::string_view(reinterpret_cast<const char*>(data) + recordBytes,
-                                     size - recordBytes),
-                    console);
+  fuzz::QueueScript(
+      std::string_view(reinterpret_cast<const char*>(data) + recordBytes, size - recordBytes),
+      console);
   Calculator calculator(console);
   calculator.ProcessTypedLine("LOAD REC");
   ExpectLoaded(calculator.state(), file);

@@ -100,8 +100,9 @@ bool AllZeroBytes(Real48 x) {
 }
 
 [[noreturn]] void Fail(std::string_view text, const RealParse& got, const char* what) {
-  std::fprintf(stderr, "ParseReal(\"%.*s\"): %s (position %d, value %.20Lg, bytes", static_cast<int>(text.size()),
-               text.data(), what, got.errorPosition, RealToLongDouble(got.value));
+  std::fprintf(stderr, "ParseReal(\"%.*s\"): %s (position %d, value %.20Lg, bytes",
+               static_cast<int>(text.size()), text.data(), what, got.errorPosition,
+               RealToLongDouble(got.value));
   for (std::uint8_t b : got.value.bytes) std::fprintf(stderr, " %02X", b);
   std::fprintf(stderr, ")\n");
   std::abort();
@@ -127,8 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail(text, got, "wrong error position");
       }
       return 0;
-    case Verdict::kValid:
-      break;
+    case Verdict::kValid: break;
   }
   if (got.errorPosition != 0) Fail(text, got, "a valid text refused");
   const long double v = want.value;

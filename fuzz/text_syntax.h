@@ -25,7 +25,8 @@ struct Magnitude {
   std::uint64_t value = 0;
   bool huge = false;
   void Add(int base, int digit) {
-    if (value > (UINT64_MAX - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(base)) {
+    if (value >
+        (UINT64_MAX - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(base)) {
       huge = true;
       return;
     }

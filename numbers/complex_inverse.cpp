@@ -48,11 +48,9 @@ InverseParts<N> EvaluateInverse(Complex z, bool acoshIsZero) {
   const Approx<N> aMinusOne = Halved(SumOfLike(first, inside ? yyOverSPlus : sPlus));
   const Approx<N> aMinusX = Halved(SumOfLike(first, inside ? sPlus : yyOverSPlus));
   InverseParts<N> parts;
-  parts.root = IsZero(aMinusX.v) ? Exact(MultiReal<N>{})
-                                 : Root(Product(aMinusX, SumOfLike(a, X)));
+  parts.root = IsZero(aMinusX.v) ? Exact(MultiReal<N>{}) : Root(Product(aMinusX, SumOfLike(a, X)));
   if (!acoshIsZero) {
-    const Approx<N> t =
-        SumOfLike(aMinusOne, Root(Product(aMinusOne, SumOfLike(a, Exact(one)))));
+    const Approx<N> t = SumOfLike(aMinusOne, Root(Product(aMinusOne, SumOfLike(a, Exact(one)))));
     parts.acosh = LnOnePlusOf(t, [&] { return SumOfLike(Exact(one), t); });
   }
   return parts;

@@ -2,7 +2,8 @@
 //
 // Exact cases, decided before any evaluation (a bracket never settles on them):
 //   - 0^w: 1 for w = 0, 0 for Re w > 0, otherwise the arithmetic fault; b^0 = 1.
-//   - A base of 1, -1, i or -i: b^w = e^(-d j pi/2) (cos + i sin)(c j quarter turns), w = c + id and
+//   - A base of 1, -1, i or -i: b^w = e^(-d j pi/2) (cos + i sin)(c j quarter turns), w = c + id
+//   and
 //     b = i^j; the quarter turns are reduced exactly, so that whole ones give exact 0 and +-1.
 //   - An integer exponent n of an exact base: the power is formed exactly (with 8 words, where
 //     |n| (bits of the base + 1) <= 480) and rounded once, midpoints included, (2^20 + 1)^2 among
@@ -84,7 +85,8 @@ BaseShape ShapeOf(Complex b) {
 bool ExactIntegerPower(Complex b, std::int64_t n, Complex& out) {
   const BaseShape shape = ShapeOf(b);
   const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : n;
-  if (magnitude > 480 || static_cast<std::int64_t>(magnitude) * (shape.bits + 1) > 480) return false;
+  if (magnitude > 480 || static_cast<std::int64_t>(magnitude) * (shape.bits + 1) > 480)
+    return false;
   ExactComplex base = ExactOf(b);
   if (n < 0) {
     if (!shape.unitShape) return false;
@@ -182,14 +184,18 @@ Circular<N> CisOf(const Approx<N>& im) {
   const double fAbsErr = std::fabs(Estimate(f)) * (im.err + 3 * Unit<N>());
   int whole = 0;  // modulo 4
   MultiReal<N> rest = Abs(f);
-  if (f.exponent >= 64 * N) return Circular<N>{Approx<N>{One<N>(), 0x1p900}, Approx<N>{One<N>(), 0x1p900}};
+  if (f.exponent >= 64 * N)
+    return Circular<N>{Approx<N>{One<N>(), 0x1p900}, Approx<N>{One<N>(), 0x1p900}};
   if (f.exponent >= 1) {  // the whole part is the top f.exponent bits of the words
-    const auto bitFromTop = [&](int i) { return static_cast<int>((f.w[i / 64] >> (63 - i % 64)) & 1); };
+    const auto bitFromTop = [&](int i) {
+      return static_cast<int>((f.w[i / 64] >> (63 - i % 64)) & 1);
+    };
     whole = bitFromTop(f.exponent - 1) | (f.exponent >= 2 ? bitFromTop(f.exponent - 2) << 1 : 0);
     std::uint64_t words[N];
     for (int i = 0; i < N; ++i) {
       const int wholeBits = f.exponent - 64 * i;  // of this word
-      words[i] = wholeBits <= 0 ? f.w[i] : (wholeBits >= 64 ? 0 : f.w[i] & (~std::uint64_t{0} >> wholeBits));
+      words[i] = wholeBits <= 0 ? f.w[i]
+                                : (wholeBits >= 64 ? 0 : f.w[i] & (~std::uint64_t{0} >> wholeBits));
     }
     rest = Normalized<N>(false, f.exponent, words);
   }
@@ -282,7 +288,8 @@ Complex PowerOfUnit(int j, Complex w) {
   const bool modulusIsOne = RealIsZero(w.im);
   const auto modulus = [&]<int N>(Words<N>) {
     if (modulusIsOne) return Exact(One<N>());
-    const Approx<N> x = Times(w.im, Approx<N>{Scale(FromConstant<N>(kPi), j == 2 ? 0 : -1), Unit<N>()});
+    const Approx<N> x =
+        Times(w.im, Approx<N>{Scale(FromConstant<N>(kPi), j == 2 ? 0 : -1), Unit<N>()});
     return ExpOfApprox(j > 0 ? Negated(x) : x);
   };
   if (WideIsZero(t.rest)) {

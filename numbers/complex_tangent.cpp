@@ -105,10 +105,10 @@ Complex ComplexAtan(Complex z) {
   constexpr Real48 kNearestHalfPi = MakeReal48(0x81, 0x21, 0xA2, 0xDA, 0x0F, 0x49);
   const Part rePart = onImaginaryAxis ? Part::kZero : Part::kEvaluated;
   Complex r = IntoRange(SettledComplex(rePart, Part::kEvaluated, [&]<int N>(Words<N>) {
-    const Approx<N> re = rePart == Part::kZero
-                             ? Approx<N>{}
-                             : Halved(AngleOf(OneMinusSquares<N>(z),
-                                              Exact(Scale(FromReal48<N>(z.re), 1))));
+    const Approx<N> re =
+        rePart == Part::kZero
+            ? Approx<N>{}
+            : Halved(AngleOf(OneMinusSquares<N>(z), Exact(Scale(FromReal48<N>(z.re), 1))));
     return ApproxPair<N>{re, ArcTanImaginaryPart<N>(z)};
   }));
   if (onImaginaryAxis && unitCompare > 0) r.re = kNearestHalfPi;

@@ -54,8 +54,8 @@ namespace {
 std::int64_t OrderKey(Real48 x) {
   const std::uint64_t image = Image(x);
   if (BiasedExponent(image) == 0) return 0;
-  const auto magnitude = static_cast<std::int64_t>(
-      (std::uint64_t{BiasedExponent(image)} << 39) | ((image >> 8) & kFractionMask));
+  const auto magnitude = static_cast<std::int64_t>((std::uint64_t{BiasedExponent(image)} << 39) |
+                                                   ((image >> 8) & kFractionMask));
   return SignBit(image) != 0 ? -magnitude : magnitude;
 }
 
@@ -110,7 +110,8 @@ std::uint64_t OutOfRangeImage(std::uint64_t signBit, std::int32_t biased) {
 std::uint64_t AddOnImages(std::uint64_t x, std::uint64_t y) {
   const std::uint32_t ex = BiasedExponent(x);
   const std::uint32_t ey = BiasedExponent(y);
-  if (ex == 0 || ey == 0) [[unlikely]] return AddWithZero(x, y);
+  if (ex == 0 || ey == 0) [[unlikely]]
+    return AddWithZero(x, y);
   // The operand of the larger exponent is taken as the big one, exchanged by masks rather than a
   // branch (GCC branches on a plain choice, and which one it is, is random). Both significands go
   // to bit 61, the small one shifted right to the big one's exponent and subtracted when the
@@ -128,7 +129,7 @@ std::uint64_t AddOnImages(std::uint64_t x, std::uint64_t y) {
   const std::uint64_t sSmall = ShiftRightJam(Significand(small) << kPlace, distance);
   const std::uint64_t differ = -((x ^ y) >> 47);  // all ones for opposite signs
   const auto sum = static_cast<std::int64_t>(sBig + ((sSmall ^ differ) - differ));
-  if (sum == 0) return 0;  // an exact cancellation
+  if (sum == 0) return 0;                                                // an exact cancellation
   const std::uint64_t negative = static_cast<std::uint64_t>(sum >> 63);  // all ones or zero
   const std::uint64_t magnitude = (static_cast<std::uint64_t>(sum) ^ negative) - negative;
   // sum = magnitude * 2^(e - bias - 39 - kPlace): its bit 63 stands for 2^(e - bias + 2).
@@ -142,7 +143,7 @@ std::uint64_t MultiplyOnImages(std::uint64_t x, std::uint64_t y) {
   if (ex == 0 || ey == 0) return 0;
   // product = p * 2^(ex + ey - 2 bias - 78 + 16): bit 63 of p stands for 2^(ex + ey - 2 bias + 1).
   return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex + ey) - kExponentBias + 1,
-                          TopProductBits(TopSignificand(x), TopSignificand(y)));
+                      TopProductBits(TopSignificand(x), TopSignificand(y)));
 }
 
 std::uint64_t DivideOnImages(std::uint64_t x, std::uint64_t y) {
@@ -151,7 +152,7 @@ std::uint64_t DivideOnImages(std::uint64_t x, std::uint64_t y) {
   if (ex == 0 || ey == 0) return DivideWithZero(y);
   // quotient = q * 2^(ex - ey - 48), q in [2^47, 2^49): bit 63 of q * 2^15 stands for 2^(ex - ey).
   return RoundAndPack(SignBit(x ^ y), static_cast<std::int32_t>(ex - ey) + kExponentBias,
-                          QuotientBits(Significand(x), Significand(y)) << 15);
+                      QuotientBits(Significand(x), Significand(y)) << 15);
 }
 
 std::uint64_t RootOnImage(std::uint64_t x) {
@@ -165,4 +166,3 @@ std::uint64_t RootOnImage(std::uint64_t x) {
 }
 
 }  // namespace numbers::internal
-

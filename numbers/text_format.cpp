@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "numbers/internal/text_decimal.h"
-#include "numbers/text_forms.h"
 #include "numbers/internal/wide_real.h"
+#include "numbers/text_forms.h"
 
 namespace numbers::internal {
 namespace {

@@ -81,7 +81,7 @@ enum class IntegerFault : std::uint8_t { kNone, kSyntax, kLimit };
 
 struct IntegerParse {
   std::int32_t value;
-  int errorPosition;  // 0: valid
+  int errorPosition;   // 0: valid
   IntegerFault fault;  // kNone exactly when errorPosition is 0
 };
 
@@ -98,7 +98,9 @@ struct IntegerText {
   static constexpr int kCapacity = 96;  // enough for any field width the programs use
   char chars[kCapacity];
   int length;
-  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+  std::string_view view() const {
+    return std::string_view(chars, static_cast<std::size_t>(length));
+  }
 };
 
 RealText FormatReal(Real48 value);
@@ -111,7 +113,9 @@ struct ExactText {
   static constexpr int kCapacity = 20;  // "-" d "." 13 digits "E+dd"
   char chars[kCapacity];
   int length;
-  std::string_view view() const { return std::string_view(chars, static_cast<std::size_t>(length)); }
+  std::string_view view() const {
+    return std::string_view(chars, static_cast<std::size_t>(length));
+  }
 };
 ExactText FormatRealExact(Real48 value);
 IntegerText FormatInteger(std::int32_t value, int width);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, stage by stage: shellcheck over every shell script, a
+# Builds everything and runs every test, stage by stage: the layout of the C++ files by
+# .clang-format, shellcheck over every shell script, a
 # build of everything with every warning an error, the release build under CTest (the
 # Debian package made and checked there, once), the benchmarks once as a smoke test, the
 # calculator and the numbers built for x87 arithmetic, arm64, armhf and s390x and compared with
@@ -272,9 +273,8 @@ stage_lint() {
 }
 
 # ---- The stages, in order -----------------------------------------------------------------------
-# A new stage is a function above and a name here. The format stage joins them once the tree has
-# been laid out by scripts/format.sh.
-all_stages=(lint werror release benchmarks cross arith_paths sanitizer fuzz)
+# A new stage is a function above and a name here.
+all_stages=(format lint werror release benchmarks cross arith_paths sanitizer fuzz)
 read -r -a stages <<<"${STAGES:-${all_stages[*]}}"
 for name in "${stages[@]}"; do
   declare -F "stage_$name" >/dev/null || { echo "no stage named $name (stages: ${all_stages[*]})"; exit 2; }

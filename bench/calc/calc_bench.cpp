@@ -63,8 +63,8 @@ void ReplaySteps(benchmark::State& state) {
 
 // A typical session: entries, arithmetic, stack and store commands, a stack of about five.
 // (CLR drops X1.)
-constexpr const char* kSession[] = {"1 2", "3 4", "5 6",       "7 8", "*",    "+",   "DUP", "SWAP",
-                                    "CLR", "0.5 -0.25", "/", "SQRT", "EXP", "LN", "CLR", "CLR"};
+constexpr const char* kSession[] = {"1 2", "3 4",       "5 6", "7 8",  "*",   "+",  "DUP", "SWAP",
+                                    "CLR", "0.5 -0.25", "/",   "SQRT", "EXP", "LN", "CLR", "CLR"};
 constexpr int kSessionLines = sizeof kSession / sizeof kSession[0];
 constexpr long kTypedLines = 64000;
 

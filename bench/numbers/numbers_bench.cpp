@@ -31,9 +31,9 @@
 #include "numbers/complex.h"
 #include "numbers/elementary.h"
 #include "numbers/real48.h"
-#include "tests/numbers/real48_conversions.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/complex_adapters.h"
+#include "tests/numbers/real48_conversions.h"
 
 namespace {
 
@@ -152,7 +152,8 @@ void Real48Binary(benchmark::State& state) {
 template <typename Op>
 void DoubleBinary(benchmark::State& state) {
   const AllOperands& d = Data();
-  EachOperand(state, [&](std::size_t i) { hardwareOut[i] = Op()(d.a.hardware[i], d.b.hardware[i]); });
+  EachOperand(state,
+              [&](std::size_t i) { hardwareOut[i] = Op()(d.a.hardware[i], d.b.hardware[i]); });
 }
 
 template <int (*kOp)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)>
@@ -361,8 +362,9 @@ void MpcPower(benchmark::State& state, ComplexArguments which) {
   const ComplexSet z = ComplexArgumentsOf(which);
   mpc_t r;
   mpc_init2(r, 40);
-  EachOperand(state,
-              [&](std::size_t i) { mpc_pow(r, z.multi.multi[i], z.multi.multi[Next(i)], MPC_RNDNN); });
+  EachOperand(state, [&](std::size_t i) {
+    mpc_pow(r, z.multi.multi[i], z.multi.multi[Next(i)], MPC_RNDNN);
+  });
   mpc_clear(r);
 }
 
@@ -466,11 +468,16 @@ constexpr const char* kNanoseconds = "ns";
 constexpr double kReportedOnly = 0;  // a factor of 0: the ratio is shown, with no goal
 
 const Goal kGoals[] = {
-    {"add", "double", 8, "at most 8 x double"},       {"add", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
-    {"mul", "double", 8, "at most 8 x double"},       {"mul", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
-    {"div", "double", 8, "at most 8 x double"},       {"div", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
-    {"sqrt", "double", 8, "at most 8 x double"},      {"sqrt", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
-    {"exp", "MPFR40", 0.1, "10 x faster than MPFR"},  {"ln", "MPFR40", 0.1, "10 x faster than MPFR"},
+    {"add", "double", 8, "at most 8 x double"},
+    {"add", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"mul", "double", 8, "at most 8 x double"},
+    {"mul", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"div", "double", 8, "at most 8 x double"},
+    {"div", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"sqrt", "double", 8, "at most 8 x double"},
+    {"sqrt", "MPFR40", 1.0 / 3, "3 x faster than MPFR"},
+    {"exp", "MPFR40", 0.1, "10 x faster than MPFR"},
+    {"ln", "MPFR40", 0.1, "10 x faster than MPFR"},
     {"sin", "MPFR40", 0.1, "10 x faster than MPFR"},
     {"parse_typed", "strtod", 1, "no slower than strtod"},
     {"parse_shown", "strtod", 1, "no slower than strtod"},
@@ -579,9 +586,15 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> nanoseconds_;
 };
 
-struct Plus { double operator()(double a, double b) const { return a + b; } };
-struct Times { double operator()(double a, double b) const { return a * b; } };
-struct Over { double operator()(double a, double b) const { return a / b; } };
+struct Plus {
+  double operator()(double a, double b) const { return a + b; }
+};
+struct Times {
+  double operator()(double a, double b) const { return a * b; }
+};
+struct Over {
+  double operator()(double a, double b) const { return a / b; }
+};
 struct ComplexTimes {
   HardwareComplex operator()(HardwareComplex a, HardwareComplex b) const { return a * b; }
 };
@@ -618,16 +631,23 @@ void RegisterComplexFunctions() {
     const char* name;
     Complex (*ours)(Complex);
     MpcFunction mpc;
-  } functions[] = {{"exp", ComplexExp, mpc_exp},    {"ln", ComplexLn, mpc_log},
-                   {"sqrt", ComplexSqrt, mpc_sqrt}, {"sin", ComplexSin, mpc_sin},
-                   {"cos", ComplexCos, mpc_cos},    {"sinh", ComplexSinh, mpc_sinh},
-                   {"cosh", ComplexCosh, mpc_cosh}, {"polar", PolarAsComplex, MpcPolar},
-                   {"abs", AbsAsComplex, MpcAbs},   {"arg", ArgAsComplex, MpcArg},
+  } functions[] = {{"exp", ComplexExp, mpc_exp},
+                   {"ln", ComplexLn, mpc_log},
+                   {"sqrt", ComplexSqrt, mpc_sqrt},
+                   {"sin", ComplexSin, mpc_sin},
+                   {"cos", ComplexCos, mpc_cos},
+                   {"sinh", ComplexSinh, mpc_sinh},
+                   {"cosh", ComplexCosh, mpc_cosh},
+                   {"polar", PolarAsComplex, MpcPolar},
+                   {"abs", AbsAsComplex, MpcAbs},
+                   {"arg", ArgAsComplex, MpcArg},
                    {"topold", PolarDegreesAsComplex, MpcPolarDegrees},
                    {"torec", FromPolarOfParts, MpcFromPolar<false>},
                    {"torecd", FromPolarDegreesOfParts, MpcFromPolar<true>},
-                   {"tan", ComplexTan, mpc_tan},    {"tanh", ComplexTanh, mpc_tanh},
-                   {"atan", ComplexAtan, mpc_atan}, {"asin", ComplexAsin, mpc_asin},
+                   {"tan", ComplexTan, mpc_tan},
+                   {"tanh", ComplexTanh, mpc_tanh},
+                   {"atan", ComplexAtan, mpc_atan},
+                   {"asin", ComplexAsin, mpc_asin},
                    {"acos", ComplexAcos, mpc_acos}};
   const std::pair<const char*, ComplexArguments> sets[] = {
       {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};

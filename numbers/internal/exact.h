@@ -9,12 +9,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "numbers/real48.h"
 #include "numbers/internal/image.h"
 #include "numbers/internal/uint128.h"
+#include "numbers/real48.h"
 
 namespace numbers::internal {
-
 
 // Shifts a (below 2^63) right by count, jamming every bit shifted off into the lowest bit of the
 // result, without a branch.
@@ -63,7 +62,9 @@ inline std::uint64_t PackImage(std::uint64_t signBit, std::int32_t biased, std::
 
 // Conversions of values below 2^63 between integers and doubles: through the signed integer
 // type, which the hardware converts in one instruction.
-inline double ToDouble(std::uint64_t v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
+inline double ToDouble(std::uint64_t v) {
+  return static_cast<double>(static_cast<std::int64_t>(v));
+}
 inline std::uint64_t ToInteger(double v) {
   return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
 }

@@ -141,7 +141,6 @@ inline MultiReal<N> Horner(const MultiReal<N>& q, int d, bool alternating, Serie
   }
 }
 
-
 // The number of terms d of a series whose term of degree k is at most q^k / (k! or k), so that
 // the first term left out is below u / 8 (ratio: the degree grows by step per term).
 template <int N>

@@ -22,8 +22,7 @@ class PortableUint128 {
       : low_(static_cast<std::uint64_t>(v)), high_(IsNegative(v) ? ~std::uint64_t{0} : 0) {}
 
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  explicit constexpr operator T() const {
+  requires(!std::same_as<T, bool>) explicit constexpr operator T() const {
     return static_cast<T>(low_);
   }
   explicit constexpr operator bool() const { return (low_ | high_) != 0; }

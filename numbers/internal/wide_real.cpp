@@ -28,8 +28,8 @@ WideReal WideAdd(WideReal a, WideReal b) {
   // the rounding needs: even a difference keeps 40 bits above the jammed bit.
   constexpr int kPlace = 62 - (kSignificandBits - 1);
   const std::uint64_t sa = a.significand << kPlace;
-  const std::uint64_t sb = ShiftRightJam(
-      b.significand << kPlace, static_cast<std::uint32_t>(a.exponent - b.exponent));
+  const std::uint64_t sb =
+      ShiftRightJam(b.significand << kPlace, static_cast<std::uint32_t>(a.exponent - b.exponent));
   // sb is negated (two's complement by mask) when the signs differ.
   const std::uint64_t differ = -static_cast<std::uint64_t>(a.negative != b.negative);
   const std::uint64_t result = sa + ((sb ^ differ) - differ);

@@ -32,7 +32,8 @@ OF STACK (LABEL UP TO 10 CHARS LETTER START).RECALL BY "REC LABEL".
 THEY ARE ACTIVE WHEN LABELED AND LOADED AND THEN ARE SHOWN ON SCREEN
 PRESS ANY KEY)";
 
-const char* const kExpectedPage2 = R"(LOADING A LABELED STORE WITH "0 0" RELEASES LABEL AND BLANKS IT
+const char* const kExpectedPage2 =
+    R"(LOADING A LABELED STORE WITH "0 0" RELEASES LABEL AND BLANKS IT
 41 NUMBERED STORAGE AREAS, NUMBERED 10 TO 50 ARE ALSO PROVIDED
 THEY ARE LOADED FROM TOP OF STACK BY "STO number" AND RECALLED BY
 "REC number".THEY ARE NOT SHOWN ON SCREEN.
@@ -84,7 +85,9 @@ class Help : public CalcSession {
  protected:
   std::vector<ShownPage> pages;
   void CapturePages() {
-    OnEachRead([this](const TestConsole& c) { pages.push_back({c.Rows(), c.screen().cursorColumn(), c.screen().cursorRow()}); });
+    OnEachRead([this](const TestConsole& c) {
+      pages.push_back({c.Rows(), c.screen().cursorColumn(), c.screen().cursorRow()});
+    });
   }
 };
 
@@ -98,7 +101,8 @@ TEST_F(Help, ShowsThreePagesEachAfterAKeyAndChangesNothing) {
   const char* expected[] = {kExpectedPage1, kExpectedPage2, kExpectedPage3};
   for (int p = 0; p < 3; ++p) {
     const auto rows = RowsOf(expected[p]);
-    for (int r = 0; r < 25; ++r) EXPECT_EQ(pages[p + 1].rows[r], rows[r]) << "page " << p + 1 << " row " << r + 1;
+    for (int r = 0; r < 25; ++r)
+      EXPECT_EQ(pages[p + 1].rows[r], rows[r]) << "page " << p + 1 << " row " << r + 1;
   }
   // Page 1 fills all 25 rows without scrolling; pages 1 and 2 keep the cursor after their last
   // text, page 3 ends its last line.

@@ -1,10 +1,11 @@
 // The kept session's form: every field back bit for bit, and a file that is short, long, of
 // another kind or version, changed, or with a field out of range refused whole.
+#include "calc/kept_session.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "calc/kept_session.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -14,15 +15,19 @@ KeptState Sample() {
   KeptState state{};
   state.stack.depth = 3;
   for (int i = 1; i <= kStackLimit; ++i) {
-    state.stack.entries[i] = Complex{ParseReal("1.5").value, RealNeg(ParseReal(std::to_string(i)).value)};
+    state.stack.entries[i] =
+        Complex{ParseReal("1.5").value, RealNeg(ParseReal(std::to_string(i)).value)};
   }
-  for (int k = 0; k < kStoreCount; ++k) state.bank.stores[k].re = ParseReal(std::to_string(k * 7)).value;
+  for (int k = 0; k < kStoreCount; ++k)
+    state.bank.stores[k].re = ParseReal(std::to_string(k * 7)).value;
   state.bank.labels[2].Assign("RADIUS");
   state.bank.labels[9].Assign("nine");
-  for (int s = 1; s <= kMaxSteps; ++s) state.program.steps[s].Assign(s == 4 ? "! " : "STO ABCDEFGH");
+  for (int s = 1; s <= kMaxSteps; ++s)
+    state.program.steps[s].Assign(s == 4 ? "! " : "STO ABCDEFGH");
   state.stepCounter = 3;
   state.memorizing = true;
-  for (int i = 0; i < kSaveRecordSize; ++i) state.recordImage.bytes[i] = static_cast<std::uint8_t>(i * 31);
+  for (int i = 0; i < kSaveRecordSize; ++i)
+    state.recordImage.bytes[i] = static_cast<std::uint8_t>(i * 31);
   state.keptAt = 1798329600;
   return state;
 }

@@ -28,18 +28,18 @@ TEST_P(LineSplit, GivesBothWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineSplit,
-    ::testing::Values(
-        SplitCase{"1 2 ", "1", "2"}, SplitCase{"1  2 ", "1", " 2"}, SplitCase{"1   2 ", "1", " "},
-        SplitCase{"5 ", "5", " "}, SplitCase{" 5 ", " 5", " "},
-        SplitCase{" ", " ", " "},                           // an empty typed line
-        SplitCase{"", "", " "},                             // an empty replayed step
-        SplitCase{"SWAP", "SWAP", " "},                     // a replayed step without its blank
-        SplitCase{"STO ABCDEFGH", "STO", "ABCDEFGH"},       // a step cut at 12 characters
-        SplitCase{"STOABCDEFGHI", "STOABCDEFGHI", " "},
-        SplitCase{"3 4 5 ", "3", "4"}, SplitCase{"SAV  NAME ", "SAV", " NAME"},
-        SplitCase{std::string(36, 'A') + " ", std::string(36, 'A'), ""},  // no room after it
-        SplitCase{std::string(35, 'A') + " B", std::string(35, 'A'), "B"},
-        SplitCase{std::string(37, 'A'), std::string(37, 'A'), ""}));
+    ::testing::Values(SplitCase{"1 2 ", "1", "2"}, SplitCase{"1  2 ", "1", " 2"},
+                      SplitCase{"1   2 ", "1", " "}, SplitCase{"5 ", "5", " "},
+                      SplitCase{" 5 ", " 5", " "}, SplitCase{" ", " ", " "},  // an empty typed line
+                      SplitCase{"", "", " "},          // an empty replayed step
+                      SplitCase{"SWAP", "SWAP", " "},  // a replayed step without its blank
+                      SplitCase{"STO ABCDEFGH", "STO", "ABCDEFGH"},  // a step cut at 12 characters
+                      SplitCase{"STOABCDEFGHI", "STOABCDEFGHI", " "}, SplitCase{"3 4 5 ", "3", "4"},
+                      SplitCase{"SAV  NAME ", "SAV", " NAME"},
+                      SplitCase{std::string(36, 'A') + " ", std::string(36, 'A'),
+                                ""},  // no room after it
+                      SplitCase{std::string(35, 'A') + " B", std::string(35, 'A'), "B"},
+                      SplitCase{std::string(37, 'A'), std::string(37, 'A'), ""}));
 
 TEST(TypedLine, IsUpperCasedAndGainsOneBlankWhileThereIsRoom) {
   EXPECT_EQ(std::string(PadTypedLine("swap x\xe4z").view()), "SWAP X\xe4Z ");

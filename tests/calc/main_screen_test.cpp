@@ -58,7 +58,8 @@ TEST_F(Screen, TenEntriesAndTenActiveStoresLeaveTwoEmptyRows) {
   EXPECT_EQ(rows[12], "");
   EXPECT_EQ(rows[13], "");
   for (int k = 0; k < 10; ++k) {
-    EXPECT_EQ(rows[14 + k], Pair("0", std::to_string(k + 1)) + "     S" + std::to_string(k)) << "store " << k;
+    EXPECT_EQ(rows[14 + k], Pair("0", std::to_string(k + 1)) + "     S" + std::to_string(k))
+        << "store " << k;
   }
   EXPECT_EQ(rows[24], "");
 }
@@ -114,7 +115,9 @@ TEST_F(Screen, MemorizingPromptPrecedesTheNormalOneAndTheTypedLineFollows) {
 TEST_F(Screen, AutoPromptShowsTheStepNumber) {
   Type({"MEM", "1", "2", "+", "3", "+", "!"});
   std::vector<std::string> prompts;
-  OnEachRead([&](const TestConsole& c) { prompts.push_back(std::string(c.screen().Row(1).substr(0, 36))); });
+  OnEachRead([&](const TestConsole& c) {
+    prompts.push_back(std::string(c.screen().Row(1).substr(0, 36)));
+  });
   Type({"RPT", "10", "20", "30"});
   ASSERT_EQ(prompts.size(), 4u);
   EXPECT_EQ(prompts[1], "!!AUTO!! ENTER CMPLX NO. STEP 1     ");

@@ -41,11 +41,13 @@ class SaveLoad : public CalcSession {
   }
   static void WriteBytes(const std::string& name, const Bytes& bytes) {
     std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   static void PutText(Bytes& bytes, int offset, std::string_view text) {
     bytes[offset] = static_cast<unsigned char>(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) bytes[offset + 1 + i] = static_cast<unsigned char>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+      bytes[offset + 1 + i] = static_cast<unsigned char>(text[i]);
   }
   static void PutReal(Bytes& bytes, int offset, Real48 value) {
     for (int i = 0; i < 6; ++i) bytes[offset + i] = value.bytes[i];

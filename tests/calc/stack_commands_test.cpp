@@ -100,8 +100,10 @@ TEST_F(StackCommands, ConstantsAndFunctions) {
   EXPECT_EQ(calc.state().stack.entries[3].re.bytes[0], 0x82);
   Type({"ACLR", "4", "SQRT", "-1", "LN", "0 0", "SQRT", "3 4", "1/"});
   EXPECT_EQ(Stack(), (Rows{Pair(".12", "-.16"), Pair("0"), Pair("0", "3.14159265359"), Pair("2")}));
-  Type({"ACLR", "0", "EXP", "0", "SIN", "0", "COS", "0", "SINH", "0", "COSH", "0", "HCOS", "0", "HC"});
-  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("1"), Pair("1"), Pair("0"), Pair("1"), Pair("0"), Pair("1")}));
+  Type({"ACLR", "0", "EXP", "0", "SIN", "0", "COS", "0", "SINH", "0", "COSH", "0", "HCOS", "0",
+        "HC"});
+  EXPECT_EQ(Stack(),
+            (Rows{Pair("1"), Pair("1"), Pair("1"), Pair("0"), Pair("1"), Pair("0"), Pair("1")}));
   EXPECT_TRUE(Refusals().empty());
 }
 

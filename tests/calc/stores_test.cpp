@@ -9,8 +9,8 @@ using Rows = std::vector<std::string>;
 
 TEST_F(Stores, NumberedStoresTakeTenToFifty) {
   Type({"1 2", "STO 10", "3 4", "STO 50", "5 6", "STO $B", "REC 10", "REC 50", "REC 11", "REC 0"});
-  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("5", "6"), Pair("3", "4"), Pair("1", "2"), Pair("5", "6"),
-                           Pair("3", "4"), Pair("1", "2")}));
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("5", "6"), Pair("3", "4"), Pair("1", "2"),
+                           Pair("5", "6"), Pair("3", "4"), Pair("1", "2")}));
   EXPECT_TRUE(Refusals().empty());
   const CalculatorState before = calc.state();
   Type({"STO 9", "STO 0", "STO -3", "STO 51", "STO 99999", "REC -1", "REC 51"});
@@ -30,8 +30,8 @@ TEST_F(Stores, NumbersThatAreNoIntegersAreNoLabels) {
 // A typed STO gives no label that its bare word would not recall: a command word, an
 // abbreviation of one, a number, the lone minus. One from a file is still reached by REC and STO.
 TEST_F(Stores, LabelsThatTheBareWordWouldNotRecallAreRefused) {
-  const char* words[] = {"F", "D", "S", "M", "CO", "SQ", "EX", "ON", "SW", "R", "RE", "DE",
-                         "SR", "SS", "1E5", "-", "H", "I"};
+  const char* words[] = {"F", "D",  "S",  "M",  "CO", "SQ",  "EX", "ON", "SW",
+                         "R", "RE", "DE", "SR", "SS", "1E5", "-",  "H",  "I"};
   Type({"5"});
   for (const char* word : words) Type({std::string("STO ") + word});
   EXPECT_EQ(Refusals(), Messages(std::size(words), kNotRecallable));

@@ -110,7 +110,8 @@ TEST_F(Undo, TakesBackAWholeReplay) {
 class UndoLoad : public Undo {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) / ("calc_undo_" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::path(::testing::TempDir()) / ("calc_undo_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     home_ = std::filesystem::current_path();

@@ -43,7 +43,7 @@ TEST_F(Words, EachWordActsOnX1) {
       {"0 0", "TAN", {Pair("0")}},
       {"0 1", "TANH", {Pair("0", "1.5574077247")}},  // tanh(i) = i tan(1)
       {"1", "ATAN", {Pair("0.78539816340")}},
-      {"0 2", "ATAN", {Pair("1.5707963268", "0.54930614433")}},  // on the cut: pi/2
+      {"0 2", "ATAN", {Pair("1.5707963268", "0.54930614433")}},    // on the cut: pi/2
       {"0 -2", "ATAN", {Pair("1.5707963268", "-0.54930614433")}},  // +0 real part: +pi/2
       {"0 -2", "TOPOL", {Pair("2", "-1.5707963268")}},
       {"-3 -4", "TOPOLD", {Pair("5", "-126.86989765")}},
@@ -81,7 +81,8 @@ TEST_F(Words, EachWordActsOnX1) {
 // fault; either way the stack is as it was.
 TEST_F(Words, RefusedWordsLeaveTheStackAsItWas) {
   Type({"ABS", "CONJ", "TOPOL", "0 1", "ATAN", "1.7E38 1.7E38", "ABS"});
-  EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid, kInvalid, kArithmeticError, kArithmeticError}));
+  EXPECT_EQ(Refusals(),
+            (Messages{kInvalid, kInvalid, kInvalid, kArithmeticError, kArithmeticError}));
   EXPECT_EQ(Stack(), (Rows{Pair("1.7E38", "1.7E38"), Pair("0", "1")}));
 }
 
@@ -175,7 +176,8 @@ TEST_F(Words, WordsShowsItsPageAndAnyKeyReturns) {
 
 TEST_F(Words, AWordsStepShowsThePageInAReplay) {
   int pages = 0;
-  OnEachRead([&pages](const TestConsole& c) { pages += c.RowText(1).starts_with("THESE WORDS") ? 1 : 0; });
+  OnEachRead(
+      [&pages](const TestConsole& c) { pages += c.RowText(1).starts_with("THESE WORDS") ? 1 : 0; });
   SetSteps({"WORDS ", "ONE ", "! "});
   console.Line("RPT").Key('x');
   RunQueued();

@@ -26,7 +26,9 @@
 
 namespace {
 
-bool Starts(std::string_view line, std::string_view word) { return line.substr(0, word.size()) == word; }
+bool Starts(std::string_view line, std::string_view word) {
+  return line.substr(0, word.size()) == word;
+}
 
 int Number(std::string_view text) { return std::atoi(std::string(text).c_str()); }
 
@@ -49,7 +51,8 @@ bool Answer(Console& console, std::string_view line, int& maxChars) {
   }
   if (line == "PAUSE" || line == "BYTES") {
     TypedLine typed;
-    const ReadStatus status = console.ReadLine(maxChars, typed, line == "PAUSE" ? LineKeys::kStopping : LineKeys::kEditing);
+    const ReadStatus status = console.ReadLine(
+        maxChars, typed, line == "PAUSE" ? LineKeys::kStopping : LineKeys::kEditing);
     if (status == ReadStatus::kEndOfInput) return false;
     if (status == ReadStatus::kInterrupt) {
       console.Write(line == "PAUSE" ? "PAUSE STOPPED\n" : "BYTES INTERRUPT\n");
@@ -82,7 +85,8 @@ bool Answer(Console& console, std::string_view line, int& maxChars) {
     const int depth = Number(line.substr(6));
     console.Clear();
     console.Write("\n\n");
-    for (long entry = depth; entry >= 1; --entry) Report(console, " %ld.0000000000E+00 0.0000000000E+00\n", entry);
+    for (long entry = depth; entry >= 1; --entry)
+      Report(console, " %ld.0000000000E+00 0.0000000000E+00\n", entry);
     for (int blank = 0; blank < 22 - depth; ++blank) console.Write("\n");
     console.MoveTo(1, 1);
   } else if (line == "SPIN") {

@@ -41,17 +41,10 @@ TEST(LineEditor, EditingKeys) {
     int cursor;
   };
   const Case cases[] = {
-      {"abc", "abc", 3},
-      {"abc<<x", "axbc", 2},
-      {"abc^x", "xabc", 1},
-      {"abc^$x", "abcx", 4},
-      {"abc<B", "ac", 1},
-      {"abc^B", "abc", 0},
-      {"abc<<D", "ac", 1},
-      {"abcD", "abc", 3},
-      {"abcd<<K", "ab", 2},
-      {"abcd<<U", "cd", 0},
-      {"ab>>>x<<<<<y", "yabx", 1},
+      {"abc", "abc", 3},     {"abc<<x", "axbc", 2},       {"abc^x", "xabc", 1},
+      {"abc^$x", "abcx", 4}, {"abc<B", "ac", 1},          {"abc^B", "abc", 0},
+      {"abc<<D", "ac", 1},   {"abcD", "abc", 3},          {"abcd<<K", "ab", 2},
+      {"abcd<<U", "cd", 0},  {"ab>>>x<<<<<y", "yabx", 1},
   };
   LineHistory history;
   LineEditor editor(history);

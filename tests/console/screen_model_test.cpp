@@ -10,7 +10,8 @@ std::string Row(const ScreenModel& screen, int row) { return std::string(screen.
 
 TEST(ScreenModel, StartsBlankWithTheCursorAtTheTopLeft) {
   ScreenModel screen;
-  for (int row = 1; row <= ScreenModel::kRows; ++row) EXPECT_EQ(screen.Row(row), std::string(80, ' '));
+  for (int row = 1; row <= ScreenModel::kRows; ++row)
+    EXPECT_EQ(screen.Row(row), std::string(80, ' '));
   EXPECT_EQ(screen.cursorColumn(), 1);
   EXPECT_EQ(screen.cursorRow(), 1);
 }
@@ -78,7 +79,8 @@ TEST(ScreenModel, MoveToPlacesTheNextCharacterAndIsClampedToTheScreen) {
   struct Case {
     int column, row, wantColumn, wantRow;
   };
-  for (const Case c : {Case{5, 3, 5, 3}, Case{0, 0, 1, 1}, Case{81, 26, 80, 25}, Case{-4, 30, 1, 25}}) {
+  for (const Case c :
+       {Case{5, 3, 5, 3}, Case{0, 0, 1, 1}, Case{81, 26, 80, 25}, Case{-4, 30, 1, 25}}) {
     ScreenModel screen;
     screen.MoveTo(c.column, c.row);
     EXPECT_EQ(screen.cursorColumn(), c.wantColumn) << c.column << "," << c.row;

@@ -25,7 +25,8 @@ ProbeRun RunProbe(const std::string& input) {
   FILE* pipe = popen(command.c_str(), "r");
   ProbeRun run{{}, -1};
   char buffer[4096];
-  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, got);
+  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, got);
   const int status = pclose(pipe);
   unlink(path);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -75,7 +76,8 @@ TEST(StreamConsole, EveryRowIsWrittenWithoutItsTrailingBlanksAfterTheScreenScrol
   EXPECT_EQ(frames[2], Frame(rows));
 }
 
-// A CR inside the line stays in it; the frame shows it, as any byte outside printable ASCII, as '?'.
+// A CR inside the line stays in it; the frame shows it, as any byte outside printable ASCII, as
+// '?'.
 TEST(StreamConsole, ACarriageReturnBeforeTheLineFeedIsDropped) {
   const ProbeRun run = RunProbe("abc\r\na\rb\r\n\r\n\xe9\x01\n");
   EXPECT_NE(run.output.find("LINE 3 [abc]"), std::string::npos);

@@ -12,11 +12,11 @@ struct Case {
 
 TEST(HiddenPartsNotice, NamesWhatIsOutOfView) {
   const Case cases[] = {
-      {0, 25, 80, ""},                                   // everything in view
-      {0, 9, 40, "HIDDEN: ROWS 10-25, COLUMNS 41-80"},   // the top left only
-      {0, 24, 80, "HIDDEN: ROW 25"},                     // one row
-      {14, 11, 80, "HIDDEN: ROWS 1-14"},                 // scrolled to the bottom
-      {1, 23, 80, "HIDDEN: ROWS 1, 25"},                 // one above, one below
+      {0, 25, 80, ""},                                  // everything in view
+      {0, 9, 40, "HIDDEN: ROWS 10-25, COLUMNS 41-80"},  // the top left only
+      {0, 24, 80, "HIDDEN: ROW 25"},                    // one row
+      {14, 11, 80, "HIDDEN: ROWS 1-14"},                // scrolled to the bottom
+      {1, 23, 80, "HIDDEN: ROWS 1, 25"},                // one above, one below
       {12, 11, 40, "HIDDEN: ROWS 1-12, 24-25, COLUMNS 41-80"},
       {0, 25, 79, "HIDDEN: COLUMN 80"},
       {0, 25, 1, "HIDDEN: COLUMNS 2-80"},

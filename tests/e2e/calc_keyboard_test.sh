@@ -12,8 +12,10 @@ trap 'tmux_stop' EXIT
 
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
 row() { screen_row "$1"; }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 row_reads() { [[ $(row "$1") == "$2" ]]; }
 # wait_row N TEXT: row N comes to read TEXT.
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 wait_row() {
   tmux_wait_until row_reads "$1" "$2" && return 0
   echo "--- row $1 is '$(row "$1")', not '$2'" >&2
@@ -27,6 +29,7 @@ start_calc() {
   tmux_wait_for "PRESS ANY KEY" && keys x && tmux_wait_for "$prompt"
 }
 # fin_gives CODE: FIN ends the calculator with that exit code.
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 fin_gives() { type_line FIN && tmux_wait_for "EXIT=$1"; }
 lines_of() { [[ -f $1 ]] && wc -l <"$1" || echo none; }
 

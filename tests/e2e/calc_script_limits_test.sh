@@ -43,6 +43,7 @@ expect "--batch: two steps are too few" 1 "$three" "quirnel3: line 4 of sum.txt:
 
 # ---- -b stopped by a signal --------------------------------------------------------------------
 # has_computed PID: the process has used 0.3 s of processor time (30 clock ticks).
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 has_computed() { [[ $(awk '{ print $14 }' "/proc/$1/stat" 2>/dev/null || echo 0) -ge 30 ]]; }
 printf '%s\n' '1 2' 'LOAD LOOP' RPT > endless.txt
 for mode in -b --run; do

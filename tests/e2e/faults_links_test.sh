@@ -8,8 +8,10 @@ source "$SOURCE/tests/shell/poll.sh"
 require_programs "$CALC" "$EDITOR"
 
 # unchanged FILE COPY: FILE still holds the bytes of COPY.
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 unchanged() { cmp -s "$1" "$2"; }
 # only_entries DIR NAME...: DIR holds exactly these entries, hidden ones included.
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 only_entries() {
   local dir=$1 want have
   shift

@@ -23,6 +23,7 @@ edit_with() {
   session_send FIN
   session_end
 }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 no_leftovers() {
   [[ $(find . -mindepth 1 -maxdepth 1 -printf '%f\n' |
        grep -cvE '^(PROG.QXF|loaded|expected|other|editor.out.*|session.in)$') == 0 ]]

@@ -23,20 +23,24 @@ start_calc() {  # start_calc COLUMNS ROWS
 }
 row() { screen_row "$1"; }
 without_trailing_blanks() { echo "${1%"${1##*[! ]}"}"; }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 left_for_key_prompt() {
   local shown
   shown=$(screen_text)
   [[ $shown != *"$1"* && $shown == *"PRESS ANY KEY TO CONTINUE"* ]]
 }
 # wait_until_screen_leaves TEXT: a screen ending in the key prompt, without TEXT.
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 wait_until_screen_leaves() {
   tmux_wait_until left_for_key_prompt "$1" && return 0
   echo "--- the screen still shows '$1':" >&2
   screen_text >&2
   return 1
 }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 row_reads() { [[ $(row "$1") == "$(without_trailing_blanks "$2")" ]]; }
 # wait_for_row N TEXT: row N comes to read TEXT (trailing blanks aside).
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 wait_for_row() {
   tmux_wait_until row_reads "$1" "$2" && return 0
   echo "--- row $1 is not '$2':" >&2
@@ -44,6 +48,7 @@ wait_for_row() {
   return 1
 }
 # Nothing on screen beyond column 80 or row 25.
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 nothing_beyond_80x25() {
   screen_text | awk 'NR > 25 && $0 != "" { bad = 1 } length($0) > 80 { bad = 1 } END { exit bad }'
 }

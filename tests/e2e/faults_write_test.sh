@@ -14,6 +14,7 @@ make_old_file() {
 }
 
 # only_files DIR NAME...: DIR holds exactly these entries (no temporary file left over).
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 only_files() {
   local dir=$1
   shift

@@ -5,6 +5,7 @@
 # and a name holding '/' reaches no file outside the current folder, typed or replayed.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 lacks_frame_with() { ! has_frame_with "$@"; }
 
 # ---- A step typed in the editor is stored as the calculator records it ----------------------

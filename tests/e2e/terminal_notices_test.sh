@@ -18,13 +18,17 @@ start() {
   tmux_start "$columns" "$rows" || return 1
   type_line "clear; env $* $program 2>err.txt; echo EXIT=\$?"
 }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 row() { screen_row "$1"; }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 row_reads() { [[ $(row "$1") == "$2" ]]; }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 wait_row() {
   tmux_wait_until row_reads "$1" "$2" && return 0
   echo "--- row $1 is '$(row "$1")', not '$2'" >&2
   return 1
 }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 pane_lacks() { ! screen_text | grep -qF -- "$1"; }
 
 # ---- The warning about TERM, on standard error and on the screen -----------------------------

@@ -11,8 +11,11 @@ require_tmux
 trap 'tmux_stop' EXIT
 
 prompt='ENTER CMPLX NO.OR ORDER ("H" FOR HELP)'
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 row_is() { [[ $(screen_row "$1") == "$2" ]]; }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 row_starts() { [[ $(screen_row "$1") == "$2"* ]]; }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 wait_row() {  # wait_row N TEXT: row N reads TEXT within the limit
   tmux_wait_until row_is "$1" "$2" && return 0
   echo "--- row $1 is '$(screen_row "$1")', not '$2'" >&2
@@ -24,6 +27,7 @@ start_calc() {
   type_line "clear; ${1:-} $CALC; echo EXIT=\$?"
   tmux_wait_for "PRESS ANY KEY" && tmux_keys x && tmux_wait_for "$prompt"
 }
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 calc_alive() { [[ -n $(pane_program_pid quirnel3) ]]; }
 # A program that replays itself for ever: RP is RPT, but not the exact step "RPT ".
 make_record LOOP.QXF 'ONE ' 'CLR ' 'RP ' '! '
@@ -81,6 +85,7 @@ type_line FIN
 check "FIN ends it with exit code 0" tmux_wait_for "EXIT=0"
 
 # ---- A terminal that hangs up -------------------------------------------------------------------
+# shellcheck disable=SC2317  # run through check or a poll, which shellcheck does not follow
 hangup_ends() {  # hangup_ends WHAT PREFIX: the calculator in a looping replay loses its terminal
   local what=$1 pid
   start_calc "$2"

@@ -19,7 +19,8 @@ struct BoundedCase {
   std::vector<std::string> messages;  // one per refused entry
 };
 
-class ReadBoundedIntegerTest : public DialogTest, public ::testing::WithParamInterface<BoundedCase> {};
+class ReadBoundedIntegerTest : public DialogTest,
+                               public ::testing::WithParamInterface<BoundedCase> {};
 
 TEST_P(ReadBoundedIntegerTest, AcceptsOnlyWholeNumbersWithinTheBounds) {
   const BoundedCase& c = GetParam();
@@ -43,21 +44,21 @@ const std::string kRange = "OUT OF RANGE ENTRY! TRY AGAIN.";
 INSTANTIATE_TEST_SUITE_P(
     Entries, ReadBoundedIntegerTest,
     ::testing::Values(
-        BoundedCase{{"42"}, 0, 100, 42, {}},
-        BoundedCase{{" 42"}, 0, 100, 42, {}},
-        BoundedCase{{"   0"}, 0, 100, 0, {}},
-        BoundedCase{{"100"}, 0, 100, 100, {}},
-        BoundedCase{{"42 ", "5"}, 0, 100, 5, {kInvalid}},
-        BoundedCase{{"+7"}, 0, 100, 7, {}},
-        BoundedCase{{"$1F"}, 0, 100, 31, {}},
-        BoundedCase{{"$1f"}, 0, 100, 31, {}},
-        BoundedCase{{"-$1F"}, -50, 50, -31, {}},
-        BoundedCase{{"", "3"}, 0, 100, 3, {kInvalid}},
+        BoundedCase{{"42"}, 0, 100, 42, {}}, BoundedCase{{" 42"}, 0, 100, 42, {}},
+        BoundedCase{{"   0"}, 0, 100, 0, {}}, BoundedCase{{"100"}, 0, 100, 100, {}},
+        BoundedCase{{"42 ", "5"}, 0, 100, 5, {kInvalid}}, BoundedCase{{"+7"}, 0, 100, 7, {}},
+        BoundedCase{{"$1F"}, 0, 100, 31, {}}, BoundedCase{{"$1f"}, 0, 100, 31, {}},
+        BoundedCase{{"-$1F"}, -50, 50, -31, {}}, BoundedCase{{"", "3"}, 0, 100, 3, {kInvalid}},
         BoundedCase{{"   ", "3"}, 0, 100, 3, {kInvalid}},
-        BoundedCase{{"+", "-", "$", "+$", "3"}, 0, 100, 3, {kInvalid, kInvalid, kInvalid, kInvalid}},
-        BoundedCase{{"4 2", "1e2", "1.0", "$1G", "x", "12"}, 0, 100, 12,
+        BoundedCase{
+            {"+", "-", "$", "+$", "3"}, 0, 100, 3, {kInvalid, kInvalid, kInvalid, kInvalid}},
+        BoundedCase{{"4 2", "1e2", "1.0", "$1G", "x", "12"},
+                    0,
+                    100,
+                    12,
                     {kInvalid, kInvalid, kInvalid, kInvalid, kInvalid}},
-        BoundedCase{{"101", "-1", "70000", "-70000", "99"}, 0, 100, 99, {kRange, kRange, kRange, kRange}},
+        BoundedCase{
+            {"101", "-1", "70000", "-70000", "99"}, 0, 100, 99, {kRange, kRange, kRange, kRange}},
         BoundedCase{{"99999999999999999999", "$FFFFFFFFFF", "$64"}, 0, 100, 100, {kRange, kRange}},
         BoundedCase{{"9", "51", "50"}, 10, 50, 50, {kRange, kRange}},
         BoundedCase{{"32767"}, -32768, 32767, 32767, {}},
@@ -146,8 +147,10 @@ TEST_P(EditTextValueTest, ReplacesOrKeepsTheText) {
   Str12 text = MakeStr12("OLD 1");
   ASSERT_TRUE(dialog.EditTextValue(text, 10));
   EXPECT_EQ(text.view(), c.expected);
-  EXPECT_EQ(console.RowText(1), TrimRight("OLD VALUE = \"OLD 1\" ENTER NEW VALUE   " + c.entries[0]));
-  for (int i = 0; i < c.refusals; ++i) EXPECT_EQ(console.RowText(2 + 2 * i), "STRING TOO LONG! RE-ENTER.");
+  EXPECT_EQ(console.RowText(1),
+            TrimRight("OLD VALUE = \"OLD 1\" ENTER NEW VALUE   " + c.entries[0]));
+  for (int i = 0; i < c.refusals; ++i)
+    EXPECT_EQ(console.RowText(2 + 2 * i), "STRING TOO LONG! RE-ENTER.");
   EXPECT_TRUE(console.scriptEmpty());
 }
 
@@ -173,7 +176,8 @@ struct ComplexCase {
   int refusals;
 };
 
-class EditComplexValueTest : public DialogTest, public ::testing::WithParamInterface<ComplexCase> {};
+class EditComplexValueTest : public DialogTest,
+                             public ::testing::WithParamInterface<ComplexCase> {};
 
 TEST_P(EditComplexValueTest, TakesOneOrTwoNumbersOrKeepsTheValue) {
   const ComplexCase& c = GetParam();
@@ -190,18 +194,13 @@ TEST_P(EditComplexValueTest, TakesOneOrTwoNumbersOrKeepsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, EditComplexValueTest,
-    ::testing::Values(ComplexCase{{"3 4"}, "3", "4", 0},
-                      ComplexCase{{"3  4"}, "3", "4", 0},
+    ::testing::Values(ComplexCase{{"3 4"}, "3", "4", 0}, ComplexCase{{"3  4"}, "3", "4", 0},
                       ComplexCase{{"-1.5e3 2E$2"}, "-1500", "200", 0},
-                      ComplexCase{{"0 0"}, "0", "0", 0},
-                      ComplexCase{{""}, "1", "2", 0},
+                      ComplexCase{{"0 0"}, "0", "0", 0}, ComplexCase{{""}, "1", "2", 0},
                       // One number is the real part, as the calculator reads it.
-                      ComplexCase{{"2e-6"}, "2e-6", "0", 0},
-                      ComplexCase{{" 3 4"}, "3", "4", 0},
-                      ComplexCase{{"3 4 "}, "3", "4", 0},
-                      ComplexCase{{"3 4 5", ""}, "1", "2", 1},
-                      ComplexCase{{"3 4i", ""}, "1", "2", 1},
-                      ComplexCase{{"3 x", ""}, "1", "2", 1},
+                      ComplexCase{{"2e-6"}, "2e-6", "0", 0}, ComplexCase{{" 3 4"}, "3", "4", 0},
+                      ComplexCase{{"3 4 "}, "3", "4", 0}, ComplexCase{{"3 4 5", ""}, "1", "2", 1},
+                      ComplexCase{{"3 4i", ""}, "1", "2", 1}, ComplexCase{{"3 x", ""}, "1", "2", 1},
                       ComplexCase{{"3 x", "x 4", "5 6"}, "5", "6", 2},
                       ComplexCase{{"1e39 0", ""}, "1", "2", 1}));
 

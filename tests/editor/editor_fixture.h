@@ -51,7 +51,8 @@ class RecordBuilder {
  public:
   // Every byte starts as a pattern of its offset, so that bytes of no meaning are recognisable.
   RecordBuilder() {
-    for (int i = 0; i < kSaveRecordSize; ++i) record_.bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    for (int i = 0; i < kSaveRecordSize; ++i)
+      record_.bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
   }
   // Every byte zero, as a record made from a text has every byte of no meaning.
   RecordBuilder& Zeroed() {
@@ -94,7 +95,8 @@ class RecordBuilder {
  private:
   RecordBuilder& Text(int offset, std::string_view text) {
     record_.bytes[offset] = static_cast<std::uint8_t>(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) record_.bytes[offset + 1 + i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+      record_.bytes[offset + 1 + i] = static_cast<std::uint8_t>(text[i]);
     return *this;
   }
   SaveRecord record_;
@@ -102,11 +104,13 @@ class RecordBuilder {
 
 inline std::vector<std::uint8_t> FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
 }
 
 // The offsets at which two byte images differ, for a readable failure.
-inline std::vector<int> DifferingOffsets(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+inline std::vector<int> DifferingOffsets(const std::vector<std::uint8_t>& a,
+                                         const std::vector<std::uint8_t>& b) {
   std::vector<int> offsets;
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
     if (i >= a.size() || i >= b.size() || a[i] != b[i]) offsets.push_back(static_cast<int>(i));
@@ -114,11 +118,11 @@ inline std::vector<int> DifferingOffsets(const std::vector<std::uint8_t>& a, con
   return offsets;
 }
 
-#define EXPECT_SAME_BYTES(actual, expected)                                   \
-  do {                                                                        \
-    const auto actualBytes = (actual);                                        \
-    const auto expectedBytes = (expected);                                    \
-    EXPECT_EQ(actualBytes.size(), expectedBytes.size());                      \
+#define EXPECT_SAME_BYTES(actual, expected)                                      \
+  do {                                                                           \
+    const auto actualBytes = (actual);                                           \
+    const auto expectedBytes = (expected);                                       \
+    EXPECT_EQ(actualBytes.size(), expectedBytes.size());                         \
     EXPECT_EQ(DifferingOffsets(actualBytes, expectedBytes), std::vector<int>{}); \
   } while (false)
 
@@ -168,7 +172,8 @@ struct ScreenFixture : ScratchFolder {
   Dialog dialog{console, state.changed};
 
   void LoadSteps(const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) state.workSteps.steps[i + 1] = MakeStr12(texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      state.workSteps.steps[i + 1] = MakeStr12(texts[i]);
     state.workSteps.steps[texts.size() + 1] = MakeStr12("! ");
     state.stepCount = static_cast<std::int16_t>(texts.size() + 1);
     state.fileName = MakeSaveFileName("PROG");

@@ -72,8 +72,9 @@ TEST_F(EditorRun, FileNamesFollowTheSaveFileRule) {
   struct Case {
     std::string typed, shown;
   };
-  for (const Case& c : {Case{"data", "data.QXF"}, Case{"ABCDEFGHIJ", "ABCDEFGHIJ.Q"},
-                        Case{"", ".QXF"}, Case{"x.QXF", "x.QXF.QXF"}, Case{"ABCDEFGHIJKL", "ABCDEFGHIJKL"}}) {
+  for (const Case& c :
+       {Case{"data", "data.QXF"}, Case{"ABCDEFGHIJ", "ABCDEFGHIJ.Q"}, Case{"", ".QXF"},
+        Case{"x.QXF", "x.QXF.QXF"}, Case{"ABCDEFGHIJKL", "ABCDEFGHIJKL"}}) {
     TestConsole tc;
     ScreenLog log(tc);
     Editor e(tc);
@@ -132,7 +133,7 @@ TEST_F(EditorRun, MainMenuListsTheChoices) {
       "",
   };
   EXPECT_EQ(Top(screens.at(1), 14), menu);
-  EXPECT_EQ(screens.at(2), screens.at(1));  // the key 9 is ignored
+  EXPECT_EQ(screens.at(2), screens.at(1));         // the key 9 is ignored
   EXPECT_EQ(Top(screens.at(3), 4), kStartScreen);  // key 0 without an edit asks nothing
 }
 
@@ -141,7 +142,8 @@ TEST_F(EditorRun, HelpIsShownWithUpperAndLowerH) {
   console.Line("M").Key('h').Key(' ').Key('H').Key(' ').Key('0').Line("FIN");
   EXPECT_EQ(Run(), 0);
   ASSERT_EQ(screens.size(), 7u);
-  EXPECT_EQ(screens.at(2)[0], "PLOVAN is a program for viewing and editing .QXF files created by QUIRNEL.");
+  EXPECT_EQ(screens.at(2)[0],
+            "PLOVAN is a program for viewing and editing .QXF files created by QUIRNEL.");
   EXPECT_EQ(screens.at(4), screens.at(2));
 }
 
@@ -155,7 +157,8 @@ TEST_F(EditorRun, AShortFileIsUnreadableAndLoadsNothing) {
   EXPECT_EQ(Run(), 0);
   const auto* screen = screens.Find(5, "SHORT.QXF");
   ASSERT_NE(screen, nullptr);
-  const std::vector<std::string> tail = {"SHORT.QXF", "", "! FILE UNREADABLE !", "", "PRESS ANY KEY TO CONTINUE"};
+  const std::vector<std::string> tail = {"SHORT.QXF", "", "! FILE UNREADABLE !", "",
+                                         "PRESS ANY KEY TO CONTINUE"};
   EXPECT_EQ(std::vector<std::string>(screen->begin() + 4, screen->begin() + 9), tail);
   // The stores of the file loaded before are still those in memory.
   EXPECT_TRUE(RealBitsEqual(editor.state().workStores.stores[0].re, R("5")));
@@ -163,8 +166,18 @@ TEST_F(EditorRun, AShortFileIsUnreadableAndLoadsNothing) {
 }
 
 TEST_F(EditorRun, LoadingASecondFileReplacesAllStoresAndLabels) {
-  RecordBuilder().EmptyStores().Program({"A", "B", "C"}).Store(2, C("1", "1")).Label(2, "TWO").WriteTo("ONE.QXF");
-  RecordBuilder().EmptyStores().Program({"X"}).Store(7, C("3", "0")).Label(2, "").WriteTo("OTHER.QXF");
+  RecordBuilder()
+      .EmptyStores()
+      .Program({"A", "B", "C"})
+      .Store(2, C("1", "1"))
+      .Label(2, "TWO")
+      .WriteTo("ONE.QXF");
+  RecordBuilder()
+      .EmptyStores()
+      .Program({"X"})
+      .Store(7, C("3", "0"))
+      .Label(2, "")
+      .WriteTo("OTHER.QXF");
   console.Line("ONE").Key('0').Line("OTHER").Key('2').Key(' ').Key('0').Line("FIN");
   EXPECT_EQ(Run(), 0);
   const auto* view = screens.Find(1, "OTHER.QXF Labeled Stores");
@@ -182,9 +195,9 @@ TEST_F(EditorRun, EndOfInputEndsWithExitCodeOneOnlyWhenEditsAreUnwritten) {
     std::vector<std::string> lines;
     int exitCode;
   };
-  for (const Case& c : {Case{{"M", "1", ""}, 0},                    // only shown
-                        Case{{"M", "4", "1", "1", "new"}, 1},       // ends inside an edit
-                        Case{{"M", "6", "10", "1", "n", "0"}, 1},   // at the write-back question
+  for (const Case& c : {Case{{"M", "1", ""}, 0},                   // only shown
+                        Case{{"M", "4", "1", "1", "new"}, 1},      // ends inside an edit
+                        Case{{"M", "6", "10", "1", "n", "0"}, 1},  // at the write-back question
                         Case{{"M", "6", "10", "1", "n", "0", "N"}, 0}}) {
     TestConsole c2;
     Editor e(c2);

@@ -53,7 +53,8 @@ TEST_F(StepEditing, AnEmptyProgramCannotBeGivenSteps) {
     if (screens.at(i)[0] == "!ERROR! 1 is highest step of program!") {
       ++messages;
       EXPECT_EQ(Top(screens.at(i), 4),
-                (std::vector<std::string>{"!ERROR! 1 is highest step of program!", "", "PRESS ANY KEY TO CONTINUE", ""}));
+                (std::vector<std::string>{"!ERROR! 1 is highest step of program!", "",
+                                          "PRESS ANY KEY TO CONTINUE", ""}));
     }
   }
   EXPECT_EQ(messages, 3);
@@ -72,8 +73,9 @@ TEST_F(StepEditing, ChangeStepTakesOnlyStepsBeforeTheEndStep) {
   EXPECT_EQ(screens.at(1)[0], kHighest6);
   EXPECT_EQ(screens.at(3)[0], kHighest6);
   // 101 is refused by the number prompt itself, and the next entry follows at once.
-  EXPECT_EQ(Top(screens.at(5), 3), (std::vector<std::string>{"Enter Step #,(0 to return to menu)   101",
-                                                            "OUT OF RANGE ENTRY! TRY AGAIN.", ""}));
+  EXPECT_EQ(Top(screens.at(5), 3),
+            (std::vector<std::string>{"Enter Step #,(0 to return to menu)   101",
+                                      "OUT OF RANGE ENTRY! TRY AGAIN.", ""}));
   const std::vector<std::string> confirmation = {
       "Step #2",
       "",
@@ -186,7 +188,12 @@ TEST_F(StepEditing, InsertPutsTheNewStepsAfterTheGivenStep) {
   EXPECT_EQ(Top(screens.at(2), 4),
             (std::vector<std::string>{"Insertion #1", "", "enter Command", ""}));
   const std::vector<std::string> last = {
-      "Insertion #2", "", "enter Command", "", "Change made in PROG.QXF in memory.", "",
+      "Insertion #2",
+      "",
+      "enter Command",
+      "",
+      "Change made in PROG.QXF in memory.",
+      "",
       "PRESS ANY KEY TO CONTINUE",
   };
   EXPECT_EQ(Top(console.Rows(), 7), last);
@@ -206,7 +213,8 @@ TEST_F(StepEditing, InsertMayFillTheHundredPlacesButNoMore) {
   ASSERT_TRUE(InsertSteps(dialog, state));
   EXPECT_TRUE(console.scriptEmpty());
   const auto& refusal = ScreenStartingWith(screens, "!ERROR! only 100 steps allowed!");
-  EXPECT_EQ(Top(refusal, 3), (std::vector<std::string>{"!ERROR! only 100 steps allowed!", "", "PRESS ANY KEY TO CONTINUE"}));
+  EXPECT_EQ(Top(refusal, 3), (std::vector<std::string>{"!ERROR! only 100 steps allowed!", "",
+                                                       "PRESS ANY KEY TO CONTINUE"}));
   EXPECT_EQ(state.stepCount, 100);
   EXPECT_EQ(state.workSteps.steps[99].view(), "LAST ");
   EXPECT_EQ(state.workSteps.steps[100].view(), "! ");
@@ -225,7 +233,8 @@ struct FullRecord : StepEditing {
   void SetUp() override {
     StepEditing::SetUp();
     state.fileName = MakeSaveFileName("FULL");
-    for (int s = 1; s <= kMaxSteps; ++s) state.workSteps.steps[s] = MakeStr12(std::string("C").append(std::to_string(s)));
+    for (int s = 1; s <= kMaxSteps; ++s)
+      state.workSteps.steps[s] = MakeStr12(std::string("C").append(std::to_string(s)));
     state.workSteps.steps[kMaxSteps + 1] = MakeStr12("! ");
   }
 };

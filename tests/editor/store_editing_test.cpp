@@ -27,8 +27,9 @@ TEST_F(StoreEditing, LabeledStoreTakesAnUpperCasedLabelAndAValue) {
   EXPECT_TRUE(StoreIs(3, "0.5", "-7"));
   EXPECT_TRUE(state.changed);
   EXPECT_EQ(state.selection, 'n');
-  EXPECT_EQ(Top(screens.at(2), 5), (std::vector<std::string>{"Enter Store# (0-9)    10", "OUT OF RANGE ENTRY! TRY AGAIN.",
-                                                          "-1", "OUT OF RANGE ENTRY! TRY AGAIN.", ""}));
+  EXPECT_EQ(Top(screens.at(2), 5),
+            (std::vector<std::string>{"Enter Store# (0-9)    10", "OUT OF RANGE ENTRY! TRY AGAIN.",
+                                      "-1", "OUT OF RANGE ENTRY! TRY AGAIN.", ""}));
   const std::vector<std::string> pass = {
       "Label of Store #3",
       "",
@@ -93,8 +94,9 @@ TEST_F(StoreEditing, NumberedStoresLoopUntilN) {
   EXPECT_TRUE(StoreIs(50, "1e10", "-1e-10"));
   EXPECT_TRUE(StoreIs(10, "3", "4"));
   EXPECT_TRUE(state.changed);
-  EXPECT_EQ(Top(screens.at(2), 5), (std::vector<std::string>{"Enter Store# (10-50)    9", "OUT OF RANGE ENTRY! TRY AGAIN.",
-                                                          "51", "OUT OF RANGE ENTRY! TRY AGAIN.", ""}));
+  EXPECT_EQ(Top(screens.at(2), 5),
+            (std::vector<std::string>{"Enter Store# (10-50)    9", "OUT OF RANGE ENTRY! TRY AGAIN.",
+                                      "51", "OUT OF RANGE ENTRY! TRY AGAIN.", ""}));
   const std::vector<std::string> pass = {
       "Value of Store #10",
       "",

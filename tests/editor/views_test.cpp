@@ -26,8 +26,8 @@ TEST_F(ViewTest, ProgramOf60StepsFillsOnePage) {
   ASSERT_TRUE(ShowProgram(dialog, state));
   EXPECT_TRUE(console.scriptEmpty());
   ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(Top(screens.at(0), 4),
-            (std::vector<std::string>{"PROG.QXF Program has 60 steps.", "", "PRESS ANY KEY TO CONTINUE", ""}));
+  EXPECT_EQ(Top(screens.at(0), 4), (std::vector<std::string>{"PROG.QXF Program has 60 steps.", "",
+                                                             "PRESS ANY KEY TO CONTINUE", ""}));
   const auto& page = screens.at(1);
   EXPECT_EQ(page[0], kListingHead);
   EXPECT_EQ(page[1], "");

@@ -15,7 +15,12 @@ struct WriteBack : ScratchFolder {
   // all within 12: a larger one would be written back as 12.)
   static RecordBuilder Original() {
     RecordBuilder b;
-    b.EmptyLabels().Program({"A", "B", "C"}).Step(5, "OLD5").Step(6, "OLD6").Store(12, C("1", "2")).Label(1, "LBL");
+    b.EmptyLabels()
+        .Program({"A", "B", "C"})
+        .Step(5, "OLD5")
+        .Step(6, "OLD6")
+        .Store(12, C("1", "2"))
+        .Label(1, "LBL");
     return b;
   }
 };
@@ -43,7 +48,8 @@ TEST_F(WriteBack, YesWritesOnlyWhatWasEditedAndKeepsEveryOtherByte) {
 TEST_F(WriteBack, NoLeavesTheFileUntouched) {
   Original().WriteTo("W.QXF");
   const auto before = FileBytes("W.QXF");
-  console.Line("W").Key('4').Key('2').Line("1").Line("3").Key(' ').Key('0').Key('0').Key('n').Line("FIN");
+  console.Line("W").Key('4').Key('2').Line("1").Line("3").Key(' ').Key('0').Key('0').Key('n').Line(
+      "FIN");
   EXPECT_EQ(editor.Run(), 0);
   EXPECT_TRUE(console.scriptEmpty());
   EXPECT_SAME_BYTES(FileBytes("W.QXF"), before);
@@ -64,7 +70,8 @@ TEST_F(WriteBack, AProgramWithoutEndStepIsWrittenAsItsHundredSteps) {
   full.WriteTo("F.QXF");
   // Change step 100, write; then delete step 1, which brings the end step into place 100.
   console.Line("F").Key('4').Key('1').Line("100").Line("z").Key(' ').Key('0').Key('0').Key('Y');
-  console.Line("F").Key('4').Key('2').Line("1").Line("1").Key(' ').Key('0').Key('0').Key('Y').Line("FIN");
+  console.Line("F").Key('4').Key('2').Line("1").Line("1").Key(' ').Key('0').Key('0').Key('Y').Line(
+      "FIN");
   EXPECT_EQ(editor.Run(), 0);
   EXPECT_TRUE(console.scriptEmpty());
   RecordBuilder expected = full;
@@ -118,9 +125,10 @@ TEST_F(WriteBack, AFailedWriteSaysSoAndKeepsTheEdits) {
   EXPECT_EQ(editor.Run(), 0);
   EXPECT_TRUE(console.scriptEmpty());
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(Top(failures[0], 5), (std::vector<std::string>{"Write changes to disk file W.QXF ? <Y> or <N>.",
-                                                           "TOUCH YOUR SELECTION  Y", "! FILE NOT WRITTEN !",
-                                                           "PRESS ANY KEY TO CONTINUE", ""}));
+  EXPECT_EQ(Top(failures[0], 5),
+            (std::vector<std::string>{"Write changes to disk file W.QXF ? <Y> or <N>.",
+                                      "TOUCH YOUR SELECTION  Y", "! FILE NOT WRITTEN !",
+                                      "PRESS ANY KEY TO CONTINUE", ""}));
   EXPECT_EQ(questions, 2);
   EXPECT_SAME_BYTES(FileBytes((elsewhere / "W.QXF").string()), Original().Step(1, "NEW ").bytes());
 }

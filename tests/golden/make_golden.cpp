@@ -3,10 +3,10 @@
 // SCRIPT is a calculator session for quirnel3 in stream mode: 3,500 calculations, each
 // started by ACLR, over every function (EXP LN SQRT SIN COS SINH COSH 1/), every word typed in
 // full (ABS ARG CONJ NEG REAL IMAG POW TAN TANH ASIN ACOS ATAN TOPOL TOREC TOPOLD TORECD UNDO
-// WORDS), the arithmetic + - * /, the stack commands, labeled stores (those whose label begins with POL shown in polar
-// form), numbered stores, a recorded program replayed by RPT, and SAV and LOAD of numbered save
-// files; operands ordinary, tiny, huge, negative, on the axes, near multiples of pi/2, near
-// overflow and near 1, faults included.
+// WORDS), the arithmetic + - * /, the stack commands, labeled stores (those whose label begins with
+// POL shown in polar form), numbered stores, a recorded program replayed by RPT, and SAV and LOAD
+// of numbered save files; operands ordinary, tiny, huge, negative, on the axes, near multiples of
+// pi/2, near overflow and near 1, faults included.
 //
 // TABLE is the input of numbers_golden: one operation a line on operand images drawn over the
 // whole range (every exponent byte, zeros with stray bytes, real and imaginary axes), and texts
@@ -65,14 +65,17 @@ std::string WithSign(Draw& d, const std::string& magnitude) {
 // One real component as typed, from one of the kinds of operands.
 std::string Component(Draw& d) {
   switch (d.Below(16)) {
-    case 0: case 1: case 2: case 3: case 4:  // ordinary
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:  // ordinary
       return WithSign(d, Scientific(d, d.Between(-3, 3)));
     case 5:  // tiny, down to below the range (read as 0)
       return WithSign(d, Scientific(d, d.Between(-45, -20)));
     case 6:  // huge, up to the largest Real48 (1.7014118346E+38)
       return WithSign(d, Scientific(d, d.Between(20, 37)));
-    case 7:
-      return WithSign(d, std::string("1.").append(Digits(d, 2)).append("E38"));
+    case 7: return WithSign(d, std::string("1.").append(Digits(d, 2)).append("E38"));
     case 8:  // small whole numbers, zero included
       return std::to_string(d.Between(-10, 10));
     case 9:  // near a multiple of pi/2
@@ -95,8 +98,7 @@ std::string Component(Draw& d) {
                                     : "1.00000" + Digits(d, d.Between(1, 6)));
     case 12:  // large arguments of SIN and COS
       return WithSign(d, Scientific(d, d.Between(5, 15)));
-    case 13:
-      return "0";
+    case 13: return "0";
     default:  // moderate, a few digits
     {
       std::string s = std::to_string(d.Below(100)) + ".";
@@ -119,13 +121,13 @@ std::string Entry(Draw& d) {
   }
 }
 
-const std::vector<std::string> kFunctions = {"EXP", "LN", "SQRT", "SIN", "COS",
-                                             "SINH", "COSH", "1/"};
+const std::vector<std::string> kFunctions = {"EXP", "LN",   "SQRT", "SIN",
+                                             "COS", "SINH", "COSH", "1/"};
 const std::vector<std::string> kArithmetic = {"+", "-", "*", "/"};
 // The words typed in full that act on X1 (POW, UNDO and WORDS have kinds of their own below).
-const std::vector<std::string> kWords = {"ABS",  "ARG",  "CONJ", "NEG",   "REAL",  "IMAG",
-                                         "TAN",  "TANH", "ASIN", "ACOS",  "ATAN",  "TOPOL",
-                                         "TOREC", "TOPOLD", "TORECD"};
+const std::vector<std::string> kWords = {"ABS",  "ARG",   "CONJ",  "NEG",    "REAL",
+                                         "IMAG", "TAN",   "TANH",  "ASIN",   "ACOS",
+                                         "ATAN", "TOPOL", "TOREC", "TOPOLD", "TORECD"};
 const std::vector<std::string> kPolarLabels = {"POLA", "POLB", "POLAR", "POLZ"};
 const std::vector<std::string> kPlainLabels = {"R1", "VOLT", "PO", "XPOL"};
 
@@ -155,7 +157,7 @@ void WriteScript(Draw& d, std::FILE* out) {
       line(d.Pick(kFunctions));
     } else if (kind < 84) {  // the stack commands
       static const std::vector<std::string> moves = {"SWAP", "DUP", "SWI 3", "SWI 2", "CLR",
-                                                     "ONE", "I", "PI", "SWI 4", "DUP"};
+                                                     "ONE",  "I",   "PI",    "SWI 4", "DUP"};
       for (int i = 0; i < 3; ++i) line(Entry(d));
       line(d.Pick(moves));
       line(d.Pick(moves));
@@ -225,11 +227,10 @@ std::string Image(Draw& d) {
   }
   if (d.OneIn(6)) bits &= ~std::uint64_t{0xFFFFFFFFF0};  // a short fraction
   char text[16];
-  std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", exponent,
-                static_cast<unsigned>(bits & 0xFF), static_cast<unsigned>((bits >> 8) & 0xFF),
-                static_cast<unsigned>((bits >> 16) & 0xFF),
-                static_cast<unsigned>((bits >> 24) & 0xFF),
-                static_cast<unsigned>((bits >> 32) & 0xFF));
+  std::snprintf(
+      text, sizeof text, "%02X%02X%02X%02X%02X%02X", exponent, static_cast<unsigned>(bits & 0xFF),
+      static_cast<unsigned>((bits >> 8) & 0xFF), static_cast<unsigned>((bits >> 16) & 0xFF),
+      static_cast<unsigned>((bits >> 24) & 0xFF), static_cast<unsigned>((bits >> 32) & 0xFF));
   return text;
 }
 
@@ -247,10 +248,9 @@ std::string ComplexImage(Draw& d) {
 void WriteTable(Draw& d, std::FILE* out) {
   const std::vector<std::string> real1 = {"sqrt", "exp", "ln", "sin", "cos", "atan"};
   const std::vector<std::string> real2 = {"add", "sub", "mul", "div"};
-  const std::vector<std::string> complex1 = {"cexp",  "cln",    "csqrt", "csin",  "ccos",
-                                             "csinh", "ccosh",  "crecip", "polar", "polard",
-                                             "torec", "torecd", "ctan",   "ctanh", "catan",
-                                             "casin", "cacos"};
+  const std::vector<std::string> complex1 = {
+      "cexp",   "cln",   "csqrt",  "csin", "ccos",  "csinh", "ccosh", "crecip", "polar",
+      "polard", "torec", "torecd", "ctan", "ctanh", "catan", "casin", "cacos"};
   const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv", "cpow"};
   constexpr int kEach = 1500;
   for (const std::string& f : real1) {

@@ -233,9 +233,9 @@ Tally RunAll(Op op) {
 void CheckAgreement(Op op, const char* name, bool expectTies, bool expectFlushes) {
   const Tally tally = RunAll(op);
   std::cout << name << ": " << tally.cases << " cases, " << tally.mismatches
-            << " mismatches (exact routines alone: " << tally.exactMismatches
-            << "); oracle faults " << tally.faults << ", flushed to zero "
-            << tally.flushedToZero << ", exact ties " << tally.ties << "\n";
+            << " mismatches (exact routines alone: " << tally.exactMismatches << "); oracle faults "
+            << tally.faults << ", flushed to zero " << tally.flushedToZero << ", exact ties "
+            << tally.ties << "\n";
   for (const std::string& m : tally.firstMismatches) ADD_FAILURE() << name << ": " << m;
   EXPECT_EQ(tally.mismatches, 0);
   EXPECT_EQ(tally.exactMismatches, 0);

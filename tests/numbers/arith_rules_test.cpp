@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "numbers/real48.h"
-#include "tests/numbers/real48_conversions.h"
 #include "tests/numbers/arith_test_support.h"
 #include "tests/numbers/mpfr_oracle.h"
+#include "tests/numbers/real48_conversions.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ TEST(Real48Images, ValuesHaveTheirByteImages) {
       {"0.5", Quotient(1, 2), MakeReal48(0x80, 0, 0, 0, 0, 0), 0.5L},
       {"10", R(10), MakeReal48(0x84, 0, 0, 0, 0, 0x20), 10.0L},
       {"-2.5", Quotient(-5, 2), MakeReal48(0x82, 0, 0, 0, 0, 0xA0), -2.5L},
-      {"0.1", Quotient(1, 10), MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C),
-       0x1.999999999Ap-4L},
+      {"0.1", Quotient(1, 10), MakeReal48(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C), 0x1.999999999Ap-4L},
       {"pi", NearestPi(), MakeReal48(0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49), 0x1.921FB54442p+1L},
   };
   for (const ImageCase& c : cases) {
@@ -153,10 +152,8 @@ TEST(Real48Results, FaultsZerosAndUnderflow) {
       // Faults: beyond the range, division by zero, root of a negative.
       {"largest + largest", Op::kAdd, kRealLargest, kRealLargest, kRealLargest, true},
       {"-largest - largest", Op::kSub, kNegLargest, kRealLargest, kNegLargest, true},
-      {"largest + half ulp ties up", Op::kAdd, kRealLargest, kHalfUlpOfLargest, kRealLargest,
-       true},
-      {"largest + quarter ulp", Op::kAdd, kRealLargest, kQuarterUlpOfLargest, kRealLargest,
-       false},
+      {"largest + half ulp ties up", Op::kAdd, kRealLargest, kHalfUlpOfLargest, kRealLargest, true},
+      {"largest + quarter ulp", Op::kAdd, kRealLargest, kQuarterUlpOfLargest, kRealLargest, false},
       {"largest * 2", Op::kMul, kRealLargest, R(2), kRealLargest, true},
       {"largest * -2", Op::kMul, kRealLargest, R(-2), kNegLargest, true},
       {"largest / 0.5", Op::kDiv, kRealLargest, kHalf, kRealLargest, true},
@@ -243,7 +240,7 @@ TEST(Real48Conversions, IntegersAndLongDoubles) {
       {-7, -7.0L},
       {(std::int64_t{1} << 40) - 1, 0x1p40L - 1},  // 40 bits: exact
       {(std::int64_t{1} << 41) - 1, 0x1p41L},      // 41 ones round up
-      {(std::int64_t{1} << 40) + 1, 0x1p40L},  // a tie goes to the even neighbour
+      {(std::int64_t{1} << 40) + 1, 0x1p40L},      // a tie goes to the even neighbour
       {(std::int64_t{1} << 40) + 3, 0x1p40L + 4},
       {INT64_MIN, -0x1p63L},
   };

@@ -24,9 +24,23 @@ Native ToNative(PortableUint128 v) {
 
 std::vector<Native> Operands() {
   const Native one = 1;
-  std::vector<Native> values = {0, 1, 2, 3, 5, 10, 0xFFFFFFFF, one << 32, ~std::uint64_t{0},
-                                one << 63, one << 64, (one << 64) + 1, one << 127, ~Native{0},
-                                ~Native{0} - 1, (one << 127) - 1, (one << 96) - 7};
+  std::vector<Native> values = {0,
+                                1,
+                                2,
+                                3,
+                                5,
+                                10,
+                                0xFFFFFFFF,
+                                one << 32,
+                                ~std::uint64_t{0},
+                                one << 63,
+                                one << 64,
+                                (one << 64) + 1,
+                                one << 127,
+                                ~Native{0},
+                                ~Native{0} - 1,
+                                (one << 127) - 1,
+                                (one << 96) - 7};
   std::mt19937_64 rng(20261225);
   for (int i = 0; i < 300; ++i) {
     const int bits = 1 + static_cast<int>(rng() % 128);  // every size of operand

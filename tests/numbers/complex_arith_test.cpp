@@ -82,11 +82,17 @@ TEST(ComplexArithmetic, QuotientsKeepTheirTrueValue) {
       {"1 / 1E20", ComplexOne, {R(1e20L), kRealZero}, 1e-20L, 0},
       {"1 / -1E-30i", ComplexOne, {kRealZero, R(-1e-30L)}, 0, 1e30L},
       {"(1E30+1E30i) / (1E25+1E25i)", {R(1e30L), R(1e30L)}, {R(1e25L), R(1e25L)}, 1e5L, 0},
-      {"(2E-38+0i) / (1E-25+1E-25i)", {R(2e-38L), kRealZero}, {R(1e-25L), R(1e-25L)}, 1e-13L,
+      {"(2E-38+0i) / (1E-25+1E-25i)",
+       {R(2e-38L), kRealZero},
+       {R(1e-25L), R(1e-25L)},
+       1e-13L,
        -1e-13L},
       {"1 / largest", ComplexOne, {kRealLargest, kRealZero}, 1 / 1.7014118346046923e38L, 0},
-      {"largest / (3+4i)", {kRealLargest, kRealZero}, {R(3), R(4)},
-       0.12L * 1.7014118346046923e38L, -0.16L * 1.7014118346046923e38L},
+      {"largest / (3+4i)",
+       {kRealLargest, kRealZero},
+       {R(3), R(4)},
+       0.12L * 1.7014118346046923e38L,
+       -0.16L * 1.7014118346046923e38L},
   };
   for (const auto& c : cases) {
     ClearArithmeticFault();
@@ -146,10 +152,11 @@ void CompareArithmetic(const Spread& spread, std::uint64_t seed) {
       const Complex result = op.ours(a, b);
       if (listed.leftRange) continue;
       ++compared;
-      EXPECT_EQ(ArithmeticFaultRaised(), expectedFault) << op.name << " " << Hex(a) << "; " << Hex(b);
-      ASSERT_TRUE(BitsEqual(result, expected)) << op.name << " " << Hex(a) << " ; " << Hex(b)
-                                               << " gives " << Hex(result) << " instead of "
-                                               << Hex(expected);
+      EXPECT_EQ(ArithmeticFaultRaised(), expectedFault)
+          << op.name << " " << Hex(a) << "; " << Hex(b);
+      ASSERT_TRUE(BitsEqual(result, expected))
+          << op.name << " " << Hex(a) << " ; " << Hex(b) << " gives " << Hex(result)
+          << " instead of " << Hex(expected);
     }
   }
   EXPECT_GE(compared, kCases * 5 / 100 * spread.comparedPercent);

@@ -17,9 +17,7 @@ struct ExactCase {
   Complex expected;
 };
 
-void ExpectExact(const ExactCase& c) {
-  EXPECT_EQ(Hex(c.result), Hex(c.expected)) << c.name;
-}
+void ExpectExact(const ExactCase& c) { EXPECT_EQ(Hex(c.result), Hex(c.expected)) << c.name; }
 
 Complex Of(Polar p) { return Complex{p.amplitude, p.phase}; }
 Complex C(long double re, long double im) { return Complex{R(re), R(im)}; }

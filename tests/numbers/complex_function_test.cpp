@@ -53,7 +53,9 @@ TEST(ComplexFunctions, Faults) {
       {"COS(0-89i)", ComplexCos, {kRealZero, R(-89)}},
       {"SIN(3-89i)", ComplexSin, {R(3), R(-89)}},
       {"EXP(88+0i) x (2+0i)",
-       [](Complex z) { return ComplexMul(ComplexExp(z), {R(2), kRealZero}); },
+       [](Complex z) {
+         return ComplexMul(ComplexExp(z), {R(2), kRealZero});
+       },
        {R(88), kRealZero}},
   };
   for (const auto& c : cases) {
@@ -66,8 +68,8 @@ TEST(ComplexFunctions, Faults) {
 TEST(ComplexFunctions, SquareRootOfZeroIsZeroWithoutFault) {
   ClearArithmeticFault();
   EXPECT_TRUE(BitsEqual(ComplexSqrt(kComplexZero), kComplexZero));
-  EXPECT_TRUE(BitsEqual(ComplexSqrt(Complex{MakeReal48(0, 7, 7, 7, 7, 0x87), kRealZero}),
-                        kComplexZero));
+  EXPECT_TRUE(
+      BitsEqual(ComplexSqrt(Complex{MakeReal48(0, 7, 7, 7, 7, 0x87), kRealZero}), kComplexZero));
   EXPECT_FALSE(ArithmeticFaultRaised());
 }
 
@@ -94,17 +96,31 @@ TEST(ComplexFunctions, EdgesOfTheRangeAsTheOracleSays) {
       {"SINH(1E30+3i)", ComplexFunctionId::kSinh, ComplexSinh, {R(1e30L), R(3)}},
       {"SIN(0-8192i)", ComplexFunctionId::kSin, ComplexSin, {kRealZero, R(-8192)}},
       {"SQRT(1E38-0.1i)", ComplexFunctionId::kSqrt, ComplexSqrt, {R(1e38L), R(-0.1L)}},
-      {"SQRT(largest+largest i)", ComplexFunctionId::kSqrt, ComplexSqrt,
+      {"SQRT(largest+largest i)",
+       ComplexFunctionId::kSqrt,
+       ComplexSqrt,
        {kRealLargest, kRealLargest}},
-      {"LN(largest-largest i)", ComplexFunctionId::kLn, ComplexLn,
+      {"LN(largest-largest i)",
+       ComplexFunctionId::kLn,
+       ComplexLn,
        {kRealLargest, RealNeg(kRealLargest)}},
-      {"LN(smallest+smallest i)", ComplexFunctionId::kLn, ComplexLn,
+      {"LN(smallest+smallest i)",
+       ComplexFunctionId::kLn,
+       ComplexLn,
        {kRealSmallest, kRealSmallest}},
-      {"POLAR(1.1E38+1.1E38i)", ComplexFunctionId::kPolar,
-       [](Complex z) { const Polar p = PolarForm(z); return Complex{p.amplitude, p.phase}; },
+      {"POLAR(1.1E38+1.1E38i)",
+       ComplexFunctionId::kPolar,
+       [](Complex z) {
+         const Polar p = PolarForm(z);
+         return Complex{p.amplitude, p.phase};
+       },
        {R(1.1e38L), R(1.1e38L)}},
-      {"POLAR(1E38-1.5E38i)", ComplexFunctionId::kPolar,
-       [](Complex z) { const Polar p = PolarForm(z); return Complex{p.amplitude, p.phase}; },
+      {"POLAR(1E38-1.5E38i)",
+       ComplexFunctionId::kPolar,
+       [](Complex z) {
+         const Polar p = PolarForm(z);
+         return Complex{p.amplitude, p.phase};
+       },
        {R(1e38L), R(-1.5e38L)}},
   };
   MpcOracle oracle;

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "numbers/internal/settle.h"
 #include "numbers/complex.h"
+#include "numbers/internal/settle.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/complex_adapters.h"
 #include "tests/numbers/complex_test_support.h"
@@ -311,10 +311,9 @@ TEST_P(ComplexFunctionsAgainstMpc, EveryResultCorrectlyRounded) {
       << f.name << ": brackets that 8 words left open, rounded as they stood";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shards, ComplexFunctionsAgainstMpc,
-    testing::Combine(testing::Range(0, static_cast<int>(Functions().size())),
-                     testing::Range(0, kShards)),
-    ShardName<Functions>);
+INSTANTIATE_TEST_SUITE_P(Shards, ComplexFunctionsAgainstMpc,
+                         testing::Combine(testing::Range(0, static_cast<int>(Functions().size())),
+                                          testing::Range(0, kShards)),
+                         ShardName<Functions>);
 
 }  // namespace

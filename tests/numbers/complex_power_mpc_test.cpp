@@ -71,8 +71,8 @@ Pair ExactRoots(ArgumentSource& s) {
 }
 // 1, -1, i and -i to any power, whole and half quarter turns among them.
 Pair UnitBases(ArgumentSource& s) {
-  const Complex units[] = {ComplexOne, {RealNeg(kRealOne), kRealZero}, ComplexI,
-                           {kRealZero, RealNeg(kRealOne)}};
+  const Complex units[] = {
+      ComplexOne, {RealNeg(kRealOne), kRealZero}, ComplexI, {kRealZero, RealNeg(kRealOne)}};
   const Complex base = units[s.Uniform(0, 3)];
   const Real48 re = s.Coin() ? Halves(s, -20, 20) : s.Signed(-20, 20);
   return {base, {re, s.Coin() ? kRealZero : s.Signed(-6, 3)}};
@@ -111,12 +111,18 @@ struct PairKind {
 };
 
 const PairKind kKinds[] = {
-    {"moderate", ModerateComplex},         {"real exponent", ModerateRealExponent},
-    {"whole range base", WholeRangeBase},  {"integer powers", IntegerPowers},
-    {"midpoint powers", MidpointPowers},   {"exact roots", ExactRoots},
-    {"unit bases", UnitBases},             {"axes and diagonals", AxesAndDiagonals},
-    {"near overflow", NearOverflow},       {"zero base", ZeroBase},
-    {"tiny and huge", TinyAndHuge},        {"many turns", ManyTurns},
+    {"moderate", ModerateComplex},
+    {"real exponent", ModerateRealExponent},
+    {"whole range base", WholeRangeBase},
+    {"integer powers", IntegerPowers},
+    {"midpoint powers", MidpointPowers},
+    {"exact roots", ExactRoots},
+    {"unit bases", UnitBases},
+    {"axes and diagonals", AxesAndDiagonals},
+    {"near overflow", NearOverflow},
+    {"zero base", ZeroBase},
+    {"tiny and huge", TinyAndHuge},
+    {"many turns", ManyTurns},
 };
 
 std::string Shown(Complex z) {

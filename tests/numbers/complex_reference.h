@@ -1,13 +1,13 @@
 // A straightforward transcription of the listed steps of the complex arithmetic (+ - * / and 1/)
 // in plain Real48 operations: the reference that numbers/complex.cpp must match bit for bit
-// wherever no intermediate leaves the Real48 range. Every arithmetic step notes when its exact-exponent result
-// lay outside the range (flushed to zero or beyond the largest), so that a test knows which cases
-// it may compare.
+// wherever no intermediate leaves the Real48 range. Every arithmetic step notes when its
+// exact-exponent result lay outside the range (flushed to zero or beyond the largest), so that a
+// test knows which cases it may compare.
 #pragma once
 
 #include "numbers/complex.h"
-#include "numbers/real48.h"
 #include "numbers/internal/wide_real.h"
+#include "numbers/real48.h"
 
 class ListedSteps {
  public:

@@ -1,5 +1,5 @@
-// Shared helpers of the complex and function tests: readable byte images, comparison of values that the
-// routines give "about", and seeded random operands.
+// Shared helpers of the complex and function tests: readable byte images, comparison of values that
+// the routines give "about", and seeded random operands.
 #pragma once
 
 #include <cmath>
@@ -9,8 +9,8 @@
 
 #include "numbers/complex.h"
 #include "numbers/real48.h"
-#include "tests/numbers/real48_conversions.h"
 #include "tests/numbers/arith_test_support.h"  // Hex and FromParts of a Real48
+#include "tests/numbers/real48_conversions.h"
 
 inline std::string Hex(Complex z) { return Hex(z.re) + " | " + Hex(z.im); }
 

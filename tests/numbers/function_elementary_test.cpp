@@ -8,15 +8,15 @@
 #include <tuple>
 #include <vector>
 
-#include "numbers/internal/settle.h"
 #include "numbers/elementary.h"
+#include "numbers/internal/settle.h"
 #include "numbers/real48.h"
-#include "tests/numbers/real48_conversions.h"
-#include "tests/numbers/complex_test_support.h"
 #include "numbers/text_forms.h"
+#include "tests/numbers/complex_test_support.h"
 #include "tests/numbers/mpfr_oracle.h"
 #include "tests/numbers/oracle_arguments.h"
 #include "tests/numbers/oracle_misses.h"
+#include "tests/numbers/real48_conversions.h"
 
 namespace {
 
@@ -152,13 +152,9 @@ TEST(ElementaryFunctions, ExpFaultThresholdIsDecidedByTheArgument) {
 
 // Arguments where an old reduction lost the most bits, and the far ends of the range.
 TEST(ElementaryFunctions, SineAndCosineOfLargeAndCloseArguments) {
-  const Real48 arguments[] = {kRealLargest,
-                              RealNeg(kRealLargest),
-                              RealFromLongDouble(1e30L),
-                              RealFromLongDouble(8.8e12L),
-                              RealFromLongDouble(-1e20L),
-                              FromParts(false, 129 + 100, 0x123456789AULL),
-                              kRealSmallest,
+  const Real48 arguments[] = {kRealLargest, RealNeg(kRealLargest), RealFromLongDouble(1e30L),
+                              RealFromLongDouble(8.8e12L), RealFromLongDouble(-1e20L),
+                              FromParts(false, 129 + 100, 0x123456789AULL), kRealSmallest,
                               // the Real48 nearest 413303 pi/2, whose cosine is about 1.9E-13
                               RealFromLongDouble(413303 * 1.57079632679489661923132169163975144L)};
   Oracle sine(mpfr_sin);
@@ -201,9 +197,7 @@ Real48 ExpNearTheEnds(ArgumentSource& s) {
   return s.Coin() ? s.UniformReal(87.9, 88.2) : s.UniformReal(-88.9, -87.9);
 }
 Real48 LnArgument(ArgumentSource& s) { return s.Positive(-128, 126); }
-Real48 NearOne(ArgumentSource& s) {
-  return s.NearOne();
-}
+Real48 NearOne(ArgumentSource& s) { return s.NearOne(); }
 Real48 AroundOne(ArgumentSource& s) { return s.UniformReal(0.5, 2); }
 // Zero and negative arguments: faults.
 Real48 NotPositive(ArgumentSource& s) {
@@ -219,24 +213,43 @@ Real48 NearFarMultipleOfHalfPi(ArgumentSource& s) {
 Real48 ArcTanArgument(ArgumentSource& s) { return s.UniformReal(-4, 4); }
 
 const std::vector<ArgumentKind> kAngleKinds = {
-    {"whole range", WholeRange}, {"tiny", Tiny},          {"few turns", FewTurns},
-    {"few turns", FewTurns},     {"many turns", ManyTurns}, {"near pi/2", NearHalfPi},
+    {"whole range", WholeRange},
+    {"tiny", Tiny},
+    {"few turns", FewTurns},
+    {"few turns", FewTurns},
+    {"many turns", ManyTurns},
+    {"near pi/2", NearHalfPi},
     {"near k pi/2", NearFarMultipleOfHalfPi},
 };
 
 const std::vector<FunctionUnderTest>& Functions() {
   static const std::vector<FunctionUnderTest> functions = {
-      {"Exp", RealExp, mpfr_exp,
-       {{"ordinary", ExpArgument}, {"ordinary", ExpArgument}, {"near the ends", ExpNearTheEnds},
-        {"whole range", WholeRange}, {"tiny", Tiny}, {"moderate", Moderate},
+      {"Exp",
+       RealExp,
+       mpfr_exp,
+       {{"ordinary", ExpArgument},
+        {"ordinary", ExpArgument},
+        {"near the ends", ExpNearTheEnds},
+        {"whole range", WholeRange},
+        {"tiny", Tiny},
+        {"moderate", Moderate},
         {"whole numbers", SmallWholeNumber}}},
-      {"Ln", RealLn, mpfr_log,
-       {{"whole range", LnArgument}, {"whole range", LnArgument}, {"near 1", NearOne},
-        {"around 1", AroundOne}, {"zero or negative", NotPositive}}},
+      {"Ln",
+       RealLn,
+       mpfr_log,
+       {{"whole range", LnArgument},
+        {"whole range", LnArgument},
+        {"near 1", NearOne},
+        {"around 1", AroundOne},
+        {"zero or negative", NotPositive}}},
       {"Sin", RealSin, mpfr_sin, kAngleKinds},
       {"Cos", RealCos, mpfr_cos, kAngleKinds},
-      {"ArcTan", RealArcTan, mpfr_atan,
-       {{"whole range", WholeRange}, {"ordinary", ArcTanArgument}, {"tiny", Tiny},
+      {"ArcTan",
+       RealArcTan,
+       mpfr_atan,
+       {{"whole range", WholeRange},
+        {"ordinary", ArcTanArgument},
+        {"tiny", Tiny},
         {"moderate", Moderate}}},
   };
   return functions;
@@ -275,10 +288,9 @@ TEST_P(ElementaryFunctionsAgainstMpfr, EveryResultCorrectlyRounded) {
       << f.name << ": brackets that 8 words left open, rounded as they stood";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shards, ElementaryFunctionsAgainstMpfr,
-    testing::Combine(testing::Range(0, static_cast<int>(Functions().size())),
-                     testing::Range(0, kShards)),
-    ShardName<Functions>);
+INSTANTIATE_TEST_SUITE_P(Shards, ElementaryFunctionsAgainstMpfr,
+                         testing::Combine(testing::Range(0, static_cast<int>(Functions().size())),
+                                          testing::Range(0, kShards)),
+                         ShardName<Functions>);
 
 }  // namespace

@@ -22,8 +22,19 @@
 #include "tests/numbers/mpfr_oracle.h"
 
 enum class ComplexFunctionId {
-  kExp, kLn, kSqrt, kSin, kCos, kSinh, kCosh, kPolar,
-  kTan, kTanh, kAtan, kAsin, kAcos,
+  kExp,
+  kLn,
+  kSqrt,
+  kSin,
+  kCos,
+  kSinh,
+  kCosh,
+  kPolar,
+  kTan,
+  kTanh,
+  kAtan,
+  kAsin,
+  kAcos,
   kPolarDegrees,      // amplitude, phase atan2(im, re) in degrees
   kFromPolar,         // re cos im + i re sin im
   kFromPolarDegrees,  // the same with im in degrees

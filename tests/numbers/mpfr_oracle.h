@@ -35,7 +35,8 @@ inline void Real48ToMpfr(Real48 x, mpfr_t out) {
 
 // The Real48 that the exact value v rounds to. *fault (when fault is not null) becomes true for a
 // value above the largest Real48 after rounding (result: the largest magnitude with v's sign, as
-// numbers/ returns it) and for NaN (result: zero); false otherwise. Zero results are six zero bytes.
+// numbers/ returns it) and for NaN (result: zero); false otherwise. Zero results are six zero
+// bytes.
 inline Real48 MpfrToReal48(const mpfr_t v, bool* fault) {
   if (fault != nullptr) *fault = false;
   if (mpfr_nan_p(v)) {

@@ -69,7 +69,7 @@ class ArgumentSource {
     const std::uint64_t k = (rng_() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1));
     const bool below = Coin();
     mpfr_set_prec(t_, 128);
-    mpfr_set_d(t_, static_cast<double>(k), MPFR_RNDN);  // exact: k has at most 32 bits
+    mpfr_set_d(t_, static_cast<double>(k), MPFR_RNDN);   // exact: k has at most 32 bits
     mpfr_mul_2si(t_, t_, below ? -40 : -39, MPFR_RNDN);  // the unit below 1 is 2^-40
     if (below) {
       mpfr_ui_sub(t_, 1, t_, MPFR_RNDN);

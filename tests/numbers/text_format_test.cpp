@@ -7,8 +7,8 @@
 #include <string>
 
 #include "numbers/real48.h"
-#include "tests/numbers/real48_conversions.h"
 #include "numbers/text_forms.h"
+#include "tests/numbers/real48_conversions.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(FormatReal, RoundsByTheTwelfthDigitAlone) {
       {"100000000015", Exact(100'000'000'015), " 1.0000000002E+11"},
       // A twelfth digit 4 rounds down whatever follows: no rounding in two steps.
       {"1099511627745", Exact(1'099'511'627'745), " 1.0995116277E+12"},
-            {"100000000004", Exact(100'000'000'004), " 1.0000000000E+11"},
+      {"100000000004", Exact(100'000'000'004), " 1.0000000000E+11"},
       // Eleven nines and a twelfth digit of 5 or more carry into the exponent.
       {"999999999995", Exact(999'999'999'995), " 1.0000000000E+12"},
       {"99999999999.5", Exact(199'999'999'999, 1), " 1.0000000000E+11"},
