@@ -14,6 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-dev              # the fuzzers; clang's runtime follows the default clang
     mandoc groff-base man-db           # the manual pages' tests
     clang-format shellcheck            # the format and lint stages of scripts/run-tests.sh
+    git                                # which list the checkout's files for those stages
     dpkg-dev file lintian              # the Debian package and its checks
     apcalc dc                          # the calculators of the speed comparisons
     # the cross builds of the comparisons with other architectures, run under user-mode
