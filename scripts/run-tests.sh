@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, stage by stage: the layout of the C++ files by
-# .clang-format, shellcheck over every shell script, a
-# build of everything with every warning an error, the release build under CTest (the
+# .clang-format, shellcheck over every shell script, a planted warning refused by a build with
+# every warning an error, the release build (every warning an error) under CTest (the
 # Debian package made and checked there, once), the benchmarks once as a smoke test, the
 # calculator and the numbers built for x87 arithmetic, arm64, armhf and s390x and compared with
 # a release build byte for byte, the basic arithmetic against MPFR on the x87 floating-point
@@ -27,9 +27,11 @@ fresh_configure() {
 }
 
 # ---- The release build and its tests --------------------------------------------------------------
+# Everything (the programs, the tests, the benchmarks, the tools) is built with every warning an
+# error; the werror stage shows that a warning does fail such a build.
 stage_release() {
   stage "release build and tests"
-  fresh_configure build -DCMAKE_BUILD_TYPE=Release -DQX_REQUIRE_TEST_DEPS=ON
+  fresh_configure build -DCMAKE_BUILD_TYPE=Release -DQX_WERROR=ON -DQX_REQUIRE_TEST_DEPS=ON
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 }
@@ -169,7 +171,7 @@ stage_fuzz() {
     return 0
   fi
   stage "fuzz build (libFuzzer, clang)"
-  # Every warning an error here too: the werror stage builds with gcc only.
+  # Every warning an error here too, as in the release stage, which builds with gcc.
   CC=clang CXX=clang++ fresh_configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON \
     -DQX_WERROR=ON -DQX_BENCHMARKS=OFF -DBUILD_TESTING=OFF
   cmake --build build-fuzz -j "$jobs" --target fuzzers
@@ -235,13 +237,10 @@ stage_format() {
   refused "badly laid out line" bash build-planted/format/scripts/format.sh --check calc/planted.cpp
 }
 
-# Everything built (the programs, the tests, the benchmarks, the tools) with every warning an
-# error. The fuzz targets, which need clang, are built so by the fuzz stage.
+# Warnings are errors: the release stage builds everything so, and the fuzz stage the fuzz
+# targets, which need clang. Here a planted warning must fail such a build.
 stage_werror() {
-  stage "werror: everything built with every warning an error"
-  fresh_configure build-werror -DCMAKE_BUILD_TYPE=Release -DQX_WERROR=ON \
-    -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
-  cmake --build build-werror -j "$jobs"
+  stage "werror: a planted warning fails a build with every warning an error"
   scratch_copy build-planted/werror
   printf '\nint PlantedUnusedVariable() {\n  int unused = 0;\n  return 1;\n}\n' \
     >>build-planted/werror/calc/stores.cpp
