@@ -10,16 +10,12 @@ constexpr const char* kFile = "history";
 constexpr const char* kLock = "history.lock";
 constexpr const char* kWhat = "the line history";
 
-bool HistoryOff() {
-  const char* setting = std::getenv("QUIRNEL3_HISTORY");
-  return setting != nullptr && std::strcmp(setting, "off") == 0;
-}
-
 }  // namespace
 
 KeptHistory::KeptHistory(StateFolder& folder, LineHistory* history)
     : folder_(folder), history_(history) {
-  if (history_ == nullptr || HistoryOff() || !folder_.Open() || !ReadInto(*history_)) {
+  if (history_ == nullptr || KeepingTurnedOff("QUIRNEL3_HISTORY") || !folder_.Open() ||
+      !ReadInto(*history_)) {
     history_ = nullptr;
     return;
   }

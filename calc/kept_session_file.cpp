@@ -14,14 +14,10 @@ constexpr const char* kFile = "session";
 constexpr const char* kSetAside = "session.unreadable";
 constexpr const char* kWhat = "the kept session";
 
-bool SessionsOff() {
-  const char* setting = std::getenv("QUIRNEL3_SESSION");
-  return setting != nullptr && std::strcmp(setting, "off") == 0;
-}
-
 }  // namespace
 
-KeptSessionFile::KeptSessionFile(StateFolder& folder) : folder_(folder), on_(!SessionsOff()) {}
+KeptSessionFile::KeptSessionFile(StateFolder& folder)
+    : folder_(folder), on_(!KeepingTurnedOff("QUIRNEL3_SESSION")) {}
 
 void KeptSessionFile::Load() {
   if (!on_ || !folder_.Open(false)) return;

@@ -194,3 +194,8 @@ void StateFolder::NoteProblem(const char* format, ...) {
 void StateFolder::Report() const {
   if (problem_[0] != '\0') std::fprintf(stderr, "quirnel3: %s\n", problem_);
 }
+
+bool KeepingTurnedOff(const char* variable) {
+  const char* setting = std::getenv(variable);
+  return setting != nullptr && std::strcmp(setting, "off") == 0;
+}

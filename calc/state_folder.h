@@ -12,6 +12,10 @@
 
 #include <climits>
 
+// True when the environment variable holds "off": QUIRNEL3_HISTORY and QUIRNEL3_SESSION turn
+// off what they name so.
+bool KeepingTurnedOff(const char* variable);
+
 class StateFolder {
  public:
   StateFolder() = default;

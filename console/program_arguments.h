@@ -1,8 +1,6 @@
-// The command line both programs share. "--help" prints the usage and "--version" the name and
+// What both programs' command lines share: "--help" prints the usage and "--version" the name and
 // version, each to standard output with exit code 0, or 1 when standard output cannot be written
-// (a full disk, a closed pipe). Either of them with any other argument is refused, naming the
-// other argument. Other arguments are refused too (naming the first), unless the program takes
-// arguments of its own. Refusals go to standard error with exit code 2.
+// (a full disk, a closed pipe); a refused argument goes to standard error with exit code 2.
 #pragma once
 
 struct ProgramIdentity {
@@ -10,11 +8,6 @@ struct ProgramIdentity {
   const char* version;  // "1.0.0"
   const char* usage;    // the text of --help, ending in a line end
 };
-
-// Answers -1 when the program is to run (no arguments, or arguments of its own when
-// takesArguments), else the exit code to end with (after printing).
-int HandleProgramArguments(int argc, char** argv, const ProgramIdentity& program,
-                           bool takesArguments = false);
 
 // Print the usage or the name and version to standard output; answer the exit code (0, or 1
 // when standard output could not take the text).

@@ -2,11 +2,10 @@
 
 #include <getopt.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "console/shown_text.h"
+#include "console/program_arguments.h"
 #include "savefile/save_name.h"
 
 namespace {
@@ -25,36 +24,19 @@ constexpr option kOptions[] = {
 };
 
 int Refuse(const char* why, const char* argument) {
-  std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help'.\n", kProgram, why, ShownText(argument).chars,
-               kProgram);
-  return 2;
-}
-
-// The exit code of --help or --version: 1 when standard output could not take the text.
-int Printed(int written) {
-  if (written < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram,
-                 std::strerror(errno));
-    return 1;
-  }
-  return 0;
+  return RefuseArgument(ProgramIdentity{kProgram, nullptr, nullptr}, why, argument);
 }
 
 // --help and --version stand alone: the first other argument is named.
-int PrintAlone(int argc, char** argv, const char* option, int written_if_alone(const ProgramTexts&),
-               const ProgramTexts& texts) {
+int PrintAlone(int argc, char** argv, const char* option, const ProgramTexts& texts) {
   if (argc > 2) {
     const char* other = std::strcmp(argv[1], option) == 0 ? argv[2] : argv[1];
     char why[64];
     std::snprintf(why, sizeof why, "%s takes no other argument, not", option);
     return Refuse(why, other);
   }
-  return Printed(written_if_alone(texts));
-}
-
-int WriteUsage(const ProgramTexts& texts) { return std::fputs(texts.usage, stdout); }
-int WriteVersion(const ProgramTexts& texts) {
-  return std::printf("%s %s\n", kProgram, texts.version);
+  const ProgramIdentity program{kProgram, texts.version, texts.usage};
+  return std::strcmp(option, "--help") == 0 ? PrintUsage(program) : PrintVersion(program);
 }
 
 // A name as the file prompt would take it: at most 12 characters, not empty.
@@ -88,8 +70,8 @@ int ReadEditorArguments(int argc, char** argv, const ProgramTexts& texts, Editor
     if (code == -1) break;
     int refused = -1;
     switch (code) {
-      case kHelp: return PrintAlone(argc, argv, "--help", WriteUsage, texts);
-      case kVersion: return PrintAlone(argc, argv, "--version", WriteVersion, texts);
+      case kHelp: return PrintAlone(argc, argv, "--help", texts);
+      case kVersion: return PrintAlone(argc, argv, "--version", texts);
       case kExport:
         refused = SetMode(command, EditorMode::kExport, "--export");
         command.name = optarg;
