@@ -29,9 +29,15 @@ Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
 Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
 Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
 
-// Whether a text may begin a number: a number begins with a blank, a sign, a digit or a point.
-bool MayBeginNumber(char c) {
-  return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9');
+bool IsDigitOrPoint(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+
+// Whether a line may begin with a number: a number begins with a blank, a digit, a point, or a
+// sign right before a digit or a point (so that the steps "+ " and "- " are no readings).
+bool MayBeginNumber(std::string_view line) {
+  if (line.empty()) return false;
+  const char c = line.front();
+  if (c == '+' || c == '-') return line.size() > 1 && IsDigitOrPoint(line[1]);
+  return c == ' ' || IsDigitOrPoint(c);
 }
 
 // Reads the line as a number pair when its first word (as SplitLine gives it) is a number, and
@@ -39,7 +45,7 @@ bool MayBeginNumber(char c) {
 // pair too, so the pair's reading tells, and no word is read twice; a line that cannot begin a
 // number (a command) is not read at all.
 bool ReadNumberLine(std::string_view line, std::string_view first, ComplexParse& pair) {
-  if (line.empty() || !MayBeginNumber(line.front())) return false;
+  if (!MayBeginNumber(line)) return false;
   if (line.front() != ' ') {
     pair = ParseComplex(line, PairRules{});
     return pair.fault != PairFault::kFirstNotNumber;

@@ -58,11 +58,12 @@ class ScriptRun final : public RefusalListener {
   // The text of the next line of a file that holds one (--batch lines, --run data): blank lines
   // and lines whose first character other than a blank or tab is "#" are passed over, and the
   // blanks and tabs around the text are no part of it. False at the end of the lines.
-  bool NextFileLine(TypedLine& line, std::string_view& text);
+  bool NextFileLine(std::string_view& text);
 
   void WriteResult();
   void WriteNumbers(Complex value);
-  void WriteNumber(Real48 value);
+  // Puts the text of one number at out; gives its length, at most ExactText::kCapacity.
+  std::size_t PutNumber(Real48 value, char* out) const;
   // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
   void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
   void Worsen(ExitStatus status);
@@ -141,19 +142,15 @@ int ScriptRun::ExitCode() {
 // pause, where the next line is typed; until FIN or the end of the lines.
 void ScriptRun::RunLines() {
   const bool fromFiles = options_.mode == ScriptOptions::Mode::kBatch;
-  TypedLine line;
   for (;;) {
     if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
       Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
     }
     if (calculator_.ended() || StopSignalArrived() != 0) return;
     std::string_view text;
-    if (fromFiles) {
-      if (!NextFileLine(line, text)) return;
-    } else {
-      if (!lines_.Next(line)) return;
-      text = line.view();
-    }
+    if (fromFiles ? !NextFileLine(text) : !lines_.NextText(text)) return;
+    // The text stays where the LineSource holds it: the calculator takes no line of its own here,
+    // since its name prompts are refused.
     calculator_.ProcessTypedLine(text);
   }
 }
@@ -213,21 +210,24 @@ void ScriptRun::WriteNumbers(Complex value) {
     first = polar.amplitude;
     second = polar.phase;
   }
-  WriteNumber(first);
-  out_.Write(" ");
-  WriteNumber(second);
-  out_.Write("\n");
+  char line[2 * ExactText::kCapacity + 2];
+  std::size_t length = PutNumber(first, line);
+  line[length++] = ' ';
+  length += PutNumber(second, line + length);
+  line[length++] = '\n';
+  out_.Write(std::string_view(line, length));
 }
 
-void ScriptRun::WriteNumber(Real48 value) {
+std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
   if (options_.exact) {
-    out_.Write(FormatRealExact(value).view());
-    return;
+    const ExactText text = FormatRealExact(value);
+    std::memcpy(out, text.chars, static_cast<std::size_t>(text.length));
+    return static_cast<std::size_t>(text.length);
   }
   const RealText text = FormatReal(value);
-  std::string_view shown = text.view();
-  if (shown.front() == ' ') shown.remove_prefix(1);
-  out_.Write(shown);
+  const std::size_t skipped = text.chars[0] == ' ' ? 1 : 0;
+  std::memcpy(out, text.chars + skipped, RealText::kLength - skipped);
+  return RealText::kLength - skipped;
 }
 
 // The save file as named: a path or a file name as given, else the name (less an extension
@@ -268,9 +268,8 @@ std::size_t SkipRun(std::string_view text, std::size_t at, bool blanks) {
   return at;
 }
 
-bool ScriptRun::NextFileLine(TypedLine& line, std::string_view& text) {
-  while (lines_.Next(line)) {
-    text = line.view();
+bool ScriptRun::NextFileLine(std::string_view& text) {
+  while (lines_.NextText(text)) {
     const std::size_t first = SkipRun(text, 0, true);
     if (first == text.size() || text[first] == '#') continue;
     std::size_t end = text.size();
@@ -312,9 +311,8 @@ bool ScriptRun::RunOneReplay(int replay) {
     if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
     if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0)
       break;
-    TypedLine line;
     std::string_view text;
-    if (!NextFileLine(line, text)) {
+    if (!NextFileLine(text)) {
       dataEnded = true;
       break;
     }

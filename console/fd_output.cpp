@@ -18,7 +18,7 @@ bool WriteAllToFd(int fd, const char* data, std::size_t length) {
   return true;
 }
 
-void FdOutput::Write(std::string_view text) {
+void FdOutput::WriteInParts(std::string_view text) {
   while (!text.empty()) {
     if (length_ == kBufferSize) Flush();
     const std::size_t room = kBufferSize - length_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 // Writes all of data to fd, going on after interruptions; false when the write failed.
@@ -17,13 +18,22 @@ class FdOutput {
   FdOutput(const FdOutput&) = delete;
   FdOutput& operator=(const FdOutput&) = delete;
 
-  void Write(std::string_view text);
+  void Write(std::string_view text) {
+    if (text.size() <= kBufferSize - length_) {  // the common case: it fits as it is
+      std::memcpy(buffer_ + length_, text.data(), text.size());
+      length_ += text.size();
+      return;
+    }
+    WriteInParts(text);
+  }
   // Writes out what is buffered; false once any write has failed.
   bool Flush();
   bool failed() const { return failed_; }
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 14;
+  // Fills the buffer, writes it out, and so on.
+  void WriteInParts(std::string_view text);
   int fd_;
   bool failed_ = false;
   std::size_t length_ = 0;

@@ -15,6 +15,34 @@ void LineReader::Reset(int fd) {
 }
 
 bool LineReader::Next(TypedLine& line) {
+  std::string_view text;
+  line.length = 0;
+  if (!NextText(text)) return false;
+  std::memcpy(line.chars, text.data(), text.size());
+  line.length = static_cast<int>(text.size());
+  return true;
+}
+
+bool LineReader::NextText(std::string_view& text) {
+  // Most lines lie whole in the buffer, their LF with them.
+  const char* begin = input_ + inputPos_;
+  const std::size_t available = inputEnd_ - inputPos_;
+  const char* lf =
+      available > 0 ? static_cast<const char*>(std::memchr(begin, '\n', available)) : nullptr;
+  if (lf != nullptr && lf - begin <= TypedLine::kCapacity) {
+    auto length = static_cast<std::size_t>(lf - begin);
+    inputPos_ += length + 1;
+    if (length > 0 && begin[length - 1] == '\r') --length;  // part of the line's end
+    text = std::string_view(begin, length);
+    return true;
+  }
+  if (!NextSpilled()) return false;
+  text = spill_.view();
+  return true;
+}
+
+bool LineReader::NextSpilled() {
+  TypedLine& line = spill_;
   line.length = 0;
   std::size_t rawLength = 0;  // characters of the line, kept or not
   bool any = false;           // the line has begun (a character or its LF was seen)

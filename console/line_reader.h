@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -24,6 +25,8 @@ class LineReader {
   int fd() const { return fd_; }
   // Takes the next line into line; false at the end of input.
   bool Next(TypedLine& line);
+  // The same, the text left where it lies: valid until the next read.
+  bool NextText(std::string_view& text);
   // The errno of the read that failed, or 0.
   int readError() const { return readError_; }
 
@@ -35,6 +38,8 @@ class LineReader {
   static constexpr std::size_t kBufferSize = 1 << 16;
   // Reads more input into the empty buffer; false at the end of input.
   bool Refill();
+  // Takes a line that the buffer does not hold whole, or that is too long, into spill_.
+  bool NextSpilled();
 
   int fd_;
   char input_[kBufferSize];
@@ -42,4 +47,5 @@ class LineReader {
   std::size_t inputEnd_ = 0;
   bool inputEnded_ = false;
   int readError_ = 0;
+  TypedLine spill_;
 };

@@ -33,19 +33,27 @@ const char* LineSource::fileName() const {
 }
 
 bool LineSource::Next(TypedLine& line) {
+  std::string_view text;
+  line.length = 0;
+  if (!NextText(text)) return false;
+  std::memcpy(line.chars, text.data(), text.size());
+  line.length = static_cast<int>(text.size());
+  return true;
+}
+
+bool LineSource::NextText(std::string_view& text) {
   if (!files_) {
     if (next_ >= count_) return false;
-    const char* text = texts_[next_++];
-    std::size_t length = std::strlen(text);
+    const char* argument = texts_[next_++];
+    std::size_t length = std::strlen(argument);
     if (length > static_cast<std::size_t>(TypedLine::kCapacity)) length = TypedLine::kCapacity;
-    std::memcpy(line.chars, text, length);
-    line.length = static_cast<int>(length);
+    text = std::string_view(argument, length);
     lineNumber_ = next_;
     return true;
   }
   for (;;) {
     if (!reading_ && !OpenNextFile()) return false;
-    if (reader_.Next(line)) {
+    if (reader_.NextText(text)) {
       ++lineNumber_;
       return true;
     }

@@ -3,6 +3,8 @@
 // that a message can name the line it is about. Nothing is allocated.
 #pragma once
 
+#include <string_view>
+
 #include "console/console.h"
 #include "console/line_reader.h"
 
@@ -17,6 +19,8 @@ class LineSource {
   // passed over and noted (failedFile()); a read that fails is noted the same way and ends the
   // lines, whatever files were still to come.
   bool Next(TypedLine& line);
+  // The same, the text left where it lies: valid until the next line is taken.
+  bool NextText(std::string_view& text);
 
   // The last line taken, counted from 1 within its file (or among the arguments).
   int lineNumber() const { return lineNumber_; }

@@ -1,7 +1,8 @@
 // ParseReal on any text, checked against a plain reading of the syntax: the same verdict and
 // error position; for a valid text a value within one unit of the last place of the decimal value
 // (half a unit for up to 12 significant digits), with the sign typed; zero and every invalid text
-// as six zero bytes. Texts within a hair of the ends of the range may go either way.
+// as six zero bytes. Texts within a hair of the ends of the range may go either way. A text without
+// blanks reads the same as both parts of a number pair.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "fuzz/text_syntax.h"
+#include "numbers/complex_text.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/real48_conversions.h"
 
@@ -108,12 +110,28 @@ bool AllZeroBytes(Real48 x) {
   std::abort();
 }
 
+// The word twice as a pair gives both parts as ParseReal gives the word, or refuses the first.
+void CheckAsPair(std::string_view text, const RealParse& got) {
+  if (text.find_first_of(" \t") != std::string_view::npos) return;
+  const std::string line = std::string(text) + "\t" + std::string(text);
+  const ComplexParse pair = ParseComplex(line, PairRules{.tabsSeparate = true});
+  if (got.errorPosition != 0) {
+    if (pair.fault != PairFault::kFirstNotNumber) Fail(text, got, "refused, but not as a pair");
+    return;
+  }
+  if (pair.fault != PairFault::kNone || !RealBitsEqual(pair.value.re, got.value) ||
+      !RealBitsEqual(pair.value.im, got.value)) {
+    Fail(text, got, "read otherwise as both parts of a pair");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const RealParse got = ParseReal(text);
   const Expected want = Reference(text);
+  CheckAsPair(text, got);
   if (got.errorPosition != 0 && !AllZeroBytes(got.value)) Fail(text, got, "invalid but not zero");
   if (RealIsZero(got.value) && !AllZeroBytes(got.value)) Fail(text, got, "a zero with stray bytes");
   switch (want.verdict) {

@@ -1,5 +1,6 @@
 #include "numbers/complex_text.h"
 
+#include "numbers/internal/short_decimal.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -37,9 +38,27 @@ int PositionIn(std::size_t wordStart, int positionInWord) {
   return static_cast<int>(wordStart) + positionInWord;
 }
 
-}  // namespace
+// The common pair, one or two short decimals, read in one pass; false for every other text, which
+// the general reading then takes, faults and all.
+bool ReadShortPair(std::string_view text, PairRules rules, Complex& value) {
+  numbers::internal::ShortDecimalReader words(text.data(), text.data() + text.size(),
+                                              rules.tabsSeparate);
+  std::uint64_t re = 0, im = 0;
+  words.SkipBlanks();
+  if (words.AtEnd() || !words.TakeImage(re)) return false;
+  words.SkipBlanks();
+  if (words.AtEnd()) {
+    if (rules.secondRequired) return false;
+  } else {
+    if (!words.TakeImage(im)) return false;
+    words.SkipBlanks();
+    if (!words.AtEnd()) return false;
+  }
+  value = Complex{numbers::internal::FromImage(re), numbers::internal::FromImage(im)};
+  return true;
+}
 
-ComplexParse ParseComplex(std::string_view text, PairRules rules) {
+ComplexParse ReadAnyPair(std::string_view text, PairRules rules) {
   WordScanner words(text, rules.tabsSeparate);
   std::string_view word;
   std::size_t start = 0;
@@ -62,4 +81,12 @@ ComplexParse ParseComplex(std::string_view text, PairRules rules) {
   value.im = im.value;
   if (words.Next(word, start)) return Fault(value, PairFault::kExtraWord, PositionIn(start, 1));
   return ComplexParse{value, PairFault::kNone, 0};
+}
+
+}  // namespace
+
+ComplexParse ParseComplex(std::string_view text, PairRules rules) {
+  Complex value;
+  if (ReadShortPair(text, rules, value)) return ComplexParse{value, PairFault::kNone, 0};
+  return ReadAnyPair(text, rules);
 }

@@ -4,7 +4,9 @@
 // significant decimal digits are floor(m * 2^e / 10^p) for the right p, found in 128-bit (or, for
 // the smallest values, 192-bit) integer arithmetic; the twelfth digit alone then rounds the
 // eleventh.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "numbers/internal/text_decimal.h"
@@ -14,6 +16,7 @@
 namespace numbers::internal {
 namespace {
 
+constexpr int kLargestPowerOfFive64 = 27;  // 5^27 < 2^63
 constexpr std::uint64_t kTenToThe10 = 10'000'000'000;
 constexpr std::uint64_t kTenToThe11 = 100'000'000'000;
 constexpr std::uint64_t kTenToThe12 = 1'000'000'000'000;
@@ -31,20 +34,38 @@ std::uint64_t ScaledDigits(std::uint64_t m, int e, int p) {
     if (shift >= 0) return static_cast<std::uint64_t>((static_cast<Uint128>(m) << shift) / divisor);
     return (m / divisor) >> -shift;
   }
-  // m * 5^q * 2^(q + e) with q = -p; the product needs up to 156 bits. q + e is zero or negative
-  // for every exponent of the range that gets here (all 255 exponents go through the tests).
+  // m * 5^q * 2^(q + e) with q = -p; the product needs up to 156 bits, and at most 103 while 5^q
+  // fits in 64. q + e is zero or negative for every exponent of the range that gets here (all 255
+  // exponents go through the tests).
   const int q = -p;
-  const Product192 product = MultiplyWide(m, kPowersOfFive[q]);
   const int shift = -(q + e);
+  if (q <= kLargestPowerOfFive64) {
+    const Uint128 product = static_cast<Uint128>(m) * static_cast<std::uint64_t>(kPowersOfFive[q]);
+    return static_cast<std::uint64_t>(product >> shift);
+  }
+  const Product192 product = MultiplyWide(m, kPowersOfFive[q]);
   if (shift >= 64) return static_cast<std::uint64_t>(product.high >> (shift - 64));
   return static_cast<std::uint64_t>(product.high << (64 - shift)) | (product.low >> shift);
 }
 
-void WriteDigits(char* out, int count, std::uint64_t value) {
-  for (int i = count - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
+// "00" to "99", each pair of digits of a number below 100 at twice its place.
+constexpr std::array<char, 200> MakeDigitPairs() {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
+  return pairs;
+}
+constexpr std::array<char, 200> kDigitPairs = MakeDigitPairs();
+
+// The count lowest decimal digits of value, two at a time from the right.
+void WriteDigits(char* out, int count, std::uint64_t value) {
+  for (; count >= 2; count -= 2) {
+    std::memcpy(out + count - 2, &kDigitPairs[2 * (value % 100)], 2);
+    value /= 100;
+  }
+  if (count == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ stage_benchmarks() {
 
 # ---- The same bits on other architectures -------------------------------------------------------
 # The calculator (stream mode only, without curses) and numbers_golden are built for x87
-# arithmetic on this machine, and cross-built for arm64, armhf
+# arithmetic and for the portable 128-bit arithmetic on this machine, and cross-built for arm64, armhf
 # (32-bit, long double = double) and s390x (big-endian), which run under qemu-user; a seeded
 # session of 3,500 calculations and a table of operations on images must give the frames, save
 # files and results of the release build byte for byte.
@@ -61,12 +61,13 @@ stage_cross() {
     echo "Not on x86-64 ($(uname -m)): the comparison with other architectures is skipped."
     return 0
   fi
-  stage "the same bits with x87 arithmetic and on arm64, armhf and s390x (qemu-user)"
+  stage "the same bits with x87 arithmetic, the portable arithmetic and on arm64, armhf and s390x (qemu-user)"
   local started=$SECONDS golden=tests/golden status=0 variant name options emulator
   local reference=$PWD/build-cross/reference
   # NAME|CMAKE OPTION|EMULATOR
   local variants=(
     "x86-64-x87|-DCMAKE_CXX_FLAGS=-mfpmath=387|"
+    "x86-64-portable|-DQX_PORTABLE_ARITHMETIC=ON|"
     "aarch64-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake|qemu-aarch64 -L /usr/aarch64-linux-gnu"
     "arm-linux-gnueabihf|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake|qemu-arm -L /usr/arm-linux-gnueabihf"
     "s390x-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake|qemu-s390x -L /usr/s390x-linux-gnu"

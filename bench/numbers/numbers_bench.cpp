@@ -9,7 +9,8 @@
 //                      real) at 40 bits
 //   ParseReal          no slower than strtod
 //   FormatReal         at least 2 x as fast as snprintf("%.10E")
-// Every loop walks through 1024 prepared operands so that nothing folds into a constant.
+// Every loop walks through 1024 prepared operands so that nothing folds into a constant; complex
+// operands are prepared as the stack holds them, as MPC's are prepared as its own numbers.
 // --goals_only prints the table of goals alone, with the ratios, and none of the runs.
 #include <benchmark/benchmark.h>
 #include <mpc.h>
@@ -61,13 +62,16 @@ void Fill(Operands& set, std::uint64_t seed, double low, double high, bool logSc
   }
 }
 
-// Complex operands for MPC, made from two operand sets.
+// Complex operands, made from two operand sets: as the calculator holds them on its stack, and for
+// MPC.
 struct ComplexOperands {
+  Complex complex[kCount];
   mpc_t multi[kCount];
 };
 
 void Fill(ComplexOperands& set, const Operands& re, const Operands& im) {
   for (std::size_t i = 0; i < kCount; ++i) {
+    set.complex[i] = Complex{re.real[i], im.real[i]};
     mpc_init2(set.multi[i], 40);
     mpc_set_fr_fr(set.multi[i], re.multi[i], im.multi[i], MPC_RNDNN);
   }
@@ -308,9 +312,14 @@ ComplexSet ComplexArgumentsOf(ComplexArguments which) {
 void Real48ComplexUnary(benchmark::State& state, Complex (*function)(Complex),
                         ComplexArguments which) {
   const ComplexSet z = ComplexArgumentsOf(which);
-  EachOperand(state, [&](std::size_t i) {
-    complexOut[i] = function(ComplexOperand<Complex>(z.re, z.im, i));
-  });
+  EachOperand(state, [&](std::size_t i) { complexOut[i] = function(z.multi.complex[i]); });
+}
+
+// The words with a real result (ABS, ARG), storing it as a real.
+void Real48ComplexToReal(benchmark::State& state, Real48 (*function)(Complex),
+                         ComplexArguments which) {
+  const ComplexSet z = ComplexArgumentsOf(which);
+  EachOperand(state, [&](std::size_t i) { realOut[i] = function(z.multi.complex[i]); });
 }
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
@@ -560,13 +569,13 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   }
   void PrintGoals() const {
     std::printf("\nGoals, on the fastest of the repetitions:\n");
-    std::printf("%-13s %-9s %10s %10s %8s  %s\n", "routine", "versus", "Real48 ns", "other ns",
+    std::printf("%-14s %-9s %10s %10s %8s  %s\n", "routine", "versus", "Real48 ns", "other ns",
                 "ratio", "goal");
     for (const Goal& goal : kGoals) {
       const auto mine = nanoseconds_.find(std::string(goal.routine) + "/Real48");
       if (mine == nanoseconds_.end()) continue;
       if (goal.kind == kNanoseconds) {
-        std::printf("%-13s %-9s %10.2f %10s %8s  %-24s %s\n", goal.routine, "", mine->second, "",
+        std::printf("%-14s %-9s %10.2f %10s %8s  %-24s %s\n", goal.routine, "", mine->second, "",
                     "", goal.wording, mine->second <= goal.factor ? "met" : "MISSED");
         continue;
       }
@@ -576,7 +585,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       const char* verdict = goal.factor == kReportedOnly ? ""
                             : ratio <= goal.factor       ? "met"
                                                          : "MISSED";
-      std::printf("%-13s %-9s %10.2f %10.2f %8.3f  %-24s %s\n", goal.routine, goal.kind,
+      std::printf("%-14s %-9s %10.2f %10.2f %8.3f  %-24s %s\n", goal.routine, goal.kind,
                   mine->second, other->second, ratio, goal.wording, verdict);
     }
   }
@@ -639,8 +648,6 @@ void RegisterComplexFunctions() {
                    {"sinh", ComplexSinh, mpc_sinh},
                    {"cosh", ComplexCosh, mpc_cosh},
                    {"polar", PolarAsComplex, MpcPolar},
-                   {"abs", AbsAsComplex, MpcAbs},
-                   {"arg", ArgAsComplex, MpcArg},
                    {"topold", PolarDegreesAsComplex, MpcPolarDegrees},
                    {"torec", FromPolarOfParts, MpcFromPolar<false>},
                    {"torecd", FromPolarDegreesOfParts, MpcFromPolar<true>},
@@ -649,6 +656,11 @@ void RegisterComplexFunctions() {
                    {"atan", ComplexAtan, mpc_atan},
                    {"asin", ComplexAsin, mpc_asin},
                    {"acos", ComplexAcos, mpc_acos}};
+  const struct {
+    const char* name;
+    Real48 (*ours)(Complex);
+    MpcFunction mpc;
+  } realResults[] = {{"abs", ComplexAbs, MpcAbs}, {"arg", ComplexArg, MpcArg}};
   const std::pair<const char*, ComplexArguments> sets[] = {
       {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};
   for (const auto& [prefix, which] : sets) {
@@ -656,6 +668,14 @@ void RegisterComplexFunctions() {
       const std::string name = std::string(prefix) + f.name;
       Register((name + "/Real48").c_str(),
                [ours = f.ours, which](benchmark::State& s) { Real48ComplexUnary(s, ours, which); });
+      Register((name + "/MPC40").c_str(),
+               [mpc = f.mpc, which](benchmark::State& s) { MpcUnary(s, mpc, which); });
+    }
+    for (const auto& f : realResults) {
+      const std::string name = std::string(prefix) + f.name;
+      Register((name + "/Real48").c_str(), [ours = f.ours, which](benchmark::State& s) {
+        Real48ComplexToReal(s, ours, which);
+      });
       Register((name + "/MPC40").c_str(),
                [mpc = f.mpc, which](benchmark::State& s) { MpcUnary(s, mpc, which); });
     }

@@ -124,14 +124,10 @@ Approx<N> Phase(Complex z, bool principal) {
   return principal ? Negated(PiMinus(theta)) : PiPlus(theta);
 }
 
-// ln s for s > 0 known to a relative error, not near 1. (Ln's bound leaves out the error of s
-// where s is a power of two, whose reduced part is then exactly 1; it is added here: ln s moves by
-// at most 1.5 s.err.)
+// ln s for s > 0 known to a relative error, not near 1.
 template <int N>
 Approx<N> LnOf(const Approx<N>& s) {
-  Approx<N> l = Ln(s.v, s.err);
-  l.err += 1.5 * s.err / std::fabs(Estimate(l.v));
-  return l;
+  return Ln(s.v, s.err);
 }
 
 // ln(1 + t) for t known to a relative error: LnOnePlus for t in [-1/4, 1/2), where 1 + t lies near

@@ -60,8 +60,9 @@ inline Approx<N> LnOnePlus(const MultiReal<N>& t, double tAbsErr) {
 
 // ln s for s > 0 with the relative error sErr: s = m 2^e with 0.75 <= m < 1.5, ln s =
 // e ln 2 + ln(1 + (m - 1)) (m - 1 is exact). Where e is not zero the sum is at least a quarter of
-// e ln 2 and loses at most a factor 3.8. Callers with s near 1 pass t = s - 1 to LnOnePlus
-// themselves, as exactly as they can.
+// e ln 2 and loses at most a factor 3.8. Where m is 1 (s a power of two) ln m is exactly 0 and
+// carries nothing of sErr: the sum takes it, as ln s moves by at most 1.5 sErr. Callers with s
+// near 1 pass t = s - 1 to LnOnePlus themselves, as exactly as they can.
 template <int N>
 inline Approx<N> Ln(const MultiReal<N>& s, double sErr) {
   MultiReal<N> m = s;
@@ -76,8 +77,8 @@ inline Approx<N> Ln(const MultiReal<N>& s, double sErr) {
   const MultiReal<N> eLn2 =
       MulSmall(FromConstant<N>(kLn2, e < 0), static_cast<std::uint32_t>(e < 0 ? -e : e));
   const MultiReal<N> sum = Add(eLn2, lnM.v);
-  const double absoluteErr =
-      lnM.err * std::fabs(Estimate(lnM.v)) + 2 * Unit<N>() * std::fabs(Estimate(eLn2));
+  const double lnMErr = IsZero(lnM.v) ? 1.5 * sErr : lnM.err * std::fabs(Estimate(lnM.v));
+  const double absoluteErr = lnMErr + 2 * Unit<N>() * std::fabs(Estimate(eLn2));
   return Approx<N>{sum, absoluteErr / std::fabs(Estimate(sum)) + Unit<N>()};
 }
 

@@ -71,18 +71,13 @@ inline MultiReal<1> FromFixed(std::int64_t v) {
   if (v == 0) return MultiReal<1>{};
   return FromWord<1>(v < 0, 2, v < 0 ? 0 - static_cast<std::uint64_t>(v) : v);
 }
-// a b in fixed point, within one unit of its last bit.
+// a b in fixed point, rounded toward zero (within one unit of its last bit).
 inline std::int64_t MulFixed(std::int64_t a, std::int64_t b) {
-#if defined(__SIZEOF_INT128__)
-  __extension__ typedef __int128 Int128;
-  return static_cast<std::int64_t>((static_cast<Int128>(a) * b) >> 62);  // rounded down
-#else
   const std::uint64_t ma = a < 0 ? 0 - static_cast<std::uint64_t>(a) : a;
   const std::uint64_t mb = b < 0 ? 0 - static_cast<std::uint64_t>(b) : b;
   const Words2 p = MulWords(ma, mb);
   const auto m = static_cast<std::int64_t>((p.high << 2) | (p.low >> 62));
-  return (a < 0) != (b < 0) ? -m : m;  // rounded toward zero
-#endif
+  return (a < 0) != (b < 0) ? -m : m;
 }
 
 // The coefficients of the series below, 1/i and 1/i! for i = 0 .. 127 (1/0 is left zero), made

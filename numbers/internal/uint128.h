@@ -1,11 +1,12 @@
 // Uint128: unsigned 128-bit arithmetic modulo 2^128 for the routines of numbers/.
 //
-// Where the compiler has a 128-bit integer type (64-bit targets) Uint128 is that type. Elsewhere
-// (32-bit targets such as armhf) it is PortableUint128, a class with the same results for every
-// operation numbers/ uses: + - * / %, the bitwise operators, shifts by 0..127, comparisons,
-// conversion from any integer (sign-extended, as for the built-in type) and explicit conversion to
-// a narrower integer (its low bits). The class is slower; it is exact and constexpr, and
-// is compiled everywhere so that its tests run on every build.
+// Where the compiler has a 128-bit integer type (64-bit targets) Uint128 is that type, unless the
+// build says QX_PORTABLE_ARITHMETIC. Elsewhere (32-bit targets such as armhf) it is
+// PortableUint128, a class with the same results for every operation numbers/ uses: + - * / %, the
+// bitwise operators, shifts by 0..127, comparisons, conversion from any integer (sign-extended, as
+// for the built-in type) and explicit conversion to a narrower integer (its low bits). The class is
+// slower; it is exact and constexpr, and is compiled everywhere so that its tests run on every
+// build.
 #pragma once
 
 #include <concepts>
@@ -129,7 +130,7 @@ class PortableUint128 {
   std::uint64_t words_[2] = {0, 0};  // the high word first
 };
 
-#if defined(__SIZEOF_INT128__)
+#if defined(__SIZEOF_INT128__) && !defined(QX_PORTABLE_ARITHMETIC)
 __extension__ typedef unsigned __int128 Uint128;
 #else
 using Uint128 = PortableUint128;

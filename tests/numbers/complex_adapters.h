@@ -1,7 +1,7 @@
 // The functions of numbers/complex.h that take or give other than one Complex, as functions of one
 // Complex, for the tables of the oracle tests, the fuzz target, the golden tool and the benchmark:
-// a Polar as amplitude + i phase, a real result as its real part, the two operands of the polar
-// forms as re (amplitude) and im (phase).
+// a Polar as amplitude + i phase, the two operands of the polar forms as re (amplitude) and im
+// (phase).
 #pragma once
 
 #include "numbers/complex.h"
@@ -14,7 +14,5 @@ inline Complex PolarDegreesAsComplex(Complex z) {
   const Polar p = PolarFormDegrees(z);
   return Complex{p.amplitude, p.phase};
 }
-inline Complex AbsAsComplex(Complex z) { return Complex{ComplexAbs(z), kRealZero}; }
-inline Complex ArgAsComplex(Complex z) { return Complex{ComplexArg(z), kRealZero}; }
 inline Complex FromPolarOfParts(Complex z) { return FromPolar(z.re, z.im); }
 inline Complex FromPolarDegreesOfParts(Complex z) { return FromPolarDegrees(z.re, z.im); }

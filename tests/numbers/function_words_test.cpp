@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "numbers/internal/log.h"
 #include "numbers/internal/multi_real.h"
 
 namespace {
@@ -103,6 +104,42 @@ TEST(FunctionWords, OperationsKeepTheirBounds) {
   CheckOperations<2>();
   CheckOperations<4>();
   CheckOperations<8>();
+}
+
+// ln s for an s known to the relative error sErr holds ln s' for every s' within that error, on
+// the reduced part 1 (s a power of two) as elsewhere. (Near s = 1 callers take ln(1 + t).)
+template <int N>
+void CheckLnEnclosesItsOperand() {
+  mpfr_t near, exact, got, d;
+  mpfr_inits2(64 * N + 256, near, exact, got, d, nullptr);
+  const double errors[] = {1e-12, 3 * numbers::internal::Unit<N>()};
+  for (const int exponent : {-5, -1, 0, 2, 3, 41}) {
+    for (const std::uint64_t leading : {std::uint64_t{1} << 63, std::uint64_t{3} << 62}) {
+      MultiReal<N> s;
+      s.w[0] = leading;
+      s.exponent = exponent;
+      for (const double sErr : errors) {
+        const auto l = numbers::internal::Ln(s, sErr);
+        ToMpfr(l.v, got);
+        for (const double side : {-sErr, sErr}) {
+          ToMpfr(s, near);
+          mpfr_mul_d(near, near, 1 + side, MPFR_RNDN);
+          mpfr_log(exact, near, MPFR_RNDN);
+          mpfr_sub(d, got, exact, MPFR_RNDN);
+          mpfr_abs(d, d, MPFR_RNDN);
+          EXPECT_LE(mpfr_get_d(d, MPFR_RNDU), l.err * std::fabs(mpfr_get_d(got, MPFR_RNDN)))
+              << N << " words, s = 0x" << std::hex << leading << std::dec << " 2^(" << exponent
+              << " - 64), relative error " << side;
+        }
+      }
+    }
+  }
+  mpfr_clears(near, exact, got, d, nullptr);
+}
+
+TEST(FunctionWords, LnBoundHoldsTheErrorOfItsOperand) {
+  CheckLnEnclosesItsOperand<1>();
+  CheckLnEnclosesItsOperand<2>();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 //   - FormatReal of random Real48 values against MPFR's exact truncation to twelve digits;
 //   - ParseReal of random texts of 1 to 12 digits (and of 13 to 39) against MPFR's correctly
 //     rounded reading at 40 bits under the range rules, error positions included;
+//   - ParseComplex of pairs of short decimals (no exponent, up to 16 digits), exact midpoints
+//     between two Real48 values among them, against MPFR's reading of each part;
 //   - FormatReal then ParseReal: valid, within half a unit of the eleventh digit plus one unit of
 //     the last bit, and shown again as the same text.
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "numbers/complex_text.h"
 #include "numbers/real48.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/mpfr_oracle.h"
@@ -192,6 +195,84 @@ TEST(ParseRealOracle, TextsOfUpToTwelveDigitsAreCorrectlyRounded) {
 }
 
 TEST(ParseRealOracle, LongerTextsAreCorrectlyRoundedToo) { CheckRandomTexts(3912, 50'000, 13, 39); }
+
+// A short decimal as typed or given as data: an optional sign, 1 to 16 digits, mostly with a point
+// somewhere among them. The decimal for MPFR goes to *decimal.
+std::string RandomShortDecimal(std::mt19937_64& random, std::string* decimal) {
+  const int count = 1 + static_cast<int>(random() % 16);
+  const int point = random() % 4 == 0 ? -1 : static_cast<int>(random() % (count + 1));
+  const int signChoice = static_cast<int>(random() % 4);  // none, none, +, -
+  std::string text = signChoice == 2 ? "+" : signChoice == 3 ? "-" : "";
+  std::string digits;
+  for (int i = 0; i < count; ++i) {
+    if (i == point) text += '.';
+    digits += static_cast<char>('0' + random() % (i == 0 && random() % 2 == 0 ? 1 : 10));
+    text += digits.back();
+  }
+  if (point == count) text += '.';
+  *decimal = (signChoice == 3 ? "-" : "") + digits + "e" +
+             std::to_string(point < 0 ? 0 : -(count - point));
+  return text;
+}
+
+// A midpoint between two neighbouring Real48 values in [2^b, 2^(b+1)): an odd multiple of
+// 2^(b - 40). Written exactly for b from 37 to 49 (12 to 16 digits); otherwise, with b from 0 to
+// 49, as the nearest decimal of 15 significant digits, which often lies within a rounding error
+// of a double of the midpoint without being on it.
+std::string RandomMidpoint(std::mt19937_64& random, std::string* decimal) {
+  const bool exact = random() % 2 == 0;
+  const int b = exact ? 37 + static_cast<int>(random() % 13) : static_cast<int>(random() % 50);
+  const std::uint64_t odd =
+      (std::uint64_t{1} << 40) + 2 * (random() % (std::uint64_t{1} << 39)) + 1;
+  mpfr_t v;
+  mpfr_init2(v, 64);
+  mpfr_set_d(v, static_cast<double>(odd), MPFR_RNDN);  // below 2^41: exact
+  mpfr_mul_2si(v, v, b - 40, MPFR_RNDN);
+  mpfr_exp_t exponent = 0;  // the value is 0.DIGITS * 10^exponent
+  char* digits = mpfr_get_str(nullptr, &exponent, 10, exact ? 20 : 15, v, MPFR_RNDN);
+  mpfr_clear(v);
+  std::string significant(digits);
+  mpfr_free_str(digits);
+  significant.erase(significant.find_last_not_of('0') + 1);
+  const auto whole = static_cast<std::size_t>(exponent);
+  if (significant.size() < whole) significant.append(whole - significant.size(), '0');
+  std::string text = random() % 2 == 0 ? "-" : "";
+  text += significant.substr(0, whole) + "." + significant.substr(whole);
+  *decimal = text;
+  return text;
+}
+
+TEST(ParseComplexOracle, PairsOfShortDecimalsAreCorrectlyRounded) {
+  std::mt19937_64 random(5150);
+  constexpr int kCases = 200'000;
+  int agreed = 0;
+  for (int i = 0; i < kCases; ++i) {
+    std::string decimals[2];
+    std::string words[2];
+    for (int part = 0; part < 2; ++part) {
+      words[part] = random() % 8 == 0 ? RandomMidpoint(random, &decimals[part])
+                                      : RandomShortDecimal(random, &decimals[part]);
+    }
+    const bool tabs = random() % 2 == 0;
+    const std::string text = (random() % 4 == 0 ? " " : "") + words[0] + (tabs ? "\t" : "  ") +
+                             words[1] + (random() % 4 == 0 ? " " : "");
+    bool fault = false;
+    const Real48 re = MpfrReading(decimals[0], &fault);
+    const Real48 im = MpfrReading(decimals[1], &fault);
+    const ComplexParse got = ParseComplex(text, PairRules{.tabsSeparate = tabs});
+    if (got.fault == PairFault::kNone && RealBitsEqual(got.value.re, re) &&
+        RealBitsEqual(got.value.im, im)) {
+      ++agreed;
+    } else {
+      ADD_FAILURE() << "\"" << text << "\" gives " << Hex(got.value.re) << "/ " << Hex(got.value.im)
+                    << " with fault " << static_cast<int>(got.fault) << ", expected " << Hex(re)
+                    << "/ " << Hex(im);
+      if (i + 1 - agreed > 20) break;
+    }
+  }
+  std::printf("ParseComplex: %d of %d pairs of short decimals agree with MPFR\n", agreed, kCases);
+  EXPECT_EQ(agreed, kCases);
+}
 
 TEST(TextRoundTrip, ShownValuesReadBackCloseAndShowTheSame) {
   std::mt19937_64 random(4817);
