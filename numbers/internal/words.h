@@ -35,7 +35,7 @@ constexpr std::uint64_t SubtractWithBorrow(std::uint64_t a, std::uint64_t b,
 }
 
 // The full product of two words from the four products of their 32-bit halves, with no wider
-// integer: the product of PortableUint128, and of MulWords where the compiler has no 128 bits.
+// integer: the product of PortableUint128, and of MulWords on the portable path.
 constexpr Words2 MulWordsByHalves(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32;
   const std::uint64_t b0 = b & 0xFFFFFFFF, b1 = b >> 32;
@@ -45,9 +45,10 @@ constexpr Words2 MulWordsByHalves(std::uint64_t a, std::uint64_t b) {
                 (middle << 32) | (p00 & 0xFFFFFFFF)};
 }
 
-// The full product of two words.
+// The full product of two words: the compiler's 128-bit product, unless there is none or the
+// build says QX_PORTABLE_ARITHMETIC.
 constexpr Words2 MulWords(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__)
+#if defined(__SIZEOF_INT128__) && !defined(QX_PORTABLE_ARITHMETIC)
   __extension__ typedef unsigned __int128 Product;
   const Product p = static_cast<Product>(a) * b;
   return Words2{static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
