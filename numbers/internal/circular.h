@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "numbers/internal/constants.h"
 #include "numbers/internal/multi_real.h"
@@ -41,14 +42,10 @@ inline Reduced<N> ReduceByQuarterTurns(WideReal y) {
   constexpr int K = N + 2;
   const std::int32_t E = y.exponent - (kSignificandBits - 1);
   const int first = E - 1 > 1 ? E - 1 : 1;
-  std::uint64_t product[K + 1] = {};
-  std::uint64_t carry = 0;
-  for (int i = K - 1; i >= 0; --i) {
-    const Words2 m = MulWords(TwoOverPiWord(first + 64 * i), y.significand);
-    product[i + 1] = m.low + carry;
-    carry = m.high + (product[i + 1] < m.low);
-  }
-  product[0] = carry;
+  std::uint64_t twoOverPi[K];
+  for (int i = 0; i < K; ++i) twoOverPi[i] = TwoOverPiWord(first + 64 * i);
+  std::uint64_t product[K + 1];
+  product[0] = MultiplyWords(std::span(product).template subspan<1>(), twoOverPi, y.significand);
   // Bit b of the product (from its lowest, b = 0) weighs 2^(E - first - 64K + 1 + b): the unit
   // bit is bit j0.
   const int j0 = first + 64 * K - 1 - E;
@@ -63,12 +60,7 @@ inline Reduced<N> ReduceByQuarterTurns(WideReal y) {
   keepBelowUnitBit();
   bool negative = false;
   if (bitAt(j0 - 1) != 0) {  // f >= 1/2: take 1 - f and the next quadrant
-    std::uint64_t borrow = 0;
-    for (int i = K; i >= 0; --i) {
-      const std::uint64_t v = 0 - product[i] - borrow;
-      borrow = (product[i] != 0 || borrow != 0) ? 1 : 0;
-      product[i] = v;
-    }
+    NegateWords(product);
     keepBelowUnitBit();
     negative = true;
     r.quadrant = (r.quadrant + 1) & 3;

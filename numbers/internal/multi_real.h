@@ -18,23 +18,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
-#include "numbers/internal/uint128.h"
+#include "numbers/internal/words.h"
 
 namespace numbers::internal {
 
 static_assert(std::numeric_limits<double>::is_iec559, "seeds and estimates are IEEE doubles");
-
-struct Words2 {
-  std::uint64_t high, low;
-};
-
-// The full product of two words (numbers/internal/uint128.h: the compiler's 128-bit integer, or a
-// portable one on 32-bit hosts).
-inline Words2 MulWords(std::uint64_t a, std::uint64_t b) {
-  const numbers::internal::Uint128 p = numbers::internal::Uint128(a) * b;
-  return Words2{static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-}
 
 template <int N>
 struct MultiReal {
@@ -68,19 +58,12 @@ inline bool IsZero(const MultiReal<N>& x) {
 // to N words.
 template <int N, int M>
 inline MultiReal<N> Normalized(bool negative, std::int32_t exponent, const std::uint64_t (&w)[M]) {
-  int first = 0;
-  while (first < M && w[first] == 0) ++first;
+  const int zeros = CountLeadingZeroBits(w);
   MultiReal<N> r;
-  if (first == M) return r;
-  const int bits = std::countl_zero(w[first]);
+  if (zeros == 64 * M) return r;
   r.negative = negative;
-  r.exponent = exponent - 64 * first - bits;
-  for (int i = 0; i < N; ++i) {
-    const int from = first + i;
-    const std::uint64_t high = from < M ? w[from] : 0;
-    const std::uint64_t low = from + 1 < M ? w[from + 1] : 0;
-    r.w[i] = bits == 0 ? high : (high << bits) | (low >> (64 - bits));
-  }
+  r.exponent = exponent - zeros;
+  ShiftLeftWords(r.w, w, zeros);
   return r;
 }
 
@@ -89,8 +72,12 @@ inline MultiReal<N> Normalized(bool negative, std::int32_t exponent, const std::
 // significand * 2^(exponent - 64), significand not zero.
 template <int N>
 inline MultiReal<N> FromWord(bool negative, std::int32_t exponent, std::uint64_t significand) {
-  std::uint64_t w[1] = {significand};
-  return Normalized<N>(negative, exponent, w);
+  const int zeros = std::countl_zero(significand);
+  MultiReal<N> r;
+  r.negative = negative;
+  r.exponent = exponent - zeros;
+  r.w[0] = significand << zeros;
+  return r;
 }
 
 template <int N>
@@ -168,10 +155,7 @@ template <int N>
 inline int CompareMagnitudes(const MultiReal<N>& a, const MultiReal<N>& b) {
   if (IsZero(a) || IsZero(b)) return IsZero(a) ? (IsZero(b) ? 0 : -1) : 1;
   if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
-  for (int i = 0; i < N; ++i) {
-    if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
-  }
-  return 0;
+  return CompareWords(a.w, b.w);
 }
 
 template <int N>
@@ -185,7 +169,7 @@ inline int Compare(const MultiReal<N>& a, const MultiReal<N>& b) {
 // ---- Arithmetic -------------------------------------------------------------------------------
 
 // The sum of one-word values, big the larger in magnitude, small aligned by shift (0 to 128)
-// in a second, guard word: the words of Add below, written out for the hot case of one word.
+// in a second, guard word: Add below, with its alignment written out for the hot case of one word.
 inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& small, int shift) {
   const std::uint64_t s = small.w[0];
   const std::uint64_t yHigh = shift == 0 ? s : (shift < 64 ? s >> shift : 0);
@@ -195,8 +179,9 @@ inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& smal
   r.negative = big.negative;
   r.exponent = big.exponent;
   if (big.negative == small.negative) {
-    const std::uint64_t high = big.w[0] + yHigh;
-    if (high < yHigh) {  // a carry out of the word
+    std::uint64_t carry = 0;
+    const std::uint64_t high = AddWithCarry(big.w[0], yHigh, carry);
+    if (carry != 0) {
       r.w[0] = (high >> 1) | (std::uint64_t{1} << 63);
       r.exponent += 1;
     } else {
@@ -204,8 +189,9 @@ inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& smal
     }
     return r;
   }
-  const std::uint64_t low = 0 - yLow;
-  const std::uint64_t high = big.w[0] - yHigh - (yLow != 0 ? 1 : 0);
+  std::uint64_t borrow = 0;
+  const std::uint64_t low = SubtractWithBorrow(0, yLow, borrow);
+  const std::uint64_t high = SubtractWithBorrow(big.w[0], yHigh, borrow);
   if (high != 0) {
     const int zeros = std::countl_zero(high);
     r.w[0] = zeros == 0 ? high : (high << zeros) | (low >> (64 - zeros));
@@ -232,35 +218,17 @@ inline MultiReal<N> Add(const MultiReal<N>& a, const MultiReal<N>& b) {
   const std::int64_t shift = static_cast<std::int64_t>(big.exponent) - small.exponent;
   if (shift > 64 * (N + 1)) return big;  // small lies below the guard word
   if constexpr (N == 1) return AddOneWord(big, small, static_cast<int>(shift));
-  const int words = static_cast<int>(shift >> 6), bits = static_cast<int>(shift & 63);
   std::uint64_t x[N + 2];  // a carry word, N words, a guard word
   std::uint64_t y[N + 1];  // small aligned: N words and the guard word
   x[0] = 0;
   for (int i = 0; i < N; ++i) x[i + 1] = big.w[i];
   x[N + 1] = 0;
-  for (int i = 0; i <= N; ++i) {
-    const int from = i - words;
-    const std::uint64_t high = from >= 0 && from < N ? small.w[from] : 0;
-    const std::uint64_t low = from >= 1 && from - 1 < N ? small.w[from - 1] : 0;
-    y[i] = bits == 0 ? high : (high >> bits) | (low << (64 - bits));
-  }
+  ShiftRightWords(y, small.w, shift);
+  const std::span<std::uint64_t> kept = std::span(x).template subspan<1>();
   if (big.negative == small.negative) {
-    std::uint64_t carry = 0;
-    for (int i = N; i >= 0; --i) {
-      const std::uint64_t s = x[i + 1] + y[i];
-      const std::uint64_t c1 = s < y[i];
-      x[i + 1] = s + carry;
-      carry = c1 | (x[i + 1] < s);
-    }
-    x[0] = carry;
+    x[0] = AddWords(kept, y);
   } else {
-    std::uint64_t borrow = 0;
-    for (int i = N; i >= 0; --i) {
-      const std::uint64_t d = x[i + 1] - y[i];
-      const std::uint64_t b1 = x[i + 1] < y[i];
-      x[i + 1] = d - borrow;
-      borrow = b1 | (d < borrow);
-    }
+    SubtractWords(kept, y);
   }
   return Normalized<N>(big.negative, big.exponent + 64, x);
 }
@@ -285,18 +253,7 @@ inline MultiReal<N> Mul(const MultiReal<N>& a, const MultiReal<N>& b) {
   }
   std::uint64_t p[2 * N] = {};
   for (int i = N - 1; i >= 0; --i) {
-    std::uint64_t carry = 0;
-    for (int j = N - 1; j >= 0; --j) {
-      const Words2 m = MulWords(a.w[i], b.w[j]);
-      // p[i + j + 1] += m.low + carry, the carry-out into m.high.
-      std::uint64_t s = p[i + j + 1] + m.low;
-      std::uint64_t high = m.high + (s < m.low);
-      const std::uint64_t t = s + carry;
-      high += t < s;
-      p[i + j + 1] = t;
-      carry = high;
-    }
-    p[i] += carry;
+    p[i] = MulAddWords(std::span(p).subspan(i + 1, N), b.w, a.w[i]);  // no row before reached p[i]
   }
   return Normalized<N>(a.negative != b.negative, a.exponent + b.exponent, p);
 }
@@ -315,14 +272,8 @@ inline MultiReal<N> MulSmall(const MultiReal<N>& a, std::uint32_t m) {
     r.w[0] = (p.high << zeros) | (p.low >> (64 - zeros));
     return r;
   }
-  std::uint64_t p[N + 1] = {};
-  std::uint64_t carry = 0;
-  for (int i = N - 1; i >= 0; --i) {
-    const Words2 t = MulWords(a.w[i], m);
-    p[i + 1] = t.low + carry;
-    carry = t.high + (p[i + 1] < t.low);
-  }
-  p[0] = carry;
+  std::uint64_t p[N + 1];
+  p[0] = MultiplyWords(std::span(p).template subspan<1>(), a.w, m);
   return Normalized<N>(a.negative, a.exponent + 64, p);
 }
 
@@ -331,18 +282,8 @@ inline MultiReal<N> MulSmall(const MultiReal<N>& a, std::uint32_t m) {
 template <int N>
 inline MultiReal<N> DivSmall(const MultiReal<N>& a, std::uint32_t m) {
   if (IsZero(a)) return a;
-  std::uint64_t q[N + 1] = {};
-  std::uint64_t remainder = 0;
-  for (int i = 0; i <= N; ++i) {
-    const std::uint64_t word = i < N ? a.w[i] : 0;
-    const std::uint64_t high = (remainder << 32) | (word >> 32);
-    const std::uint64_t qHigh = high / m;
-    remainder = high % m;
-    const std::uint64_t low = (remainder << 32) | (word & 0xFFFFFFFFu);
-    const std::uint64_t qLow = low / m;
-    remainder = low % m;
-    q[i] = (qHigh << 32) | qLow;
-  }
+  std::uint64_t q[N + 1];
+  DivideWordsBySmall(q, a.w, m);
   return Normalized<N>(a.negative, a.exponent, q);
 }
 
@@ -382,12 +323,14 @@ inline MultiReal<1> ReciprocalOfOneWord(const MultiReal<1>& b) {
   std::uint64_t y = seed >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(seed);
   // e = 2^127 - w y as a signed 128-bit number (high word signed), and its magnitude.
   const Words2 p = MulWords(w, y);
-  std::uint64_t eLow = 0 - p.low;
-  std::uint64_t eHigh = kTop - p.high - (p.low != 0 ? 1 : 0);
+  std::uint64_t borrow = 0;
+  std::uint64_t eLow = SubtractWithBorrow(0, p.low, borrow);
+  std::uint64_t eHigh = SubtractWithBorrow(kTop, p.high, borrow);
   const bool negative = (eHigh >> 63) != 0;
   if (negative) {
-    eLow = 0 - eLow;
-    eHigh = ~eHigh + (eLow == 0 ? 1 : 0);
+    borrow = 0;
+    eLow = SubtractWithBorrow(0, eLow, borrow);
+    eHigh = SubtractWithBorrow(0, eHigh, borrow);
   }
   // y |e| / 2^127 = y eHigh / 2^63 + y eLow / 2^127 (eHigh below 2^14).
   const Words2 high = MulWords(y, eHigh);

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "numbers/internal/big_number.h"
+
 namespace numbers::internal {
 namespace {
 
@@ -36,48 +38,17 @@ struct ReciprocalOfFive {
   int shift;
 };
 
+// No power of two is a multiple of five: the ceiling is the floor plus one.
 constexpr ReciprocalOfFive MakeReciprocalOfFive(int n) {
-  // 5^n and the remainder of the long division in three 64-bit words, least significant first.
-  std::uint64_t power[3] = {1, 0, 0};
-  for (int i = 0; i < n; ++i) {
-    Uint128 carry = 0;
-    for (std::uint64_t& word : power) {
-      const Uint128 t = static_cast<Uint128>(word) * 5 + carry;
-      word = static_cast<std::uint64_t>(t);
-      carry = t >> 64;
-    }
-  }
-  int length = 0;
-  for (int i = 2; i >= 0 && length == 0; --i) {
-    if (power[i] != 0) length = 64 * i + 64 - std::countl_zero(power[i]);
-  }
-  const int shift = 127 + length;
-  std::uint64_t rest[3] = {0, 0, 0};
-  Uint128 quotient = 0;  // below 2^128: the bits shifted out at the top are zeros
-  for (int bit = shift; bit >= 0; --bit) {
-    rest[2] = rest[2] << 1 | rest[1] >> 63;
-    rest[1] = rest[1] << 1 | rest[0] >> 63;
-    rest[0] = rest[0] << 1 | (bit == shift ? 1 : 0);
-    quotient <<= 1;
-    bool atLeast = true;
-    for (int i = 2; i >= 0; --i) {
-      if (rest[i] != power[i]) {
-        atLeast = rest[i] > power[i];
-        break;
-      }
-    }
-    if (atLeast) {
-      std::uint64_t borrow = 0;
-      for (int i = 0; i < 3; ++i) {
-        const std::uint64_t before = rest[i];
-        rest[i] = before - power[i] - borrow;
-        borrow = (before < power[i] || (before == power[i] && borrow != 0)) ? 1 : 0;
-      }
-      quotient |= 1;
-    }
-  }
-  const bool exact = (rest[0] | rest[1] | rest[2]) == 0;
-  return ReciprocalOfFive{exact ? quotient : quotient + 1, shift};
+  BigNumber power = BigFrom128(1);
+  BigMultiplyPowerOfFive(power, n);
+  const int shift = 127 + BigBitLength(power);
+  BigNumber quotient = BigFrom128(1);
+  BigShiftLeft(quotient, shift);
+  BigDividePowerOfFive(quotient, n);
+  const Uint128 floor =
+      Uint128{quotient.w[BigNumber::kWords - 2]} << 64 | quotient.w[BigNumber::kWords - 1];
+  return ReciprocalOfFive{floor + 1, shift};
 }
 
 constexpr int kLargestReciprocal = -kMinDecimalScale;
@@ -93,145 +64,29 @@ static_assert(kReciprocalsOfFive[1].value ==
               (Uint128{0xCCCCCCCCCCCCCCCC} << 64 | 0xCCCCCCCCCCCCCCCD));
 static_assert(kReciprocalsOfFive[kLargestReciprocal].value >> 127 == 1);
 
-// A non-negative whole number of up to kLimbs * 32 bits, least significant limb first, in a fixed
-// array. The operations below never grow it beyond kLimbs; their callers keep within 320 bits.
-struct BigNumber {
-  static constexpr int kLimbs = 10;
-  std::uint32_t limb[kLimbs];
-};
-
-BigNumber BigFrom128(Uint128 v) {
-  BigNumber n{};
-  for (int i = 0; i < 4; ++i) n.limb[i] = static_cast<std::uint32_t>(v >> (32 * i));
-  return n;
-}
-
-void BigMultiplySmall(BigNumber& n, std::uint32_t factor) {
-  std::uint64_t carry = 0;
-  for (std::uint32_t& limb : n.limb) {
-    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-    limb = static_cast<std::uint32_t>(product);
-    carry = product >> 32;
-  }
-}
-
-void BigMultiplyPowerOfFive(BigNumber& n, int exponent) {
-  constexpr int kChunk = 13;  // 5^13 < 2^32
-  for (; exponent >= kChunk; exponent -= kChunk) {
-    BigMultiplySmall(n, static_cast<std::uint32_t>(kPowersOfFive[kChunk]));
-  }
-  if (exponent > 0) BigMultiplySmall(n, static_cast<std::uint32_t>(kPowersOfFive[exponent]));
-}
-
-void BigShiftLeft(BigNumber& n, int count) {
-  const int limbs = count / 32;
-  const int bits = count % 32;
-  for (int i = BigNumber::kLimbs - 1; i >= 0; --i) {
-    const int from = i - limbs;
-    std::uint32_t value = 0;
-    if (from >= 0) {
-      value = n.limb[from] << bits;
-      if (bits != 0 && from >= 1) value |= n.limb[from - 1] >> (32 - bits);
-    }
-    n.limb[i] = value;
-  }
-}
-
-void BigShiftRightOne(BigNumber& n) {
-  for (int i = 0; i < BigNumber::kLimbs; ++i) {
-    const std::uint32_t next = i + 1 < BigNumber::kLimbs ? n.limb[i + 1] : 0;
-    n.limb[i] = (n.limb[i] >> 1) | (next << 31);
-  }
-}
-
-int BigBitLength(const BigNumber& n) {
-  for (int i = BigNumber::kLimbs - 1; i >= 0; --i) {
-    if (n.limb[i] != 0) return 32 * i + 32 - std::countl_zero(n.limb[i]);
-  }
-  return 0;
-}
-
-int BigCompare(const BigNumber& a, const BigNumber& b) {
-  for (int i = BigNumber::kLimbs - 1; i >= 0; --i) {
-    if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
-  }
-  return 0;
-}
-
-bool BigIsZero(const BigNumber& n) { return BigBitLength(n) == 0; }
-
-void BigSubtract(BigNumber& a, const BigNumber& b) {  // a >= b
-  std::uint64_t borrow = 0;
-  for (int i = 0; i < BigNumber::kLimbs; ++i) {
-    const std::uint64_t difference = std::uint64_t{a.limb[i]} - b.limb[i] - borrow;
-    a.limb[i] = static_cast<std::uint32_t>(difference);
-    borrow = (difference >> 32) & 1;
-  }
-}
-
-// The top 64 bits of n (not zero) with every lower bit jammed into the lowest; *shift receives the
-// number of bits dropped (negative when n had fewer than 64 bits and was shifted up).
-std::uint64_t BigTopBitsJammed(BigNumber n, int* shift) {
-  const int length = BigBitLength(n);
-  *shift = length - 64;
-  if (*shift < 0) {
-    BigShiftLeft(n, -*shift);
-    return std::uint64_t{n.limb[1]} << 32 | n.limb[0];
-  }
-  bool lost = false;
-  const int lowLimbs = *shift / 32;
-  for (int i = 0; i < lowLimbs; ++i) lost = lost || n.limb[i] != 0;
-  const int bits = *shift % 32;
-  if (bits != 0 && (n.limb[lowLimbs] & ((std::uint32_t{1} << bits) - 1)) != 0) lost = true;
-  // The 96 bits from limb lowLimbs on hold the 64 wanted ones.
-  Uint128 window = 0;
-  for (int i = 2; i >= 0; --i) {
-    const int index = lowLimbs + i;
-    window = window << 32 | (index < BigNumber::kLimbs ? n.limb[index] : 0);
-  }
-  return static_cast<std::uint64_t>(window >> bits) | (lost ? 1 : 0);
-}
-
-// floor(numerator / divisor) and whether a remainder is left, for a quotient known to be below
-// 2^64: shift-and-subtract, one quotient bit per step.
-std::uint64_t BigDivide(BigNumber numerator, BigNumber divisor, bool* inexact) {
-  BigShiftLeft(divisor, 63);
-  std::uint64_t quotient = 0;
-  for (int bit = 63; bit >= 0; --bit) {
-    if (BigCompare(numerator, divisor) >= 0) {
-      BigSubtract(numerator, divisor);
-      quotient |= std::uint64_t{1} << bit;
-    }
-    BigShiftRightOne(divisor);
-  }
-  *inexact = !BigIsZero(numerator);
-  return quotient;
-}
-
 // digits * 5^k * 2^k for k >= 0.
 WideReal ScaleUpExact(bool negative, Uint128 digits, int k) {
   BigNumber product = BigFrom128(digits);
   BigMultiplyPowerOfFive(product, k);
-  int shift = 0;
-  const std::uint64_t top = BigTopBitsJammed(product, &shift);
-  return RoundWide(negative, k + shift + 63, top);
+  int dropped = 0;
+  const std::uint64_t top = BigTopBitsJammed(product, &dropped);
+  return RoundWide(negative, k + dropped + 63, top);
 }
 
-// digits / (5^n * 2^n) for n > 0: both sides are shifted so that the quotient has 63 or 64 bits.
+// digits / (5^n * 2^n) for n > 0: the digits shifted up so that the quotient has 64 bits or more,
+// divided by 5^n, every remainder jammed.
 WideReal ScaleDownExact(bool negative, Uint128 digits, int n) {
-  BigNumber numerator = BigFrom128(digits);
-  BigNumber divisor = BigFrom128(1);
-  BigMultiplyPowerOfFive(divisor, n);
-  const int shift = BigBitLength(divisor) + 63 - BigBitLength(numerator);
-  if (shift >= 0) {
-    BigShiftLeft(numerator, shift);
-  } else {
-    BigShiftLeft(divisor, -shift);
-  }
-  bool inexact = false;
-  const std::uint64_t quotient = BigDivide(numerator, divisor, &inexact);
-  // value = quotient * 2^(-shift - n)
-  return RoundWide(negative, -shift - n + 63, quotient | (inexact ? 1 : 0));
+  BigNumber power = BigFrom128(1);
+  BigMultiplyPowerOfFive(power, n);
+  BigNumber quotient = BigFrom128(digits);
+  const int lacking = BigBitLength(power) + 64 - BigBitLength(quotient);
+  const int shift = lacking > 0 ? lacking : 0;
+  BigShiftLeft(quotient, shift);
+  const bool exact = BigDividePowerOfFive(quotient, n);
+  int dropped = 0;
+  const std::uint64_t top = BigTopBitsJammed(quotient, &dropped);
+  // value = top * 2^(dropped - shift - n)
+  return RoundWide(negative, dropped - shift - n + 63, top | (exact ? 0 : 1));
 }
 
 // digits / 5^n * 2^-n for n >= 1 by the reciprocal R of 5^n: digits * R exceeds the exact

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "numbers/internal/words.h"
+
 namespace numbers::internal {
 
 class PortableUint128 {
@@ -20,25 +22,25 @@ class PortableUint128 {
   constexpr PortableUint128() = default;
   template <std::integral T>
   constexpr PortableUint128(T v)  // NOLINT: converts implicitly, as an integer does
-      : low_(static_cast<std::uint64_t>(v)), high_(IsNegative(v) ? ~std::uint64_t{0} : 0) {}
+      : words_{IsNegative(v) ? ~std::uint64_t{0} : 0, static_cast<std::uint64_t>(v)} {}
 
   template <std::integral T>
   requires(!std::same_as<T, bool>) explicit constexpr operator T() const {
-    return static_cast<T>(low_);
+    return static_cast<T>(low());
   }
-  explicit constexpr operator bool() const { return (low_ | high_) != 0; }
+  explicit constexpr operator bool() const { return !AreAllZero(words_); }
 
   friend constexpr PortableUint128 operator+(PortableUint128 a, PortableUint128 b) {
-    const std::uint64_t low = a.low_ + b.low_;
-    return Make(a.high_ + b.high_ + (low < a.low_ ? 1 : 0), low);
+    AddWords(a.words_, b.words_);
+    return a;
   }
   friend constexpr PortableUint128 operator-(PortableUint128 a, PortableUint128 b) {
-    return Make(a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_);
+    SubtractWords(a.words_, b.words_);
+    return a;
   }
   friend constexpr PortableUint128 operator*(PortableUint128 a, PortableUint128 b) {
-    PortableUint128 product = WideProduct(a.low_, b.low_);
-    product.high_ += a.low_ * b.high_ + a.high_ * b.low_;
-    return product;
+    const Words2 low = MulWordsByHalves(a.low(), b.low());
+    return Make(low.high + a.low() * b.high() + a.high() * b.low(), low.low);
   }
   friend constexpr PortableUint128 operator/(PortableUint128 a, PortableUint128 b) {
     PortableUint128 remainder;
@@ -51,30 +53,30 @@ class PortableUint128 {
   }
 
   friend constexpr PortableUint128 operator&(PortableUint128 a, PortableUint128 b) {
-    return Make(a.high_ & b.high_, a.low_ & b.low_);
+    return Make(a.high() & b.high(), a.low() & b.low());
   }
   friend constexpr PortableUint128 operator|(PortableUint128 a, PortableUint128 b) {
-    return Make(a.high_ | b.high_, a.low_ | b.low_);
+    return Make(a.high() | b.high(), a.low() | b.low());
   }
   friend constexpr PortableUint128 operator^(PortableUint128 a, PortableUint128 b) {
-    return Make(a.high_ ^ b.high_, a.low_ ^ b.low_);
+    return Make(a.high() ^ b.high(), a.low() ^ b.low());
   }
-  constexpr PortableUint128 operator~() const { return Make(~high_, ~low_); }
+  constexpr PortableUint128 operator~() const { return Make(~high(), ~low()); }
 
   friend constexpr PortableUint128 operator<<(PortableUint128 a, int count) {
-    if (count == 0) return a;
-    if (count >= 64) return Make(a.low_ << (count - 64), 0);
-    return Make(a.high_ << count | a.low_ >> (64 - count), a.low_ << count);
+    ShiftLeftWords(a.words_, a.words_, count);
+    return a;
   }
   friend constexpr PortableUint128 operator>>(PortableUint128 a, int count) {
-    if (count == 0) return a;
-    if (count >= 64) return Make(0, a.high_ >> (count - 64));
-    return Make(a.high_ >> count, a.low_ >> count | a.high_ << (64 - count));
+    ShiftRightWords(a.words_, a.words_, count);
+    return a;
   }
 
-  friend constexpr bool operator==(PortableUint128 a, PortableUint128 b) = default;
+  friend constexpr bool operator==(PortableUint128 a, PortableUint128 b) {
+    return CompareWords(a.words_, b.words_) == 0;
+  }
   friend constexpr bool operator<(PortableUint128 a, PortableUint128 b) {
-    return a.high_ != b.high_ ? a.high_ < b.high_ : a.low_ < b.low_;
+    return CompareWords(a.words_, b.words_) < 0;
   }
   friend constexpr bool operator>(PortableUint128 a, PortableUint128 b) { return b < a; }
   friend constexpr bool operator<=(PortableUint128 a, PortableUint128 b) { return !(b < a); }
@@ -98,49 +100,34 @@ class PortableUint128 {
   }
   static constexpr PortableUint128 Make(std::uint64_t high, std::uint64_t low) {
     PortableUint128 v;
-    v.high_ = high;
-    v.low_ = low;
+    v.words_[0] = high;
+    v.words_[1] = low;
     return v;
   }
-  // The full product of two 64-bit words, from four products of 32-bit halves.
-  static constexpr PortableUint128 WideProduct(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32;
-    const std::uint64_t b0 = b & 0xFFFFFFFF, b1 = b >> 32;
-    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
-    return Make(p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
-                (middle << 32) | (p00 & 0xFFFFFFFF));
-  }
+  constexpr std::uint64_t high() const { return words_[0]; }
+  constexpr std::uint64_t low() const { return words_[1]; }
   // Shift and subtract, one quotient bit per step. A zero divisor is undefined, as for the
   // built-in type.
   static constexpr PortableUint128 Divide(PortableUint128 a, PortableUint128 b,
                                           PortableUint128& remainder) {
-    if (b.high_ == 0 && a.high_ == 0) {
-      remainder = Make(0, a.low_ % b.low_);
-      return Make(0, a.low_ / b.low_);
+    if (b.high() == 0 && a.high() == 0) {
+      remainder = Make(0, a.low() % b.low());
+      return Make(0, a.low() / b.low());
     }
     PortableUint128 quotient;
     remainder = 0;
     for (int bit = 127; bit >= 0; --bit) {
       // The remainder never exceeds the bits of a taken so far: the shift cannot overflow.
-      remainder = remainder << 1 | ((a >> bit).low_ & 1);
+      remainder = remainder << 1 | ((a >> bit).low() & 1);
       if (remainder >= b) {
         remainder -= b;
-        quotient.SetBit(bit);
+        quotient |= PortableUint128(1) << bit;
       }
     }
     return quotient;
   }
-  constexpr void SetBit(int bit) {
-    if (bit >= 64) {
-      high_ |= std::uint64_t{1} << (bit - 64);
-    } else {
-      low_ |= std::uint64_t{1} << bit;
-    }
-  }
 
-  std::uint64_t low_ = 0;
-  std::uint64_t high_ = 0;
+  std::uint64_t words_[2] = {0, 0};  // the high word first
 };
 
 #if defined(__SIZEOF_INT128__) && !defined(QX_PORTABLE_ARITHMETIC)
