@@ -115,6 +115,12 @@ class Calculator {
 
   // Stack commands (stack_commands.cpp).
   Complex& X(int k) { return state_.stack.entries[state_.stack.depth - k + 1]; }
+  // The stores and labels for a change: every change of them goes through here, so that the undo
+  // ring can tell a line that left them alone without comparing them (undo_ring.h).
+  StoreBank& ChangedBank() {
+    ++bankChanges_;
+    return state_.bank;
+  }
   void Push(Complex value);
   void ApplyBinary(Complex (*op)(Complex, Complex));
   void ApplyUnary(Complex (*op)(Complex));
@@ -166,4 +172,5 @@ class Calculator {
   bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
   bool lineTyped_ = false;           // the line being processed was typed, not replayed as a step
   UndoRing undo_;
+  std::uint32_t bankChanges_ = 0;  // counts the calls of ChangedBank
 };

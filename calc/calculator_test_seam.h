@@ -5,7 +5,10 @@
 #include "calc/calculator.h"
 
 struct CalculatorTestSeam {
-  static CalculatorState& State(Calculator& calculator) { return calculator.state_; }
+  static CalculatorState& State(Calculator& calculator) {
+    calculator.ChangedBank();  // the test may change the stores through it
+    return calculator.state_;
+  }
 };
 
 inline CalculatorState& WritableState(Calculator& calculator) {

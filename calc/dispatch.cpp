@@ -42,16 +42,18 @@ bool MayBeginNumber(std::string_view line) {
 
 // Reads the line as a number pair when its first word (as SplitLine gives it) is a number, and
 // answers whether it is. Where the line starts with no blank, that word is the first word of the
-// pair too, so the pair's reading tells, and no word is read twice; a line that cannot begin a
-// number (a command) is not read at all.
-bool ReadNumberLine(std::string_view line, std::string_view first, ComplexParse& pair) {
-  if (!MayBeginNumber(line)) return false;
-  if (line.front() != ' ') {
-    pair = ParseComplex(line, PairRules{});
+// pair too, so the pair's reading tells, and the line need not be split; a line that cannot begin
+// a number (a command) is not read at all.
+bool ReadNumberLine(const LineText& line, ComplexParse& pair) {
+  const std::string_view text = line.view();
+  if (!MayBeginNumber(text)) return false;
+  if (text.front() != ' ') {
+    pair = ParseComplex(text, PairRules{});
     return pair.fault != PairFault::kFirstNotNumber;
   }
-  if (ParseReal(first).errorPosition != 0) return false;
-  pair = ParseComplex(line, PairRules{});
+  LineText extended;
+  if (ParseReal(SplitLine(line, extended).first).errorPosition != 0) return false;
+  pair = ParseComplex(text, PairRules{});
   return true;
 }
 
@@ -171,7 +173,7 @@ const Command* CommandAt(int position) {
 
 void Calculator::ProcessTypedLine(std::string_view typed) {
   // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
-  if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, state_.program);
+  if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, bankChanges_, state_.program);
   state_.line = PadTypedLine(typed);
   lineTyped_ = true;
   if (typed.size() > static_cast<std::size_t>(kLineCapacity)) {
@@ -197,10 +199,8 @@ void Calculator::ProcessLine(LineOrigin origin) {
     ApplyBinary(ComplexSub);
     return;
   }
-  LineText extended;
-  const LineWords words = SplitLine(state_.line, extended);
   ComplexParse pair{};
-  if (ReadNumberLine(state_.line.view(), words.first, pair)) {
+  if (ReadNumberLine(state_.line, pair)) {
     if (state_.memorizing) Record(kDataEntryStep);
     // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
     // always had: whatever follows its numbers is passed over, and a second word that is no
@@ -217,6 +217,8 @@ void Calculator::ProcessLine(LineOrigin origin) {
     if (state_.line.length > Str12::kCapacity + 1) return Refuse(RefusalKind::kStepTooLong);
     Record(state_.line.view().substr(0, Str12::kCapacity));
   }
+  LineText extended;
+  const LineWords words = SplitLine(state_.line, extended);
   Dispatch(words.first, words.second);
 }
 

@@ -1,8 +1,36 @@
 #include "calc/line_split.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// a..z turned into A..Z in eight characters at once, every other byte (those from 0x80 on
+// included) as it was: a byte's low seven bits plus 0x1F reach 0x80 from "a" on, plus 0x05 from
+// the character after "z" on, and neither sum carries into the next byte.
+std::uint64_t UpperCaseEight(std::uint64_t chars) {
+  constexpr std::uint64_t kEach = 0x0101'0101'0101'0101;
+  const std::uint64_t low = chars & (0x7F * kEach);
+  const std::uint64_t fromA = low + 0x1F * kEach;
+  const std::uint64_t pastZ = low + 0x05 * kEach;
+  const std::uint64_t lowerCase = fromA & ~pastZ & ~chars & (0x80 * kEach);
+  return chars ^ (lowerCase >> 2);  // 0x80 >> 2 is the 0x20 between the cases
+}
+
+}  // namespace
+
+// The characters go through a zeroed buffer of whole eight-character words, as MakeText leaves
+// the bytes past the text zero.
 LineText PadTypedLine(std::string_view typed) {
-  LineText line = MakeText<kLineCapacity>(typed);
-  line.UpperCase();
+  constexpr std::size_t kWords = (kLineCapacity + 7) / 8;
+  std::uint64_t words[kWords] = {};
+  const std::size_t kept = std::min<std::size_t>(typed.size(), kLineCapacity);
+  std::memcpy(words, typed.data(), kept);
+  for (std::uint64_t& word : words) word = UpperCaseEight(word);
+  LineText line;
+  std::memcpy(line.chars, words, kLineCapacity);
+  line.length = static_cast<std::uint8_t>(kept);
   line.Append(' ');
   return line;
 }

@@ -109,7 +109,7 @@ Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit) {
 
 void Calculator::TakeRecord(const SaveRecord& record) {
   state_.recordImage = record;
-  CopyIn(state_.recordImage, state_.program, state_.bank);
+  CopyIn(state_.recordImage, state_.program, ChangedBank());
 }
 
 // FIN, and every read that reports the end of input or an interrupt.

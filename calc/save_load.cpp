@@ -69,7 +69,7 @@ void Calculator::Load(std::string_view argument) {
     case FileStatus::kOk:
       // While memorizing the program belongs to the recording, which UNDO leaves alone.
       if (!state_.memorizing) undo_.KeepProgram(state_.program);
-      return CopyIn(state_.recordImage, state_.program, state_.bank);
+      return CopyIn(state_.recordImage, state_.program, ChangedBank());
     case FileStatus::kNotFound: return Fail(RefusalKind::kFileNotFound);
     // Its tail would be lost by the next SAV: the file is left to be mended by hand.
     case FileStatus::kTooLong: return Fail(RefusalKind::kFileTooLong);

@@ -60,6 +60,6 @@ void Calculator::SwapWith(std::string_view argument) {
 void Calculator::Undo() {
   if (state_.memorizing) return Fail(RefusalKind::kNoUndoWhileMemorizing);
   if (state_.autoMode) return Fail(RefusalKind::kNoUndoInReplay);
-  if (!undo_.TakeBack(state_.stack, state_.bank, state_.program))
+  if (!undo_.TakeBack(state_.stack, ChangedBank(), state_.program))
     return Fail(RefusalKind::kNothingToUndo);
 }

@@ -35,7 +35,7 @@ void Calculator::Store(std::string_view argument) {
     if (number.value < kFirstNumberedStore || number.value > kLastStore) {
       return Fail(RefusalKind::kInvalidCommand);
     }
-    state_.bank.stores[number.value] = X(1);
+    ChangedBank().stores[number.value] = X(1);
     return;
   }
   if (argument.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
@@ -49,9 +49,9 @@ void Calculator::Store(std::string_view argument) {
     if (lineTyped_ && !RecallableByItsWord(label)) return Fail(RefusalKind::kLabelNotRecallable);
     k = FindFreeStore();
     if (k < 0) return Fail(RefusalKind::kStoreFull);
-    state_.bank.labels[k].Assign(label);
+    ChangedBank().labels[k].Assign(label);
   }
-  state_.bank.stores[k] = X(1);
+  ChangedBank().stores[k] = X(1);
 }
 
 // REC n pushes any store 0..50; a number outside that names no store and is refused as an
@@ -74,17 +74,17 @@ void Calculator::DeleteLabel(std::string_view argument) {
   if (argument.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
   const int k = FindLabel(argument);
   if (k < 0) return Fail(RefusalKind::kInvalidCommand);
-  state_.bank.stores[k] = kComplexZero;
-  state_.bank.labels[k].Assign("");
+  ChangedBank().stores[k] = kComplexZero;
+  ChangedBank().labels[k].Assign("");
 }
 
 void Calculator::DeleteAllLabels() {
   for (int k = 0; k < kLabeledSearched; ++k) {
-    state_.bank.stores[k] = kComplexZero;
-    state_.bank.labels[k].Assign("");
+    ChangedBank().stores[k] = kComplexZero;
+    ChangedBank().labels[k].Assign("");
   }
 }
 
 void Calculator::ClearLabeledStores() {
-  for (int k = 0; k < kLabelCount; ++k) state_.bank.stores[k] = kComplexZero;
+  for (int k = 0; k < kLabelCount; ++k) ChangedBank().stores[k] = kComplexZero;
 }

@@ -62,7 +62,7 @@ void Calculator::ShowTitle() {
 
 void Calculator::BringBack(const KeptState& kept) {
   state_.stack = kept.stack;
-  state_.bank = kept.bank;
+  ChangedBank() = kept.bank;
   state_.program = kept.program;
   state_.stepCounter = kept.stepCounter;
   state_.memorizing = kept.memorizing;

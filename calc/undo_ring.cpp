@@ -1,5 +1,7 @@
 #include "calc/undo_ring.h"
 
+#include <cstring>
+
 namespace {
 
 bool SameValue(const Complex& a, const Complex& b) {
@@ -37,27 +39,47 @@ bool SameProgram(const StepList& a, const StepList& b) {
 }  // namespace
 
 // A replaced program counts as a change even where the stores came out the same.
-bool UndoRing::Changed(const OperandStack& stack, const StoreBank& bank,
-                       const StepList& program) const {
-  const UndoSnapshot& open = this->open();
-  return !SameStack(open.stack, stack) || !SameBank(open.bank, bank) ||
-         (open.programKept && !SameProgram(open.program, program));
+bool UndoRing::BankBytesChanged(const StoreBank& bank) const {
+  static_assert(sizeof(StoreBank) == kStoreCount * sizeof(Complex) + kLabelCount * sizeof(Str12),
+                "a bank is its bytes, with no padding");
+  return std::memcmp(&bankAtStart_, &bank, sizeof bank) != 0;
 }
 
-void UndoRing::StartUnit(const OperandStack& stack, const StoreBank& bank) {
+void UndoRing::StartUnit(const OperandStack& stack, const StoreBank& bank, bool bankChanged) {
   UndoSnapshot& open = this->open();
   open.stack = stack;
-  open.bank = bank;
+  open.bankKept = false;
   open.programKept = false;
+  if (bankChanged) bankAtStart_ = bank;
   unitOpen_ = true;
 }
 
-void UndoRing::OpenUnit(const OperandStack& stack, const StoreBank& bank, const StepList& program) {
-  if (unitOpen_ && Changed(stack, bank, program)) {
+void UndoRing::OpenUnit(const OperandStack& stack, const StoreBank& bank, std::uint32_t bankChanges,
+                        const StepList& program) {
+  const bool bankChanged =
+      !unitOpen_ || (bankChanges != bankChangesAtStart_ && BankBytesChanged(bank));
+  bankChangesAtStart_ = bankChanges;
+  if (unitOpen_) CloseUnit(stack, bank, program, bankChanged);
+  StartUnit(stack, bank, bankChanged);
+}
+
+// Keeps the unit in progress when it changed anything, with the bank it began with where it
+// changed a byte of it. Taking a unit back leaves the bank alone otherwise, so the bank must then
+// be the one it ended with, byte for byte: a unit that changes no value but bytes past the length
+// of a label (a label given and taken away) hands the bank it began with to the newest kept unit.
+void UndoRing::CloseUnit(const OperandStack& stack, const StoreBank& bank, const StepList& program,
+                         bool bytesChanged) {
+  if (!SameStack(open().stack, stack) || (bytesChanged && !SameBank(bankAtStart_, bank)) ||
+      (open().programKept && !SameProgram(open().program, program))) {
+    UndoSnapshot& kept = open();
+    kept.bankKept = bytesChanged;
+    if (bytesChanged) kept.bank = bankAtStart_;
     newest_ = (newest_ + 1) % kSlots;
     if (count_ < kLines) ++count_;
+  } else if (bytesChanged && count_ > 0 && !slots_[newest_].bankKept) {
+    slots_[newest_].bank = bankAtStart_;
+    slots_[newest_].bankKept = true;
   }
-  StartUnit(stack, bank);
 }
 
 void UndoRing::KeepProgram(const StepList& program) {
@@ -70,10 +92,10 @@ bool UndoRing::TakeBack(OperandStack& stack, StoreBank& bank, StepList& program)
   if (count_ == 0) return false;
   const UndoSnapshot& before = slots_[newest_];
   stack = before.stack;
-  bank = before.bank;
+  if (before.bankKept) bank = before.bank;
   if (before.programKept) program = before.program;
   newest_ = (newest_ + kSlots - 1) % kSlots;
   --count_;
-  StartUnit(stack, bank);
+  StartUnit(stack, bank, true);
   return true;
 }

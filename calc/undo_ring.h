@@ -7,12 +7,15 @@
 // A fixed ring of snapshots: nothing is allocated, the oldest snapshot gives way to the newest.
 #pragma once
 
+#include <cstdint>
+
 #include "calc/operand_stack.h"
 #include "savefile/save_record.h"
 
 struct UndoSnapshot {
   OperandStack stack;
-  StoreBank bank;
+  StoreBank bank;  // only where the unit changed a byte of the stores or labels
+  bool bankKept;   // so: otherwise the bank is the same before and after the unit
   StepList program;
   bool programKept;  // the unit replaced the program, which is then brought back too
 };
@@ -22,8 +25,10 @@ class UndoRing {
   static constexpr int kLines = 50;
 
   // Keeps the unit in progress when it changed anything, and starts the next one from the stack
-  // and the stores as they are now.
-  void OpenUnit(const OperandStack& stack, const StoreBank& bank, const StepList& program);
+  // and the stores as they are now. bankChanges counts the changes of the bank: where it is as
+  // the last call gave it, the bank is taken to be the same, byte for byte.
+  void OpenUnit(const OperandStack& stack, const StoreBank& bank, std::uint32_t bankChanges,
+                const StepList& program);
   // The unit in progress is about to replace the program: the program as it is now goes with it
   // (only its first replacement counts).
   void KeepProgram(const StepList& program);
@@ -33,18 +38,25 @@ class UndoRing {
   bool TakeBack(OperandStack& stack, StoreBank& bank, StepList& program);
 
  private:
-  bool Changed(const OperandStack& stack, const StoreBank& bank, const StepList& program) const;
-
   // The snapshot of the unit in progress, in the slot after the newest kept one: keeping it is a
   // step of newest_, with nothing copied. The ring has a slot more than it keeps for it.
   UndoSnapshot& open() { return slots_[(newest_ + 1) % kSlots]; }
   const UndoSnapshot& open() const { return slots_[(newest_ + 1) % kSlots]; }
-  // Starts the unit in progress from the stack and the stores as they are now.
-  void StartUnit(const OperandStack& stack, const StoreBank& bank);
+  // Starts the unit in progress from the stack and the stores as they are now (bankChanged: the
+  // bank is not byte for byte the one the last unit began with).
+  void StartUnit(const OperandStack& stack, const StoreBank& bank, bool bankChanged);
+  bool BankBytesChanged(const StoreBank& bank) const;
+  void CloseUnit(const OperandStack& stack, const StoreBank& bank, const StepList& program,
+                 bool bytesChanged);
 
   static constexpr int kSlots = kLines + 1;
   bool unitOpen_ = false;
   UndoSnapshot slots_[kSlots]{};
+  // The stores and labels as the unit in progress found them: one copy in a fixed place, which
+  // goes into the unit's snapshot only when the unit changes them (most lines change the stack
+  // alone, and copying every bank into the ring cost more than the line).
+  StoreBank bankAtStart_{};
+  std::uint32_t bankChangesAtStart_ = 0;
   int newest_ = 0;  // index of the newest kept snapshot
   int count_ = 0;
 };

@@ -29,12 +29,10 @@ bool ComplexIsZero(Complex z);  // both parts zero
 
 // Inline: a Complex handed over in registers is taken apart through memory in pieces that the
 // processor cannot forward to the loads of its Real48 parts, which costs more than the arithmetic.
-inline Complex ComplexAdd(Complex a, Complex b) { return Complex{a.re + b.re, a.im + b.im}; }
+inline Complex ComplexAdd(Complex a, Complex b);
 inline Complex ComplexSub(Complex a, Complex b) { return Complex{a.re - b.re, a.im - b.im}; }
 // re = (a.re b.re) - (a.im b.im); im = (a.re b.im) + (a.im b.re).
-inline Complex ComplexMul(Complex a, Complex b) {
-  return Complex{(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
-}
+inline Complex ComplexMul(Complex a, Complex b);
 Complex ComplexDiv(Complex a, Complex b);  // a divisor 0+0i is the fault (the value 0+0i)
 Complex ComplexRecip(Complex z);           // ComplexDiv(ComplexOne, z)
 
@@ -122,4 +120,34 @@ inline Real48 ComplexAbs(Complex z) {
     }
   }
   return FromImage(AbsOnParts(z));
+}
+
+// The sum and the product on the doubles of both parts at once, each step rounded to 40 bits in
+// double precision as RealAdd, RealSub and RealMul round it (numbers/real48.h), a rounded step
+// kept as a double for the next. Where any step is one that those leave to the exact routines (a
+// zero operand of a product, a result on a midpoint that may not be exact, near the ends of the
+// range), the steps are taken again one by one through them: the same bits either way.
+inline Complex ComplexAdd(Complex a, Complex b) {
+  using namespace numbers::internal;
+  const DoublePair x = WidenParts(a), y = WidenParts(b);
+  std::uint64_t re, im;
+  if (NarrowSum<kLowestSafeSum>(x.x, y.x, re) && NarrowSum<kLowestSafeSum>(x.y, y.y, im))
+      [[likely]] {
+    return Complex{FromImage(re), FromImage(im)};
+  }
+  return Complex{a.re + b.re, a.im + b.im};
+}
+
+inline Complex ComplexMul(Complex a, Complex b) {
+  using namespace numbers::internal;
+  const DoublePair x = WidenParts(a), y = WidenParts(b);
+  std::uint64_t rr, ii, ri, ir, re, im, biased;
+  if (!x.eitherIsZero && !y.eitherIsZero && NarrowDoubleBits<1>(x.x * y.x, rr, biased) &&
+      NarrowDoubleBits<1>(x.y * y.y, ii, biased) && NarrowDoubleBits<1>(x.x * y.y, ri, biased) &&
+      NarrowDoubleBits<1>(x.y * y.x, ir, biased) &&
+      NarrowSum<kLowestSafeSum>(RoundedDouble(rr), -RoundedDouble(ii), re) &&
+      NarrowSum<kLowestSafeSum>(RoundedDouble(ri), RoundedDouble(ir), im)) [[likely]] {
+    return Complex{FromImage(re), FromImage(im)};
+  }
+  return Complex{(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
 }

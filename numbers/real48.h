@@ -194,20 +194,64 @@ constexpr bool NearMidpoint(std::uint64_t v, std::uint64_t margin) {
 // Rounds a double result to the nearest Real48 and gives its image, or gives false where the exact
 // routine must decide: the double lies halfway between two Real48 values, or the rounded result
 // has a biased exponent below kLowest or above 255.
+// The same, giving the bits of the rounded result as a double (their lowest kDroppedBits bits mean
+// nothing) and its biased exponent.
 template <std::uint32_t kLowest>
-inline bool NarrowDouble(double result, std::uint64_t& image) {
+inline bool NarrowDoubleBits(double result, std::uint64_t& bits, std::uint64_t& biased) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
   // The double result is exact, so only one on the midpoint itself is left to the exact routine.
   // Adding half a unit carries into the kept bits exactly when the dropped ones are above half;
   // a carry out of the fraction moves into the exponent field, as the format intends.
   const std::uint64_t exact = std::bit_cast<std::uint64_t>(result);
-  const std::uint64_t bits = exact + kHalf;
-  const std::uint64_t biased = BiasedExponentOfDoubleBits(bits);
-  if (NearMidpoint<kDroppedBits>(exact, 0) || biased - kLowest > 255 - kLowest) [[unlikely]] {
+  bits = exact + kHalf;
+  biased = BiasedExponentOfDoubleBits(bits);
+  return !NearMidpoint<kDroppedBits>(exact, 0) && biased - kLowest <= 255 - kLowest;
+}
+template <std::uint32_t kLowest>
+inline bool NarrowDouble(double result, std::uint64_t& image) {
+  std::uint64_t bits, biased;
+  if (!NarrowDoubleBits<kLowest>(result, bits, biased)) [[unlikely]]
     return false;
-  }
   image = ImageOfDoubleBits(bits, biased);
   return true;
+}
+
+// The sum of the doubles x and y of two Real48 values, rounded as NarrowDoubleBits rounds it, but
+// a midpoint too where the sum is exact: where the exponents of x and y lie at most 12 apart, the
+// sum spans at most 53 bits from the last bit of the smaller one to the carry out of the larger
+// (40 + 12 + 1), so the double sum is the exact sum, and a midpoint is rounded to even here. (Sums
+// of such close operands land on a midpoint often: one in two when the exponents are equal.)
+template <std::uint32_t kLowest>
+inline bool NarrowSumBits(double x, double y, std::uint64_t& bits, std::uint64_t& biased) {
+  constexpr std::int64_t kExactApart = 12;
+  const double sum = x + y;
+  const auto exponentOf = [](double v) {
+    return static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(v) >> kDoubleFractionBits) &
+                                     0x7FF);
+  };
+  const std::int64_t apart = exponentOf(x) - exponentOf(y);
+  if (apart > kExactApart || apart < -kExactApart)
+    return NarrowDoubleBits<kLowest>(sum, bits, biased);
+  // Nearest, ties to even: half less one plus the last kept bit carries exactly when rounding up.
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
+  const std::uint64_t exact = std::bit_cast<std::uint64_t>(sum);
+  bits = exact + (kHalf - 1) + ((exact >> kDroppedBits) & 1);
+  biased = BiasedExponentOfDoubleBits(bits);
+  return biased - kLowest <= 255 - kLowest;  // a zero sum fails here too
+}
+template <std::uint32_t kLowest>
+inline bool NarrowSum(double x, double y, std::uint64_t& image) {
+  std::uint64_t bits, biased;
+  if (!NarrowSumBits<kLowest>(x, y, bits, biased)) [[unlikely]]
+    return false;
+  image = ImageOfDoubleBits(bits, biased);
+  return true;
+}
+
+// The double of the Real48 that NarrowDoubleBits or NarrowSumBits rounded to, for the next step
+// of a chain.
+inline double RoundedDouble(std::uint64_t bits) {
+  return std::bit_cast<double>(bits & ~((std::uint64_t{1} << kDroppedBits) - 1));
 }
 
 // A zero operand of a sum is not zero as a double (see above) but below 2^-128: rounded to 40 bits
@@ -221,7 +265,7 @@ inline Real48 RealAdd(Real48 a, Real48 b) {
   using namespace numbers::internal;
   const DoublePair w = Widen(a, b);  // a sum needs no test for zeros (see kLowestSafeSum)
   std::uint64_t image;
-  if (!NarrowDouble<kLowestSafeSum>(w.x + w.y, image)) [[unlikely]] {
+  if (!NarrowSum<kLowestSafeSum>(w.x, w.y, image)) [[unlikely]] {
     image = AddOnImages(ImageOfDouble(w.x), ImageOfDouble(w.y));
   }
   return FromImage(image);
@@ -231,7 +275,7 @@ inline Real48 RealSub(Real48 a, Real48 b) {
   using namespace numbers::internal;
   const DoublePair w = Widen(a, b);
   std::uint64_t image;
-  if (!NarrowDouble<kLowestSafeSum>(w.x - w.y, image)) [[unlikely]] {
+  if (!NarrowSum<kLowestSafeSum>(w.x, -w.y, image)) [[unlikely]] {
     image = AddOnImages(ImageOfDouble(w.x), ImageOfDouble(-w.y));  // a zero stays a zero
   }
   return FromImage(image);
