@@ -169,7 +169,8 @@ inline int Compare(const MultiReal<N>& a, const MultiReal<N>& b) {
 // ---- Arithmetic -------------------------------------------------------------------------------
 
 // The sum of one-word values, big the larger in magnitude, small aligned by shift (0 to 128)
-// in a second, guard word: Add below, with its alignment written out for the hot case of one word.
+// in a second, guard word: the words of Add below, written out for the hot case of one word
+// (through the general carry and borrow of numbers/internal/words.h it takes an eighth more).
 inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& small, int shift) {
   const std::uint64_t s = small.w[0];
   const std::uint64_t yHigh = shift == 0 ? s : (shift < 64 ? s >> shift : 0);
@@ -179,9 +180,8 @@ inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& smal
   r.negative = big.negative;
   r.exponent = big.exponent;
   if (big.negative == small.negative) {
-    std::uint64_t carry = 0;
-    const std::uint64_t high = AddWithCarry(big.w[0], yHigh, carry);
-    if (carry != 0) {
+    const std::uint64_t high = big.w[0] + yHigh;
+    if (high < yHigh) {  // a carry out of the word
       r.w[0] = (high >> 1) | (std::uint64_t{1} << 63);
       r.exponent += 1;
     } else {
@@ -189,9 +189,8 @@ inline MultiReal<1> AddOneWord(const MultiReal<1>& big, const MultiReal<1>& smal
     }
     return r;
   }
-  std::uint64_t borrow = 0;
-  const std::uint64_t low = SubtractWithBorrow(0, yLow, borrow);
-  const std::uint64_t high = SubtractWithBorrow(big.w[0], yHigh, borrow);
+  const std::uint64_t low = 0 - yLow;
+  const std::uint64_t high = big.w[0] - yHigh - (yLow != 0 ? 1 : 0);
   if (high != 0) {
     const int zeros = std::countl_zero(high);
     r.w[0] = zeros == 0 ? high : (high << zeros) | (low >> (64 - zeros));
