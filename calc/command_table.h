@@ -27,7 +27,9 @@ static_assert(kCommandTable.size() == 87);
 // The position of the first occurrence of word in the table, or 0 when it occurs nowhere. The
 // empty word occurs at position 1.
 constexpr int CommandPosition(std::string_view word) {
-  const std::size_t at = kCommandTable.find(word);
+  // A word of one character, as the operators are, is looked up as that character: the same
+  // place, without comparing texts.
+  const std::size_t at = word.size() == 1 ? kCommandTable.find(word[0]) : kCommandTable.find(word);
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 

@@ -174,7 +174,7 @@ const Command* CommandAt(int position) {
 void Calculator::ProcessTypedLine(std::string_view typed) {
   // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
   if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, bankChanges_, state_.program);
-  state_.line = PadTypedLine(typed);
+  PadTypedLine(typed, state_.line);
   lineTyped_ = true;
   if (typed.size() > static_cast<std::size_t>(kLineCapacity)) {
     return Refuse(RefusalKind::kLineTooLong);
@@ -182,9 +182,9 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
   // Once 50 steps are recorded, a line that does not end the recording ends it all the same and
   // is refused, so that it is seen and can be typed again.
   if (state_.memorizing && state_.stepCounter >= kLastRecordedStep && state_.line.view() != "! ") {
-    state_.line = PadTypedLine("!");
+    PadTypedLine("!", state_.line);
     ProcessLine(LineOrigin::kTyped);
-    state_.line = PadTypedLine(typed);
+    PadTypedLine(typed, state_.line);
     return Refuse(RefusalKind::kProgramFull);
   }
   ProcessLine(LineOrigin::kTyped);

@@ -1,6 +1,7 @@
 #include "calc/line_split.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -18,21 +19,37 @@ std::uint64_t UpperCaseEight(std::uint64_t chars) {
   return chars ^ (lowerCase >> 2);  // 0x80 >> 2 is the 0x20 between the cases
 }
 
+// The next up to eight characters of text from at, the first in the lowest byte on a
+// little-endian host (in the order memcpy gives them either way), zeros past the end.
+std::uint64_t EightFrom(std::string_view text, std::size_t at) {
+  if (at + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+  }
+  std::uint64_t word = 0;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    const int place = std::endian::native == std::endian::little ? static_cast<int>(i - at)
+                                                                 : static_cast<int>(7 - (i - at));
+    word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * place);
+  }
+  return word;
+}
+
 }  // namespace
 
-// The characters go through a zeroed buffer of whole eight-character words, as MakeText leaves
-// the bytes past the text zero.
-LineText PadTypedLine(std::string_view typed) {
-  constexpr std::size_t kWords = (kLineCapacity + 7) / 8;
-  std::uint64_t words[kWords] = {};
-  const std::size_t kept = std::min<std::size_t>(typed.size(), kLineCapacity);
-  std::memcpy(words, typed.data(), kept);
-  for (std::uint64_t& word : words) word = UpperCaseEight(word);
-  LineText line;
-  std::memcpy(line.chars, words, kLineCapacity);
-  line.length = static_cast<std::uint8_t>(kept);
+// Eight characters at a time, read and written as whole words where they can be: a copy of the
+// line in small pieces read back as a whole stalls the processor longer than the work takes. The
+// bytes past the text are zero.
+void PadTypedLine(std::string_view typed, LineText& line) {
+  typed = typed.substr(0, std::min<std::size_t>(typed.size(), kLineCapacity));
+  for (std::size_t at = 0; at < static_cast<std::size_t>(kLineCapacity); at += 8) {
+    const std::uint64_t word = UpperCaseEight(EightFrom(typed, at));
+    std::memcpy(line.chars + at, &word,
+                std::min<std::size_t>(8, static_cast<std::size_t>(kLineCapacity) - at));
+  }
+  line.length = static_cast<std::uint8_t>(typed.size());
   line.Append(' ');
-  return line;
 }
 
 LineWords SplitLine(const LineText& line, LineText& extended) {

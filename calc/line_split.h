@@ -18,8 +18,8 @@ constexpr int kLineCapacity = 37;
 // A line of at most 37 characters, held in place.
 using LineText = FixedText<kLineCapacity>;
 
-// The typed line upper-cased with one blank appended.
-LineText PadTypedLine(std::string_view typed);
+// The typed line upper-cased with one blank appended, into line.
+void PadTypedLine(std::string_view typed, LineText& line);
 
 struct LineWords {
   std::string_view first;

@@ -1,10 +1,12 @@
 // ParseReal and ParseInteger: one pass over the syntax that gathers the pieces of the number, then
-// the limit checks, then the conversion. Every syntax error is reported at the 1-based position of
-// the character where scanning stopped (the length + 1 when the text ran out), every broken limit
-// at the length + 1.
+// the limit checks, then the conversion (for ParseReal after the one pass of a short decimal,
+// numbers/internal/short_decimal.h, which takes most texts). Every syntax error is reported at the
+// 1-based position of the character where scanning stopped (the length + 1 when the text ran out),
+// every broken limit at the length + 1.
 #include <cstdint>
 #include <string_view>
 
+#include "numbers/internal/short_decimal.h"
 #include "numbers/internal/text_decimal.h"
 #include "numbers/internal/wide_real.h"
 #include "numbers/text_forms.h"
@@ -150,6 +152,13 @@ RealParse RealError(int position) { return RealParse{kRealZero, position}; }
 
 RealParse ParseReal(std::string_view text) {
   using namespace numbers::internal;
+  // The common short decimals in one pass; the rest, and every fault, the general way.
+  ShortDecimalReader shortForm(text.data(), text.data() + text.size(), false);
+  shortForm.SkipBlanks();
+  std::uint64_t image = 0;
+  if (!shortForm.AtEnd() && shortForm.TakeImage(image) && shortForm.AtEnd()) {
+    return RealParse{FromImage(image), 0};
+  }
   Scanner scan(text);
   RealPieces pieces;
   scan.SkipBlanks();

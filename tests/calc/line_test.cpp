@@ -2,6 +2,7 @@
 // line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "calc/line_split.h"
@@ -41,12 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{std::string(35, 'A') + " B", std::string(35, 'A'), "B"},
                       SplitCase{std::string(37, 'A'), std::string(37, 'A'), ""}));
 
+std::string Padded(std::string_view typed) {
+  LineText line;
+  PadTypedLine(typed, line);
+  return std::string(line.view());
+}
+
 TEST(TypedLine, IsUpperCasedAndGainsOneBlankWhileThereIsRoom) {
-  EXPECT_EQ(std::string(PadTypedLine("swap x\xe4z").view()), "SWAP X\xe4Z ");
-  EXPECT_EQ(std::string(PadTypedLine("").view()), " ");
-  EXPECT_EQ(std::string(PadTypedLine(std::string(36, 'a')).view()), std::string(36, 'A') + " ");
-  EXPECT_EQ(std::string(PadTypedLine(std::string(37, 'a')).view()), std::string(37, 'A'));
-  EXPECT_EQ(std::string(PadTypedLine(std::string(40, 'a')).view()), std::string(37, 'A'));
+  EXPECT_EQ(Padded("swap x\xe4z"), "SWAP X\xe4Z ");
+  EXPECT_EQ(Padded(""), " ");
+  EXPECT_EQ(Padded(std::string(36, 'a')), std::string(36, 'A') + " ");
+  EXPECT_EQ(Padded(std::string(37, 'a')), std::string(37, 'A'));
+  EXPECT_EQ(Padded(std::string(40, 'a')), std::string(37, 'A'));
+}
+
+// Every byte value at every place of a line (the line is upper-cased eight characters at a time):
+// only a..z change, and the bytes past the text are zero.
+TEST(TypedLine, OnlyLettersAToZChangeWhateverTheirNeighbours) {
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t length = 1; length <= 37; length += 4) {
+      std::string typed;
+      for (std::size_t i = 0; i < length; ++i) typed += static_cast<char>((c + 37 * i) % 256);
+      LineText line;
+      std::memset(&line, 0x55, sizeof line);
+      PadTypedLine(typed, line);
+      std::string expected;
+      for (const char t : typed) expected += t >= 'a' && t <= 'z' ? static_cast<char>(t - 32) : t;
+      if (length < 37) expected += ' ';
+      ASSERT_EQ(std::string(line.view()), expected) << "from byte " << c;
+      for (int i = line.length; i < LineText::kCapacity; ++i) ASSERT_EQ(line.chars[i], 0);
+    }
+  }
 }
 
 }  // namespace

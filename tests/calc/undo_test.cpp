@@ -3,6 +3,7 @@
 // replay; a whole replay and a LOAD taken back as one.
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "calc_session.h"
@@ -105,6 +106,19 @@ TEST_F(Undo, TakesBackAWholeReplay) {
   EXPECT_EQ(Label(0), "");
   Type({"UNDO"});
   EXPECT_EQ(Stack(), Rows{});
+}
+
+// A replay that gives a label and takes it away changes no value, but leaves the label's letters
+// past its length, which a save file keeps: UNDO of the line before it puts back those bytes too.
+TEST_F(Undo, BringsBackTheBytesOfTheStoresAsTheyWere) {
+  SetSteps({"STO ABCD ", "DEL ABCD ", "! "});
+  const StoreBank before = calc.state().bank;
+  Type({"5", "RPT"});
+  EXPECT_EQ(Label(0), "");
+  Type({"UNDO"});
+  EXPECT_EQ(Stack(), Rows{});
+  EXPECT_EQ(std::memcmp(&calc.state().bank, &before, sizeof before), 0);
+  EXPECT_TRUE(Refusals().empty());
 }
 
 class UndoLoad : public Undo {
