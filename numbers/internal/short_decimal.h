@@ -48,20 +48,13 @@ class ShortDecimalReader {
     const bool negative = *at_ == '-';
     if (negative || *at_ == '+') ++at_;
     const char* const first = at_;
+    std::uint64_t digits = TakeDigits(0);  // wraps past 19 digits, and is then refused below
     const char* point = nullptr;
-    std::uint64_t digits = 0;  // wraps past 19 digits, and is then refused below
-    for (; at_ != end_; ++at_) {
-      const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
-      if (digit <= 9) {
-        digits = digits * 10 + digit;
-      } else if (*at_ == '.' && point == nullptr) {
-        point = at_;
-      } else if (IsBlank(*at_)) {
-        break;
-      } else {
-        return false;
-      }
+    if (at_ != end_ && *at_ == '.') {
+      point = at_++;
+      digits = TakeDigits(digits);
     }
+    if (at_ != end_ && !IsBlank(*at_)) return false;
     const std::ptrdiff_t count = (at_ - first) - (point != nullptr ? 1 : 0);
     if (count == 0 || count > kShortDecimalDigits) return false;
     if (digits == 0) {
@@ -80,6 +73,16 @@ class ShortDecimalReader {
 
  private:
   bool IsBlank(char c) const { return c == ' ' || (tabs_ && c == '\t'); }
+
+  // The run of decimal digits at the cursor appended to digits; the cursor stops after it.
+  std::uint64_t TakeDigits(std::uint64_t digits) {
+    for (; at_ != end_; ++at_) {
+      const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
+      if (digit > 9) break;
+      digits = digits * 10 + digit;
+    }
+    return digits;
+  }
 
   const char* at_;
   const char* end_;
