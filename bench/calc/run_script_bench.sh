@@ -42,8 +42,10 @@ awk -v count=100000 'BEGIN {
     printf "%s %s\n%s %s\n*\n%s %s\n+\nCLR\n", v[0], v[1], v[2], v[3], v[4], v[5] > "batch.txt"
   }
 }'
-echo "== 100,000 complex multiply-adds, each on operands of its own (7 rounds, interleaved)"
-"$timer" 7 -- "$program" --run MULADD sets.txt -- "$program" --batch batch.txt \
+# 21 rounds: on a shared machine single runs of a few hundredths of a second spread by half or
+# more (a --batch run takes 0.036 s or 0.061 s), and a median of 7 moves with them.
+echo "== 100,000 complex multiply-adds, each on operands of its own (21 rounds, interleaved)"
+"$timer" 21 -- "$program" --run MULADD sets.txt -- "$program" --batch batch.txt \
   -- sh -c 'calc -p < calc.txt' > muladd.txt
 read -r ours ours_min ours_max < <(sed -n 1p muladd.txt)
 read -r batch batch_min batch_max < <(sed -n 2p muladd.txt)
