@@ -30,6 +30,17 @@
 #include "numbers/complex.h"
 #include "savefile/save_file.h"
 
+struct Command;
+
+// A replayed step as decoded last: the command its first word names and its second word, beside
+// a copy of the step's bytes, so that a step recorded, loaded or changed since is decoded afresh.
+// A null command sends the step the general way (a number, a lone minus, a label, a full word).
+struct DecodedStep {
+  Str12 bytes;
+  const Command* command;
+  Str12 second;
+};
+
 struct CalculatorState {
   OperandStack stack;
   StoreBank bank;
@@ -110,6 +121,7 @@ class Calculator {
   enum class LineOrigin { kTyped, kReplayed };
   void ProcessLine(LineOrigin origin);
   void Dispatch(std::string_view word, std::string_view second);
+  bool RunDecodedStep(int step);  // false where the step must go through ProcessLine
   void Fail(RefusalKind kind);    // the step recorded for the line taken back, then Refuse
   void Refuse(RefusalKind kind);  // a line refused before anything was recorded or done
 
@@ -172,5 +184,6 @@ class Calculator {
   bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
   bool lineTyped_ = false;           // the line being processed was typed, not replayed as a step
   UndoRing undo_;
+  DecodedStep decoded_[kMaxSteps + 2]{};  // by step number, as the program's steps
   std::uint32_t bankChanges_ = 0;  // counts the calls of ChangedBank
 };

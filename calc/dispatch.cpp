@@ -2,6 +2,7 @@
 // dispatch of a command word by its position in the command table. Also the failure paths.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "calc/calculator.h"
@@ -55,6 +56,23 @@ bool ReadNumberLine(const LineText& line, ComplexParse& pair) {
   if (ParseReal(SplitLine(line, extended).first).errorPosition != 0) return false;
   pair = ParseComplex(text, PairRules{});
   return true;
+}
+
+// The command that a step names by its first word, what ProcessLine would dispatch it to when
+// not memorizing; null for a lone minus, a number, a word that selects no command (a label or a
+// full word, whose reading depends on the stores) and a second word too long to keep.
+void DecodeStep(const Str12& step, DecodedStep& decoded) {
+  decoded.bytes = step;
+  decoded.command = nullptr;
+  LineText line{};
+  line.Assign(step.view());
+  ComplexParse pair{};
+  if (line.view() == kLoneMinus || ReadNumberLine(line, pair)) return;
+  LineText extended;
+  const LineWords words = SplitLine(line, extended);
+  if (words.second.size() > static_cast<std::size_t>(Str12::kCapacity)) return;
+  decoded.command = CommandAt(CommandPosition(words.first));
+  decoded.second.Assign(words.second);
 }
 
 }  // namespace
@@ -220,6 +238,20 @@ void Calculator::ProcessLine(LineOrigin origin) {
   LineText extended;
   const LineWords words = SplitLine(state_.line, extended);
   Dispatch(words.first, words.second);
+}
+
+// A replayed step, the line already in state_.line, carried out as ProcessLine would, without
+// reading its text again while the step stays as it was decoded.
+bool Calculator::RunDecodedStep(int step) {
+  if (state_.memorizing) return false;
+  DecodedStep& decoded = decoded_[step];
+  const Str12& text = state_.program.steps[step];
+  if (std::memcmp(&decoded.bytes, &text, sizeof text) != 0) DecodeStep(text, decoded);
+  if (decoded.command == nullptr) return false;
+  lineTyped_ = false;
+  const Str12 second = decoded.second;  // the command may replay or load, and decode again
+  decoded.command->run(*this, second.view());
+  return true;
 }
 
 void Calculator::Dispatch(std::string_view word, std::string_view second) {

@@ -84,7 +84,7 @@ bool Calculator::ReplayHook() {
     return true;
   }
   state_.line.Assign(step.view());
-  ProcessLine(LineOrigin::kReplayed);
+  if (!RunDecodedStep(state_.stepCounter)) ProcessLine(LineOrigin::kReplayed);
   return true;
 }
 

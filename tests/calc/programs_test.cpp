@@ -99,6 +99,30 @@ TEST_F(Programs, AStepRptTurnsIntoTheEndStep) {
   EXPECT_FALSE(calc.state().autoMode);
 }
 
+// A step is carried out as it reads at the moment it is reached, however it read on the replays
+// before: recorded again, or changed in place into a lone minus, a number or another command.
+TEST_F(Programs, EachReplayReadsTheStepsAsTheyStandThen) {
+  SetProgram(WritableState(calc), {"ONE ", "ONE ", "+ ", "! "});
+  Type({"RPT"});
+  EXPECT_EQ(Stack(), Rows{Pair("2")});
+  Type({"ACLR", "MEM", "ONE", "ONE", "*", "!", "ACLR", "RPT"});
+  EXPECT_EQ(Stack(), Rows{Pair("1")});
+  const struct {
+    const char* step;
+    Rows stack;
+  } cases[] = {
+      {"- ", Rows{Pair("0")}},
+      {"5 ", (Rows{Pair("5"), Pair("1"), Pair("1")})},
+      {"SWAP ", (Rows{Pair("1"), Pair("1")})},
+      {"* ", Rows{Pair("1")}},
+  };
+  for (const auto& c : cases) {
+    WritableState(calc).program.steps[3].Assign(c.step);
+    Type({"ACLR", "RPT"});
+    EXPECT_EQ(Stack(), c.stack) << c.step;
+  }
+}
+
 TEST_F(Programs, NumberStepsPushWithoutAPause) {
   SetProgram(WritableState(calc), {"5 ", "2 1", "+ ", "! "});
   Type({"RPT"});
