@@ -185,5 +185,5 @@ class Calculator {
   bool lineTyped_ = false;           // the line being processed was typed, not replayed as a step
   UndoRing undo_;
   DecodedStep decoded_[kMaxSteps + 2]{};  // by step number, as the program's steps
-  std::uint32_t bankChanges_ = 0;  // counts the calls of ChangedBank
+  std::uint32_t bankChanges_ = 0;         // counts the calls of ChangedBank
 };
