@@ -19,21 +19,29 @@ std::uint64_t UpperCaseEight(std::uint64_t chars) {
   return chars ^ (lowerCase >> 2);  // 0x80 >> 2 is the 0x20 between the cases
 }
 
-// The next up to eight characters of text from at, the first in the lowest byte on a
-// little-endian host (in the order memcpy gives them either way), zeros past the end.
+// The next up to eight characters of text from at (at < text.size()), the first in the lowest
+// byte on a little-endian host (in the order memcpy gives them either way), zeros past the end.
+// Near the end of a text of eight or more, its last eight characters are read whole and the ones
+// before at are shifted out.
 std::uint64_t EightFrom(std::string_view text, std::size_t at) {
-  if (at + 8 <= text.size()) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    return word;
-  }
   std::uint64_t word = 0;
+  if (text.size() >= 8) {
+    const std::size_t from = std::min(at, text.size() - 8);
+    std::memcpy(&word, text.data() + from, sizeof word);
+    const int shift = 8 * static_cast<int>(at - from);
+    return std::endian::native == std::endian::little ? word >> shift : word << shift;
+  }
   for (std::size_t i = at; i < text.size(); ++i) {
     const int place = std::endian::native == std::endian::little ? static_cast<int>(i - at)
                                                                  : static_cast<int>(7 - (i - at));
     word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * place);
   }
   return word;
+}
+
+// The eight characters of the padded line from at, upper-cased: zeros past the text.
+std::uint64_t PaddedEight(std::string_view typed, std::size_t at) {
+  return at < typed.size() ? UpperCaseEight(EightFrom(typed, at)) : 0;
 }
 
 }  // namespace
@@ -43,11 +51,13 @@ std::uint64_t EightFrom(std::string_view text, std::size_t at) {
 // bytes past the text are zero.
 void PadTypedLine(std::string_view typed, LineText& line) {
   typed = typed.substr(0, std::min<std::size_t>(typed.size(), kLineCapacity));
-  for (std::size_t at = 0; at < static_cast<std::size_t>(kLineCapacity); at += 8) {
-    const std::uint64_t word = UpperCaseEight(EightFrom(typed, at));
-    std::memcpy(line.chars + at, &word,
-                std::min<std::size_t>(8, static_cast<std::size_t>(kLineCapacity) - at));
+  constexpr std::size_t kWholeWords = kLineCapacity / 8 * 8;
+  for (std::size_t at = 0; at < kWholeWords; at += 8) {
+    const std::uint64_t word = PaddedEight(typed, at);
+    std::memcpy(line.chars + at, &word, sizeof word);
   }
+  const std::uint64_t last = PaddedEight(typed, kWholeWords);
+  std::memcpy(line.chars + kWholeWords, &last, kLineCapacity - kWholeWords);
   line.length = static_cast<std::uint8_t>(typed.size());
   line.Append(' ');
 }

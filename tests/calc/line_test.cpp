@@ -60,7 +60,7 @@ TEST(TypedLine, IsUpperCasedAndGainsOneBlankWhileThereIsRoom) {
 // only a..z change, and the bytes past the text are zero.
 TEST(TypedLine, OnlyLettersAToZChangeWhateverTheirNeighbours) {
   for (int c = 0; c < 256; ++c) {
-    for (std::size_t length = 1; length <= 37; length += 4) {
+    for (std::size_t length = 1; length <= 37; ++length) {
       std::string typed;
       for (std::size_t i = 0; i < length; ++i) typed += static_cast<char>((c + 37 * i) % 256);
       LineText line;
