@@ -3,19 +3,22 @@
 # .clang-format, shellcheck over every shell script, a planted warning refused by a build with
 # every warning an error, the release build (every warning an error) under CTest (the
 # Debian package made and checked there, once), the benchmarks once as a smoke test, the
-# calculator and the numbers built for x87 arithmetic, arm64, armhf and s390x and compared with
-# a release build byte for byte, the basic arithmetic against MPFR on the x87 floating-point
+# calculator and the numbers built for x87 arithmetic, the portable arithmetic, arm64, armhf and
+# s390x and compared with a release build byte for byte, the basic arithmetic against MPFR on the x87 floating-point
 # path of x86-64, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
 # build folder of its own from nothing, so that no option cached by an earlier run carries over,
-# and a missing test dependency fails the configure step.
-#   FUZZ_SECONDS  seconds each fuzz target runs (default 60; 0 skips the fuzz stage)
+# and a missing test dependency fails the configure step; only the cross stage takes the release
+# stage's build as its reference, where that stage ran before it in the same run.
+#   FUZZ_SECONDS  seconds each fuzz target runs (default 60, 40 on fewer than 4 cores; 0 skips
+#                 the fuzz stage)
 #   FUZZ_JOBS     fuzz targets run at the same time (default: the number of cores)
 #   STAGES        the stages to run, in order (default: all of them, as listed at the end)
 #   JOBS          build and test jobs at the same time (default: the number of cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
+release_built=false  # the release stage has built build/ from this tree in this run
 
 stage() { printf '\n==== %s ====\n' "$*"; }
 # fresh_configure FOLDER CMAKE-ARGUMENTS...: configures FOLDER from an empty folder.
@@ -34,6 +37,7 @@ stage_release() {
   fresh_configure build -DCMAKE_BUILD_TYPE=Release -DQX_WERROR=ON -DQX_REQUIRE_TEST_DEPS=ON
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+  release_built=true
 }
 
 # ---- The benchmarks, once, as a smoke test --------------------------------------------------------
@@ -52,8 +56,8 @@ stage_benchmarks() {
 
 # ---- The same bits on other architectures -------------------------------------------------------
 # The calculator (stream mode only, without curses) and numbers_golden are built for x87
-# arithmetic and for the portable 128-bit arithmetic on this machine, and cross-built for arm64, armhf
-# (32-bit, long double = double) and s390x (big-endian), which run under qemu-user; a seeded
+# arithmetic and for the portable 128-bit arithmetic on this machine, and cross-built for arm64,
+# armhf (32-bit, long double = double) and s390x (big-endian), which run under qemu-user; a seeded
 # session of 3,500 calculations and a table of operations on images must give the frames, save
 # files and results of the release build byte for byte.
 stage_cross() {
@@ -73,12 +77,17 @@ stage_cross() {
     "s390x-linux-gnu|-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake|qemu-s390x -L /usr/s390x-linux-gnu"
   )
   rm -rf build-cross && mkdir -p build-cross
-  # The reference: a release build of this machine, made here, so that the stage needs no other.
-  fresh_configure build-cross/host -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DQX_BENCHMARKS=OFF >/dev/null
-  cmake --build build-cross/host -j "$jobs" --target quirnel3 numbers_golden make_golden >/dev/null
-  build-cross/host/tests/golden/make_golden 20261225 build-cross/script.txt build-cross/table.txt
-  bash "$golden/compare_builds.sh" --reference build-cross/host "$reference" \
+  # The reference: a release build of this machine, the release stage's where it ran before in
+  # this run, else one made here, so that the stage needs no other.
+  local host=build
+  if [[ $release_built != true ]]; then
+    host=build-cross/host
+    fresh_configure "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF \
+      >/dev/null
+    cmake --build "$host" -j "$jobs" --target quirnel3 numbers_golden make_golden >/dev/null
+  fi
+  "$host/tests/golden/make_golden" 20261225 build-cross/script.txt build-cross/table.txt
+  bash "$golden/compare_builds.sh" --reference "$host" "$reference" \
     build-cross/script.txt build-cross/table.txt
   for variant in "${variants[@]}"; do
     IFS='|' read -r name options emulator <<<"$variant"
@@ -166,7 +175,8 @@ run_target() {
 }
 
 stage_fuzz() {
-  local fuzz_seconds=${FUZZ_SECONDS:-60}
+  # Eight targets at 60 s take four minutes on two cores: there they run for 40 s each.
+  local fuzz_seconds=${FUZZ_SECONDS:-$((jobs < 4 ? 40 : 60))}
   if [[ $fuzz_seconds -le 0 ]]; then
     echo "FUZZ_SECONDS=$fuzz_seconds: fuzz stage skipped."
     return 0
