@@ -48,6 +48,9 @@ done
 # No input at all, and an input that ends inside an edit: exit 0, file untouched.
 "$editor" < /dev/null > empty.out || fail "an empty input did not exit 0"
 head -c 2042 /dev/urandom > EDIT.QXF
+# Step 1 an ordinary step: a random one begins with the end mark "!" once in 256 runs, and the
+# program then has no step to change.
+printf '\x07OLDSTEP' | dd of=EDIT.QXF bs=1 conv=notrunc status=none
 cp EDIT.QXF before.QXF
 printf '%s\n' EDIT 4 1 1 NEWTEXT > cut.in
 rc=0
