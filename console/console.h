@@ -91,6 +91,11 @@ struct TypedLine {
   std::string_view view() const {
     return std::string_view(chars, static_cast<std::size_t>(length));
   }
+  // The text, or its first kCapacity characters.
+  void Assign(std::string_view text) {
+    length = static_cast<int>(text.size() < kCapacity ? text.size() : kCapacity);
+    std::memcpy(chars, text.data(), static_cast<std::size_t>(length));
+  }
   // Keeps only the first n characters.
   void Keep(int n) {
     if (length > n) length = n;

@@ -1,20 +1,8 @@
 #include "console/line_editor.h"
 
-#include <algorithm>
-#include <cstring>
-
-namespace {
-
-void Assign(TypedLine& line, std::string_view text) {
-  line.length = static_cast<int>(std::min<std::size_t>(text.size(), TypedLine::kCapacity));
-  std::memcpy(line.chars, text.data(), static_cast<std::size_t>(line.length));
-}
-
-}  // namespace
-
 void LineHistory::Add(std::string_view text) {
   if (text.empty() || (count_ > 0 && Recall(1) == text)) return;
-  Assign(entries_[next_], text);
+  entries_[next_].Assign(text);
   next_ = (next_ + 1) % kEntries;
   if (count_ < kEntries) ++count_;
   ++added_;
@@ -85,7 +73,7 @@ void LineEditor::Finish(TypedLine& line) {
 }
 
 void LineEditor::Show(std::string_view text) {
-  Assign(text_, text);
+  text_.Assign(text);
   cursor_ = text_.length;
 }
 

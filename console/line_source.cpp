@@ -36,8 +36,7 @@ bool LineSource::Next(TypedLine& line) {
   std::string_view text;
   line.length = 0;
   if (!NextText(text)) return false;
-  std::memcpy(line.chars, text.data(), text.size());
-  line.length = static_cast<int>(text.size());
+  line.Assign(text);
   return true;
 }
 
