@@ -183,12 +183,14 @@ inline double Widen(Real48 a) { return std::bit_cast<double>(DoubleBitsOf(Image(
 // Whether the lowest kDropped bits of v lie within margin units of one half of the unit above
 // them: where they do, a value known to within margin cannot be rounded by dropping those bits,
 // since the midpoint between two candidates may lie on either side. The one midpoint test of
-// numbers/, for rounding doubles and words to 40 bits.
+// numbers/, for rounding doubles and words to 40 bits. The distance is within margin exactly when
+// dropped - half + margin lies in [0, 2 margin]; below 0 it wraps to 2^64 - (half - dropped -
+// margin), above every 2 margin for a margin below 2^62.
 template <int kDropped>
 constexpr bool NearMidpoint(std::uint64_t v, std::uint64_t margin) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
   const std::uint64_t dropped = v & ((kHalf << 1) - 1);
-  return (dropped > kHalf ? dropped - kHalf : kHalf - dropped) <= margin;
+  return dropped - kHalf + margin <= 2 * margin;
 }
 
 // Rounds a double result to the nearest Real48 and gives its image, or gives false where the exact
