@@ -58,7 +58,8 @@ bool ReadShortPair(std::string_view text, PairRules rules, Complex& value) {
   return true;
 }
 
-ComplexParse ReadAnyPair(std::string_view text, PairRules rules) {
+// Kept out of line, so that the common pair is read without the registers this one needs.
+[[gnu::noinline]] ComplexParse ReadAnyPair(std::string_view text, PairRules rules) {
   WordScanner words(text, rules.tabsSeparate);
   std::string_view word;
   std::size_t start = 0;

@@ -11,11 +11,15 @@
 // product, the exact quotient lies on the same side of every midpoint as the product, and rounding
 // the product to 40 bits gives the correctly rounded Real48. The rest (about one in a thousand)
 // are left to the general reading. The values lie between 10^-15 and 10^15, inside the range.
+//
+// The digits of a word are read eight characters at a time where the text allows it
+// (ReadDigitsInWindow), and one by one otherwise (ReadDigitsByCharacter); both give the same.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "numbers/internal/exact.h"
 
@@ -30,16 +34,150 @@ constexpr double kShortScales[kShortDecimalDigits + 1] = {1e0,   1e-1,  1e-2,  1
 // Units of the last bit of the product within which a midpoint leaves the rounding in doubt.
 constexpr std::uint64_t kShortProductMargin = 4;
 
+// The digits of one short decimal after its sign: all of them as one whole number, how many
+// there are and how many follow the point, and the character that ends the word (a blank or the
+// end of the text).
+struct ShortDigits {
+  std::uint64_t value;
+  int count;
+  int scale;
+  const char* stop;
+};
+
+inline bool IsWordBlank(char c, bool tabsSeparate) {
+  return c == ' ' || (tabsSeparate && c == '\t');
+}
+
+// The run of decimal digits from at appended to digits (wrapping past 19 digits); at stops
+// after it.
+inline std::uint64_t TakeDigitRun(const char*& at, const char* end, std::uint64_t digits) {
+  for (; at != end; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+    if (digit > 9) break;
+    digits = digits * 10 + digit;
+  }
+  return digits;
+}
+
+// The digits of the word from at (after its sign) in [at, end), one character after the other;
+// false when the word is of another form.
+inline bool ReadDigitsByCharacter(const char* at, const char* end, bool tabsSeparate,
+                                  ShortDigits& digits) {
+  const char* const first = at;
+  digits.value = TakeDigitRun(at, end, 0);
+  const char* point = nullptr;
+  if (at != end && *at == '.') {
+    point = at++;
+    digits.value = TakeDigitRun(at, end, digits.value);
+  }
+  if (at != end && !IsWordBlank(*at, tabsSeparate)) return false;
+  digits.count = static_cast<int>((at - first) - (point != nullptr ? 1 : 0));
+  if (digits.count == 0 || digits.count > kShortDecimalDigits) return false;
+  digits.scale = point != nullptr ? static_cast<int>(at - point - 1) : 0;
+  digits.stop = at;
+  return true;
+}
+
+// ---- Eight characters in one word ------------------------------------------------------------
+// A window holds eight characters of a text in text order: the first in the lowest byte, on
+// every host. Its bytes are tested and converted all at once, and every step is exact for each
+// byte on its own: a sum or product that could carry from one byte into the next either cannot
+// carry (the bounds are given beside it) or carries only upwards from a byte that already ends
+// the word, into bytes past the end that are never looked at.
+
+constexpr std::uint64_t kEachByte = 0x0101'0101'0101'0101;
+
+inline std::uint64_t InTextOrder(std::uint64_t loaded) {
+  if constexpr (std::endian::native == std::endian::little) return loaded;
+  std::uint64_t swapped = 0;
+  for (int i = 0; i < 8; ++i) swapped |= ((loaded >> (8 * i)) & 0xFF) << (8 * (7 - i));
+  return swapped;
+}
+
+// The eight characters from at (at < end) of a text that has eight or more before end, zeros for
+// those past its end. Near the end the last eight are read and those before at shifted out, so
+// that nothing outside the text is read.
+inline std::uint64_t WindowAt(const char* at, const char* end) {
+  const char* const from = end - at >= 8 ? at : end - 8;
+  std::uint64_t loaded;
+  std::memcpy(&loaded, from, sizeof loaded);
+  return InTextOrder(loaded) >> (8 * (at - from));  // at - from is at most 7
+}
+
+// The top bit of each byte whose character is no decimal digit, correct up to and including the
+// lowest two such bytes where the lower one is a point. A digit's byte xor 0x30 is its value, 0 to
+// 9, and every other byte's is at least 10: its top bit is set, or the byte plus 0x76 reaches
+// 0x80. The sum carries out of a byte only from 0x8A on, a byte that is itself no digit and no
+// point, and into the bytes above it alone.
+inline std::uint64_t NonDigitBytes(std::uint64_t values) {
+  return (values | (values + 0x76 * kEachByte)) & (0x80 * kEachByte);
+}
+
+// The whole number of the digit values that fill the top bytes of aligned, the first the most
+// significant, below them zeros (leading zero digits). The digits are joined in pairs, fours and
+// the eight: each step multiplies a field by 10, 100 or 10^4 and adds its neighbour, and no field
+// outgrows its width (99 < 2^8, 9999 < 2^16, 10^8 < 2^32).
+inline std::uint64_t EightDigitsValue(std::uint64_t aligned) {
+  const std::uint64_t pairs = aligned * 10 + (aligned >> 8);  // byte 2i: digits 2i and 2i + 1
+  constexpr std::uint64_t kPairs = 0x0000'00FF'0000'00FF;
+  constexpr std::uint64_t kHundredAndMillion = 100 + (std::uint64_t{1'000'000} << 32);
+  constexpr std::uint64_t kOneAndTenThousand = 1 + (std::uint64_t{10'000} << 32);
+  return ((pairs & kPairs) * kHundredAndMillion + ((pairs >> 16) & kPairs) * kOneAndTenThousand) >>
+         32;
+}
+
+inline unsigned ByteAt(std::uint64_t window, unsigned index) {
+  return static_cast<unsigned>(window >> (8 * index)) & 0xFF;
+}
+
+inline unsigned FirstMarked(std::uint64_t topBits) {
+  return static_cast<unsigned>(std::countr_zero(topBits)) / 8;
+}
+
+// The digits of the word from at (after its sign; at < end) read from one window of a text of
+// eight characters or more, when the word's digits and point end inside the window; false
+// otherwise, and for every word of another form, which the reading by character then takes.
+inline bool ReadDigitsInWindow(const char* at, const char* end, bool tabsSeparate,
+                               ShortDigits& digits) {
+  const std::uint64_t window = WindowAt(at, end);
+  const std::uint64_t values = window ^ (0x30 * kEachByte);
+  const std::uint64_t nonDigits = NonDigitBytes(values);
+  if (nonDigits == 0) return false;
+  const unsigned run = FirstMarked(nonDigits);  // at most 7
+  unsigned stop = run;
+  std::uint64_t joined = values;
+  if (ByteAt(window, run) == '.') {
+    const std::uint64_t afterPoint = nonDigits & (nonDigits - 1);
+    if (afterPoint == 0) return false;
+    stop = FirstMarked(afterPoint);
+    const std::uint64_t fromPoint = ~std::uint64_t{0} << (8 * run);
+    joined = values ^ ((values ^ (values >> 8)) & fromPoint);  // the fraction moved over it
+  }
+  if (at + stop != end && !IsWordBlank(static_cast<char>(ByteAt(window, stop)), tabsSeparate)) {
+    return false;
+  }
+  const unsigned scale = stop == run ? 0 : stop - run - 1;
+  const unsigned count = run + scale;
+  if (count == 0) return false;
+  digits.value = EightDigitsValue(joined << (64 - 8 * count));  // count is at most 7
+  digits.count = static_cast<int>(count);
+  digits.scale = static_cast<int>(scale);
+  digits.stop = at + stop;
+  return true;
+}
+
+// ---- The reader ------------------------------------------------------------------------------
+
 // A cursor over one text that reads short decimals word by word; a word ends at a blank (and a
 // tab, where tabs separate) or at the end of the text.
 class ShortDecimalReader {
  public:
   ShortDecimalReader(const char* begin, const char* end, bool tabsSeparate)
-      : at_(begin), end_(end), tabs_(tabsSeparate) {}
+      : at_(begin), end_(end), tabs_(tabsSeparate), windows_(end - begin >= 8) {}
 
   bool AtEnd() const { return at_ == end_; }
   void SkipBlanks() {
-    while (at_ != end_ && IsBlank(*at_)) ++at_;
+    while (at_ != end_ && IsWordBlank(*at_, tabs_)) ++at_;
   }
 
   // Reads the word at the cursor as a short decimal and gives the image of its Real48; false (the
@@ -47,22 +185,17 @@ class ShortDecimalReader {
   bool TakeImage(std::uint64_t& image) {
     const bool negative = *at_ == '-';
     if (negative || *at_ == '+') ++at_;
-    const char* const first = at_;
-    std::uint64_t digits = TakeDigits(0);  // wraps past 19 digits, and is then refused below
-    const char* point = nullptr;
-    if (at_ != end_ && *at_ == '.') {
-      point = at_++;
-      digits = TakeDigits(digits);
+    ShortDigits digits;
+    if (!(windows_ && at_ != end_ && ReadDigitsInWindow(at_, end_, tabs_, digits)) &&
+        !ReadDigitsByCharacter(at_, end_, tabs_, digits)) {
+      return false;
     }
-    if (at_ != end_ && !IsBlank(*at_)) return false;
-    const std::ptrdiff_t count = (at_ - first) - (point != nullptr ? 1 : 0);
-    if (count == 0 || count > kShortDecimalDigits) return false;
-    if (digits == 0) {
+    at_ = digits.stop;
+    if (digits.value == 0) {
       image = 0;  // a zero has no sign
       return true;
     }
-    const std::ptrdiff_t scale = point != nullptr ? at_ - point - 1 : 0;
-    const double magnitude = ToDouble(digits) * kShortScales[scale];
+    const double magnitude = ToDouble(digits.value) * kShortScales[digits.scale];
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(negative ? -magnitude : magnitude);
     if (NearMidpoint<kDroppedBits>(bits, kShortProductMargin)) return false;
     // Adding half a unit carries into the kept bits exactly when the dropped ones are above half.
@@ -72,21 +205,10 @@ class ShortDecimalReader {
   }
 
  private:
-  bool IsBlank(char c) const { return c == ' ' || (tabs_ && c == '\t'); }
-
-  // The run of decimal digits at the cursor appended to digits; the cursor stops after it.
-  std::uint64_t TakeDigits(std::uint64_t digits) {
-    for (; at_ != end_; ++at_) {
-      const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
-      if (digit > 9) break;
-      digits = digits * 10 + digit;
-    }
-    return digits;
-  }
-
   const char* at_;
   const char* end_;
   bool tabs_;
+  bool windows_;  // the text has eight characters or more
 };
 
 }  // namespace numbers::internal
