@@ -270,6 +270,9 @@ std::size_t SkipRun(std::string_view text, std::size_t at, bool blanks) {
 
 bool ScriptRun::NextFileLine(std::string_view& text) {
   while (lines_.NextText(text)) {
+    // Most lines begin and end with what they hold.
+    if (!text.empty() && !IsBlank(text.front()) && text.front() != '#' && !IsBlank(text.back()))
+      return true;
     const std::size_t first = SkipRun(text, 0, true);
     if (first == text.size() || text[first] == '#') continue;
     std::size_t end = text.size();
