@@ -65,6 +65,18 @@ void Calculator::ShowReplayRunning() {
   console_.ShowNow();
 }
 
+namespace {
+
+// The replayed step becomes the line being processed, in one copy of fixed size: the line is held
+// in no file, so its bytes past the step's length may change.
+void TakeStepAsLine(const Str12& step, LineText& line) {
+  static_assert(Str12::kCapacity <= LineText::kCapacity);
+  std::memcpy(line.chars, step.chars, Str12::kCapacity);
+  line.length = step.length;
+}
+
+}  // namespace
+
 const DecodedStep& Calculator::StepDecoded(int step) {
   const DecodedStep& decoded = decoded_[step];
   if (std::memcmp(&decoded.bytes, &state_.program.steps[step], sizeof(Str12)) != 0)
@@ -94,7 +106,7 @@ bool Calculator::ReplayHook() {
     state_.autoMode = false;
     return true;
   }
-  state_.line.Assign(step.view());
+  TakeStepAsLine(step, state_.line);
   if (!RunDecodedStep(decoded)) ProcessLine(LineOrigin::kReplayed);
   return true;
 }

@@ -225,9 +225,14 @@ std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
     return static_cast<std::size_t>(text.length);
   }
   const RealText text = FormatReal(value);
-  const std::size_t skipped = text.chars[0] == ' ' ? 1 : 0;
-  std::memcpy(out, text.chars + skipped, RealText::kLength - skipped);
-  return RealText::kLength - skipped;
+  constexpr std::size_t kLength = RealText::kLength;
+  // Copies of one size each, for the text with its sign and for the text of a blank sign.
+  if (text.chars[0] != ' ') {
+    std::memcpy(out, text.chars, kLength);
+    return kLength;
+  }
+  std::memcpy(out, text.chars + 1, kLength - 1);
+  return kLength - 1;
 }
 
 // The save file as named: a path or a file name as given, else the name (less an extension
