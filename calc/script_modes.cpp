@@ -143,7 +143,8 @@ int ScriptRun::ExitCode() {
 void ScriptRun::RunLines() {
   const bool fromFiles = options_.mode == ScriptOptions::Mode::kBatch;
   for (;;) {
-    if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
+    if (calculator_.replaying() &&
+        calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
       Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
     }
     if (calculator_.ended() || StopSignalArrived() != 0) return;
