@@ -32,11 +32,17 @@
 
 struct Command;
 
-// A replayed step as decoded last: the command its first word names and its second word, beside
-// a copy of the step's bytes, so that a step recorded, loaded or changed since is decoded afresh.
-// A null command sends the step the general way (a number, a lone minus, a label, a full word).
+// What a replayed step does to the replay: pause it for data, end it ("RPT " becomes the end
+// step as it ends it), or run.
+enum class StepKind : std::uint8_t { kRuns, kDataEntry, kRepeat, kEnd };
+
+// A replayed step as decoded last: its kind, the command its first word names and its second
+// word, beside a copy of the step's bytes, so that a step recorded, loaded or changed since is
+// decoded afresh. A null command sends a step that runs the general way (a number, a lone minus,
+// a label, a full word).
 struct DecodedStep {
   Str12 bytes;
+  StepKind kind;
   const Command* command;
   Str12 second;
 };
@@ -121,7 +127,9 @@ class Calculator {
   enum class LineOrigin { kTyped, kReplayed };
   void ProcessLine(LineOrigin origin);
   void Dispatch(std::string_view word, std::string_view second);
-  bool RunDecodedStep(int step);  // false where the step must go through ProcessLine
+  const DecodedStep& StepDecoded(int step);  // decoded afresh where its bytes changed
+  void DecodeStep(int step);
+  bool RunDecodedStep(const DecodedStep& decoded);  // false where it must go through ProcessLine
   void Fail(RefusalKind kind);    // the step recorded for the line taken back, then Refuse
   void Refuse(RefusalKind kind);  // a line refused before anything was recorded or done
 

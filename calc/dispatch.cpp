@@ -15,6 +15,7 @@ namespace {
 constexpr int kLastRecordedStep = 50;  // memorizing records at most 50 steps before its end step
 constexpr std::string_view kLoneMinus = "- ";
 constexpr std::string_view kDataEntryStep = "@ ";
+constexpr std::string_view kRepeatStep = "RPT ";
 
 // The words typed in full that act on X1 alone. ABS and ARG give real results; CONJ, NEG, REAL
 // and IMAG are exact. The polar forms hold the amplitude in re and the phase in im.
@@ -64,6 +65,11 @@ bool ReadNumberLine(const LineText& line, ComplexParse& pair) {
 void DecodeStep(const Str12& step, DecodedStep& decoded) {
   decoded.bytes = step;
   decoded.command = nullptr;
+  decoded.kind = StepKind::kRuns;
+  if (step.length > 0 && step.chars[0] == '@') decoded.kind = StepKind::kDataEntry;
+  if (step == kRepeatStep) decoded.kind = StepKind::kRepeat;
+  if (step == kEndStep) decoded.kind = StepKind::kEnd;
+  if (decoded.kind != StepKind::kRuns) return;
   LineText line{};
   line.Assign(step.view());
   ComplexParse pair{};
@@ -240,14 +246,12 @@ void Calculator::ProcessLine(LineOrigin origin) {
   Dispatch(words.first, words.second);
 }
 
-// A replayed step, the line already in state_.line, carried out as ProcessLine would, without
-// reading its text again while the step stays as it was decoded.
-bool Calculator::RunDecodedStep(int step) {
-  if (state_.memorizing) return false;
-  DecodedStep& decoded = decoded_[step];
-  const Str12& text = state_.program.steps[step];
-  if (std::memcmp(&decoded.bytes, &text, sizeof text) != 0) DecodeStep(text, decoded);
-  if (decoded.command == nullptr) return false;
+void Calculator::DecodeStep(int step) { ::DecodeStep(state_.program.steps[step], decoded_[step]); }
+
+// A replayed step that runs, the line already in state_.line, carried out as ProcessLine would,
+// without reading its text again while the step stays as it was decoded.
+bool Calculator::RunDecodedStep(const DecodedStep& decoded) {
+  if (state_.memorizing || decoded.command == nullptr) return false;
   lineTyped_ = false;
   const Str12 second = decoded.second;  // the command may replay or load, and decode again
   decoded.command->run(*this, second.view());

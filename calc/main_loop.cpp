@@ -1,5 +1,7 @@
 // The spine of the calculator: start-up, the cycle of replay or redraw, prompt, read and
 // processing, and the end of the session.
+#include <cstring>
+
 #include "calc/calculator.h"
 
 Calculator::Calculator(Console& console, Drawing drawing)
@@ -63,6 +65,25 @@ void Calculator::ShowReplayRunning() {
   console_.ShowNow();
 }
 
+namespace {
+
+// The replayed step becomes the line being processed, in one copy of fixed size: the line is held
+// in no file, so its bytes past the step's length may change.
+void TakeStepAsLine(const Str12& step, LineText& line) {
+  static_assert(Str12::kCapacity <= LineText::kCapacity);
+  std::memcpy(line.chars, step.chars, Str12::kCapacity);
+  line.length = step.length;
+}
+
+}  // namespace
+
+const DecodedStep& Calculator::StepDecoded(int step) {
+  const DecodedStep& decoded = decoded_[step];
+  if (std::memcmp(&decoded.bytes, &state_.program.steps[step], sizeof(Str12)) != 0)
+    DecodeStep(step);
+  return decoded;
+}
+
 // Carries out the next step of the replayed program without drawing anything, and answers true;
 // answers false when the cycle goes on as an ordinary one: at a data-entry step, or once the user
 // has asked to stop the replay (Ctrl-C or Esc), which leaves the stack and the stores as they are.
@@ -76,15 +97,17 @@ bool Calculator::ReplayHook() {
     state_.autoMode = false;
     return true;
   }
-  Str12& step = state_.program.steps[++state_.stepCounter];
-  if (step.length > 0 && step.chars[0] == '@') return false;
-  if (step == "RPT ") step.Assign(kEndStep);
-  if (step == kEndStep) {
+  const int number = ++state_.stepCounter;
+  Str12& step = state_.program.steps[number];
+  const DecodedStep& decoded = StepDecoded(number);
+  if (decoded.kind == StepKind::kDataEntry) return false;
+  if (decoded.kind != StepKind::kRuns) {  // the end step, or "RPT ", which becomes it
+    if (decoded.kind == StepKind::kRepeat) step.Assign(kEndStep);
     state_.autoMode = false;
     return true;
   }
-  state_.line.Assign(step.view());
-  if (!RunDecodedStep(state_.stepCounter)) ProcessLine(LineOrigin::kReplayed);
+  TakeStepAsLine(step, state_.line);
+  if (!RunDecodedStep(decoded)) ProcessLine(LineOrigin::kReplayed);
   return true;
 }
 

@@ -143,7 +143,8 @@ int ScriptRun::ExitCode() {
 void ScriptRun::RunLines() {
   const bool fromFiles = options_.mode == ScriptOptions::Mode::kBatch;
   for (;;) {
-    if (calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
+    if (calculator_.replaying() &&
+        calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
       Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
     }
     if (calculator_.ended() || StopSignalArrived() != 0) return;
@@ -225,9 +226,14 @@ std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
     return static_cast<std::size_t>(text.length);
   }
   const RealText text = FormatReal(value);
-  const std::size_t skipped = text.chars[0] == ' ' ? 1 : 0;
-  std::memcpy(out, text.chars + skipped, RealText::kLength - skipped);
-  return RealText::kLength - skipped;
+  constexpr std::size_t kLength = RealText::kLength;
+  // Copies of one size each, for the text with its sign and for the text of a blank sign.
+  if (text.chars[0] != ' ') {
+    std::memcpy(out, text.chars, kLength);
+    return kLength;
+  }
+  std::memcpy(out, text.chars + 1, kLength - 1);
+  return kLength - 1;
 }
 
 // The save file as named: a path or a file name as given, else the name (less an extension
@@ -270,6 +276,9 @@ std::size_t SkipRun(std::string_view text, std::size_t at, bool blanks) {
 
 bool ScriptRun::NextFileLine(std::string_view& text) {
   while (lines_.NextText(text)) {
+    // Most lines begin and end with what they hold.
+    if (!text.empty() && !IsBlank(text.front()) && text.front() != '#' && !IsBlank(text.back()))
+      return true;
     const std::size_t first = SkipRun(text, 0, true);
     if (first == text.size() || text[first] == '#') continue;
     std::size_t end = text.size();

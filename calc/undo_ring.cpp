@@ -54,32 +54,30 @@ void UndoRing::StartUnit(const OperandStack& stack, const StoreBank& bank, bool 
   unitOpen_ = true;
 }
 
+// Keeps the unit in progress when it changed anything, with the bank it began with where it
+// changed a byte of it. Taking a unit back leaves the bank alone otherwise, so the bank must then
+// be the one it ended with, byte for byte: a unit that changes no value but bytes past the length
+// of a label (a label given and taken away) hands the bank it began with to the newest kept unit.
+// Then starts the next unit. On the path of every typed line, so written as one function.
 void UndoRing::OpenUnit(const OperandStack& stack, const StoreBank& bank, std::uint32_t bankChanges,
                         const StepList& program) {
   const bool bankChanged =
       !unitOpen_ || (bankChanges != bankChangesAtStart_ && BankBytesChanged(bank));
   bankChangesAtStart_ = bankChanges;
-  if (unitOpen_) CloseUnit(stack, bank, program, bankChanged);
-  StartUnit(stack, bank, bankChanged);
-}
-
-// Keeps the unit in progress when it changed anything, with the bank it began with where it
-// changed a byte of it. Taking a unit back leaves the bank alone otherwise, so the bank must then
-// be the one it ended with, byte for byte: a unit that changes no value but bytes past the length
-// of a label (a label given and taken away) hands the bank it began with to the newest kept unit.
-void UndoRing::CloseUnit(const OperandStack& stack, const StoreBank& bank, const StepList& program,
-                         bool bytesChanged) {
-  if (!SameStack(open().stack, stack) || (bytesChanged && !SameBank(bankAtStart_, bank)) ||
-      (open().programKept && !SameProgram(open().program, program))) {
-    UndoSnapshot& kept = open();
-    kept.bankKept = bytesChanged;
-    if (bytesChanged) kept.bank = bankAtStart_;
-    newest_ = (newest_ + 1) % kSlots;
-    if (count_ < kLines) ++count_;
-  } else if (bytesChanged && count_ > 0 && !slots_[newest_].bankKept) {
-    slots_[newest_].bank = bankAtStart_;
-    slots_[newest_].bankKept = true;
+  if (unitOpen_) {
+    UndoSnapshot& unit = open();
+    if (!SameStack(unit.stack, stack) || (bankChanged && !SameBank(bankAtStart_, bank)) ||
+        (unit.programKept && !SameProgram(unit.program, program))) {
+      unit.bankKept = bankChanged;
+      if (bankChanged) unit.bank = bankAtStart_;
+      newest_ = After(newest_);
+      if (count_ < kLines) ++count_;
+    } else if (bankChanged && count_ > 0 && !slots_[newest_].bankKept) {
+      slots_[newest_].bank = bankAtStart_;
+      slots_[newest_].bankKept = true;
+    }
   }
+  StartUnit(stack, bank, bankChanged);
 }
 
 void UndoRing::KeepProgram(const StepList& program) {
@@ -94,7 +92,7 @@ bool UndoRing::TakeBack(OperandStack& stack, StoreBank& bank, StepList& program)
   stack = before.stack;
   if (before.bankKept) bank = before.bank;
   if (before.programKept) program = before.program;
-  newest_ = (newest_ + kSlots - 1) % kSlots;
+  newest_ = Before(newest_);
   --count_;
   StartUnit(stack, bank, true);
   return true;

@@ -40,14 +40,14 @@ class UndoRing {
  private:
   // The snapshot of the unit in progress, in the slot after the newest kept one: keeping it is a
   // step of newest_, with nothing copied. The ring has a slot more than it keeps for it.
-  UndoSnapshot& open() { return slots_[(newest_ + 1) % kSlots]; }
-  const UndoSnapshot& open() const { return slots_[(newest_ + 1) % kSlots]; }
+  UndoSnapshot& open() { return slots_[After(newest_)]; }
+  const UndoSnapshot& open() const { return slots_[After(newest_)]; }
+  static int After(int slot) { return slot == kSlots - 1 ? 0 : slot + 1; }
+  static int Before(int slot) { return slot == 0 ? kSlots - 1 : slot - 1; }
   // Starts the unit in progress from the stack and the stores as they are now (bankChanged: the
   // bank is not byte for byte the one the last unit began with).
   void StartUnit(const OperandStack& stack, const StoreBank& bank, bool bankChanged);
   bool BankBytesChanged(const StoreBank& bank) const;
-  void CloseUnit(const OperandStack& stack, const StoreBank& bank, const StepList& program,
-                 bool bytesChanged);
 
   static constexpr int kSlots = kLines + 1;
   bool unitOpen_ = false;

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/stop_signals.h"
+
 class ScreenModel {
  public:
   static constexpr int kColumns = 80;
@@ -146,9 +148,10 @@ class Console {
   virtual ReadStatus ReadKey(int& key) = 0;
   // Waits the given time (a stream or test backend only records it).
   virtual void Wait(int milliseconds) = 0;
-  // Asked often during long computations (a replayed program): true once the user asked to stop
-  // (Ctrl-C or Esc on a terminal). Asking clears the request.
-  virtual bool StopRequested() { return false; }
+  // Asked before every step of a replayed program: true once the user asked to stop (Ctrl-C or
+  // Esc on a terminal). Asking clears the request. A console without a keyboard is asked no
+  // more than whether a stop signal arrived, a read of a flag.
+  bool StopRequested() { return stopsBySignalAlone_ ? StopSignalArrived() != 0 : AskedToStop(); }
   // Shows the model now where a person watches it (a terminal); the other backends show it at
   // their next read or wait as always.
   virtual void ShowNow() {}
@@ -164,6 +167,11 @@ class Console {
   virtual bool outputFailed() const { return false; }
 
  protected:
+  enum class StopAsking { kBackend, kSignalAlone };
+  explicit Console(StopAsking asking = StopAsking::kBackend)
+      : stopsBySignalAlone_(asking == StopAsking::kSignalAlone) {}
+  // StopRequested() of a backend that asks more than the stop signals.
+  virtual bool AskedToStop() { return false; }
   // Reads the raw line (at most TypedLine::kCapacity characters kept) without touching the model.
   virtual ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) = 0;
   // The most characters the line being read may take where they are typed (a terminal).
@@ -172,4 +180,5 @@ class Console {
  private:
   ScreenModel screen_;
   int lineLimit_ = TypedLine::kCapacity;
+  bool stopsBySignalAlone_;
 };

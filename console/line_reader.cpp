@@ -22,19 +22,7 @@ bool LineReader::Next(TypedLine& line) {
   return true;
 }
 
-bool LineReader::NextText(std::string_view& text) {
-  // Most lines lie whole in the buffer, their LF with them.
-  const char* begin = input_ + inputPos_;
-  const std::size_t available = inputEnd_ - inputPos_;
-  const char* lf =
-      available > 0 ? static_cast<const char*>(std::memchr(begin, '\n', available)) : nullptr;
-  if (lf != nullptr && lf - begin <= TypedLine::kCapacity) {
-    auto length = static_cast<std::size_t>(lf - begin);
-    inputPos_ += length + 1;
-    if (length > 0 && begin[length - 1] == '\r') --length;  // part of the line's end
-    text = std::string_view(begin, length);
-    return true;
-  }
+bool LineReader::NextSpilledText(std::string_view& text) {
   if (!NextSpilled()) return false;
   text = spill_.view();
   return true;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "console/console.h"
@@ -26,7 +27,7 @@ class LineReader {
   // Takes the next line into line; false at the end of input.
   bool Next(TypedLine& line);
   // The same, the text left where it lies: valid until the next read.
-  bool NextText(std::string_view& text);
+  bool NextText(std::string_view& text) { return TakeWholeLine(text) || NextSpilledText(text); }
   // The errno of the read that failed, or 0.
   int readError() const { return readError_; }
 
@@ -36,6 +37,21 @@ class LineReader {
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
+  // Takes a line that lies whole in the buffer, its LF with it, as most lines do; false for any
+  // other, which NextSpilledText takes.
+  bool TakeWholeLine(std::string_view& text) {
+    const char* begin = input_ + inputPos_;
+    const std::size_t available = inputEnd_ - inputPos_;
+    const void* lf = available > 0 ? std::memchr(begin, '\n', available) : nullptr;
+    if (lf == nullptr) return false;
+    auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+    if (length > static_cast<std::size_t>(TypedLine::kCapacity)) return false;
+    inputPos_ += length + 1;
+    if (length > 0 && begin[length - 1] == '\r') --length;  // part of the line's end
+    text = std::string_view(begin, length);
+    return true;
+  }
+  bool NextSpilledText(std::string_view& text);
   // Reads more input into the empty buffer; false at the end of input.
   bool Refill();
   // Takes a line that the buffer does not hold whole, or that is too long, into spill_.

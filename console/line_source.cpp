@@ -40,7 +40,7 @@ bool LineSource::Next(TypedLine& line) {
   return true;
 }
 
-bool LineSource::NextText(std::string_view& text) {
+bool LineSource::NextTextElsewhere(std::string_view& text) {
   if (!files_) {
     if (next_ >= count_) return false;
     const char* argument = texts_[next_++];
@@ -51,20 +51,22 @@ bool LineSource::NextText(std::string_view& text) {
     return true;
   }
   for (;;) {
-    if (!reading_ && !OpenNextFile()) return false;
+    if (reading_) {  // the file being read has ended, or could not be read on
+      if (reader_.readError() != 0) {
+        failedFile_ = current_ < 0 ? "standard input" : texts_[current_];
+        failedErrno_ = reader_.readError();
+        CloseFile();
+        next_ = count_;
+        return false;
+      }
+      CloseFile();
+      if (count_ == 0) return false;  // standard input alone has ended
+    }
+    if (!OpenNextFile()) return false;
     if (reader_.NextText(text)) {
       ++lineNumber_;
       return true;
     }
-    if (reader_.readError() != 0) {
-      failedFile_ = current_ < 0 ? "standard input" : texts_[current_];
-      failedErrno_ = reader_.readError();
-      CloseFile();
-      next_ = count_;
-      return false;
-    }
-    CloseFile();
-    if (count_ == 0) return false;  // standard input alone has ended
   }
 }
 

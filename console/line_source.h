@@ -20,7 +20,13 @@ class LineSource {
   // lines, whatever files were still to come.
   bool Next(TypedLine& line);
   // The same, the text left where it lies: valid until the next line is taken.
-  bool NextText(std::string_view& text);
+  bool NextText(std::string_view& text) {
+    if (reading_ && reader_.NextText(text)) {
+      ++lineNumber_;
+      return true;
+    }
+    return NextTextElsewhere(text);
+  }
 
   // The last line taken, counted from 1 within its file (or among the arguments).
   int lineNumber() const { return lineNumber_; }
@@ -33,6 +39,8 @@ class LineSource {
 
  private:
   void Begin(char* const* texts, int count, bool files);
+  // The next argument, or the next line once the file being read (if any) has ended.
+  bool NextTextElsewhere(std::string_view& text);
   bool OpenNextFile();
   void CloseFile();
 

@@ -7,8 +7,6 @@ ReadStatus ScriptConsole::ReadKey(int& key) {
   return ReadStatus::kOk;
 }
 
-bool ScriptConsole::StopRequested() { return StopSignalArrived() != 0; }
-
 ReadStatus ScriptConsole::ReadRawLine(TypedLine& line, LineKeys /*keys*/) {
   if (StopSignalArrived() != 0 || !lines_.Next(line)) {
     line.length = 0;

@@ -8,11 +8,10 @@
 
 class ScriptConsole final : public Console {
  public:
-  explicit ScriptConsole(LineSource& lines) : lines_(lines) {}
+  explicit ScriptConsole(LineSource& lines) : Console(StopAsking::kSignalAlone), lines_(lines) {}
 
   ReadStatus ReadKey(int& key) override;
   void Wait(int /*milliseconds*/) override {}
-  bool StopRequested() override;
 
  protected:
   ReadStatus ReadRawLine(TypedLine& line, LineKeys keys) override;

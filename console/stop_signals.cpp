@@ -3,11 +3,11 @@
 #include <csignal>
 #include <cstdlib>
 
+volatile std::sig_atomic_t stop_signals::arrived = 0;
+
 namespace {
 
-volatile std::sig_atomic_t arrivedSignal = 0;
-
-void NoteSignal(int signal) { arrivedSignal = signal; }
+void NoteSignal(int signal) { stop_signals::arrived = signal; }
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -30,10 +30,8 @@ void WatchStopSignals() {
 
 void WatchHangup() { Watch(SIGHUP); }
 
-int StopSignalArrived() { return arrivedSignal; }
-
 void EndByStopSignal() {
-  const int signal = arrivedSignal != 0 ? arrivedSignal : SIGTERM;
+  const int signal = stop_signals::arrived != 0 ? stop_signals::arrived : SIGTERM;
   RaiseWithDefaultAction(signal);
   std::_Exit(128 + signal);
 }

@@ -68,7 +68,7 @@ void StreamConsole::EndOnReadError() {
   std::exit(2);
 }
 
-bool StreamConsole::StopRequested() {
+bool StreamConsole::AskedToStop() {
   EndOnStopSignal();
   return false;
 }

@@ -37,7 +37,7 @@ class StreamConsole final : public Console {
 
   ReadStatus ReadKey(int& key) override;
   void Wait(int milliseconds) override;
-  bool StopRequested() override;
+  bool AskedToStop() override;
   bool FinishOutput() override;
   bool outputFailed() const override { return outputFailed_; }
 

@@ -281,7 +281,7 @@ void TerminalConsole::Wait(int milliseconds) {
   }
 }
 
-bool TerminalConsole::StopRequested() {
+bool TerminalConsole::AskedToStop() {
   if (gone_ || typedAhead_.TakeStop()) return true;
   if (++stopAsks_ < kAsksPerClockLook) return false;
   stopAsks_ = 0;

@@ -59,7 +59,7 @@ class TerminalConsole final : public Console {
 
   ReadStatus ReadKey(int& key) override;
   void Wait(int milliseconds) override;
-  bool StopRequested() override;
+  bool AskedToStop() override;
   void ShowNow() override { ShowModel(); }
   bool interactive() const override { return true; }
   LineHistory* history() override { return &history_; }

@@ -54,7 +54,7 @@ ReadStatus TestConsole::ReadRawLine(TypedLine& line, LineKeys /*keys*/) {
   return ReadStatus::kOk;
 }
 
-bool TestConsole::StopRequested() {
+bool TestConsole::AskedToStop() {
   if (stopAfter_ < 0) return false;
   if (stopAsks_++ < stopAfter_) return false;
   stopAfter_ = -1;

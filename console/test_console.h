@@ -30,7 +30,7 @@ class TestConsole : public Console {
     waits_.push_back(milliseconds);
     rowsAtWaits_.push_back(RowText(1));
   }
-  bool StopRequested() override;
+  bool AskedToStop() override;
 
   const std::vector<int>& waits() const { return waits_; }
   // Row 1 as each wait began: the message that a program shows while it waits.
