@@ -38,24 +38,25 @@ int PositionIn(std::size_t wordStart, int positionInWord) {
   return static_cast<int>(wordStart) + positionInWord;
 }
 
-// The common pair, one or two short decimals, read in one pass; false for every other text, which
-// the general reading then takes, faults and all.
-bool ReadShortPair(std::string_view text, PairRules rules, Complex& value) {
-  numbers::internal::ShortDecimalReader words(text.data(), text.data() + text.size(),
-                                              rules.tabsSeparate);
-  std::uint64_t re = 0, im = 0;
-  words.SkipBlanks();
-  if (words.AtEnd() || !words.TakeImage(re)) return false;
-  words.SkipBlanks();
-  if (words.AtEnd()) {
-    if (rules.secondRequired) return false;
-  } else {
-    if (!words.TakeImage(im)) return false;
+// The common pair, one or two short decimals, read in one pass into the images of its parts; false
+// for every other text, which the general reading then takes, faults and all.
+bool ReadShortPair(std::string_view text, PairRules rules, std::uint64_t& re, std::uint64_t& im) {
+  const auto readPair = [&](auto words) {
     words.SkipBlanks();
-    if (!words.AtEnd()) return false;
-  }
-  value = Complex{numbers::internal::FromImage(re), numbers::internal::FromImage(im)};
-  return true;
+    if (words.AtEnd() || !words.TakeImage(re)) return false;
+    words.SkipBlanks();
+    if (words.AtEnd()) {
+      im = 0;
+      if (rules.secondRequired) return false;
+    } else {
+      if (!words.TakeImage(im)) return false;
+      words.SkipBlanks();
+      if (!words.AtEnd()) return false;
+    }
+    return true;
+  };
+  return numbers::internal::ReadShortDecimals(text.data(), text.data() + text.size(),
+                                              rules.tabsSeparate, readPair);
 }
 
 // Kept out of line, so that the common pair is read without the registers this one needs.
@@ -87,7 +88,10 @@ bool ReadShortPair(std::string_view text, PairRules rules, Complex& value) {
 }  // namespace
 
 ComplexParse ParseComplex(std::string_view text, PairRules rules) {
-  Complex value;
-  if (ReadShortPair(text, rules, value)) return ComplexParse{value, PairFault::kNone, 0};
+  using numbers::internal::FromImage;
+  std::uint64_t re, im;
+  if (ReadShortPair(text, rules, re, im)) {
+    return ComplexParse{Complex{FromImage(re), FromImage(im)}, PairFault::kNone, 0};
+  }
   return ReadAnyPair(text, rules);
 }

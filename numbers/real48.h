@@ -158,6 +158,11 @@ inline std::uint64_t BiasedExponentOfDoubleBits(std::uint64_t bits) {
 inline std::uint64_t ImageOfDoubleBits(std::uint64_t bits, std::uint64_t biased) {
   return biased | ((bits >> (kDroppedBits - 8)) & kImageFraction) | ((bits >> 16) & kImageSignBit);
 }
+// The same for a positive double: its exponent field needs no mask, its sign bit is 0.
+inline std::uint64_t ImageOfPositiveDoubleBits(std::uint64_t bits) {
+  return ((bits >> kDoubleFractionBits) - kDoubleRebias) |
+         ((bits >> (kDroppedBits - 8)) & kImageFraction);
+}
 inline std::uint64_t ImageOfDouble(double x) {
   const auto bits = std::bit_cast<std::uint64_t>(x);
   return ImageOfDoubleBits(bits, BiasedExponentOfDoubleBits(bits));

@@ -153,10 +153,12 @@ RealParse RealError(int position) { return RealParse{kRealZero, position}; }
 RealParse ParseReal(std::string_view text) {
   using namespace numbers::internal;
   // The common short decimals in one pass; the rest, and every fault, the general way.
-  ShortDecimalReader shortForm(text.data(), text.data() + text.size(), false);
-  shortForm.SkipBlanks();
   std::uint64_t image = 0;
-  if (!shortForm.AtEnd() && shortForm.TakeImage(image) && shortForm.AtEnd()) {
+  const auto readOne = [&image](auto shortForm) {
+    shortForm.SkipBlanks();
+    return !shortForm.AtEnd() && shortForm.TakeImage(image) && shortForm.AtEnd();
+  };
+  if (ReadShortDecimals(text.data(), text.data() + text.size(), false, readOne)) {
     return RealParse{FromImage(image), 0};
   }
   Scanner scan(text);

@@ -41,6 +41,7 @@ struct ShortDigits {
   std::uint64_t value;
   int count;
   int scale;
+  double unit;  // the double nearest 10^-scale
   const char* stop;
 };
 
@@ -74,6 +75,7 @@ inline bool ReadDigitsByCharacter(const char* at, const char* end, bool tabsSepa
   digits.count = static_cast<int>((at - first) - (point != nullptr ? 1 : 0));
   if (digits.count == 0 || digits.count > kShortDecimalDigits) return false;
   digits.scale = point != nullptr ? static_cast<int>(at - point - 1) : 0;
+  digits.unit = kShortScales[digits.scale];
   digits.stop = at;
   return true;
 }
@@ -157,6 +159,7 @@ inline bool ReadDigitsInWindow(const char* at, const char* end, bool tabsSeparat
     return false;
   }
   const unsigned scale = stop == run ? 0 : stop - run - 1;
+  digits.unit = kShortScales[scale];
   const unsigned count = run + scale;
   if (count == 0) return false;
   digits.value = EightDigitsValue(joined << (64 - 8 * count));  // count is at most 7
@@ -169,11 +172,13 @@ inline bool ReadDigitsInWindow(const char* at, const char* end, bool tabsSeparat
 // ---- The reader ------------------------------------------------------------------------------
 
 // A cursor over one text that reads short decimals word by word; a word ends at a blank (and a
-// tab, where tabs separate) or at the end of the text.
+// tab, where tabs separate) or at the end of the text. With kWindows, for a text of eight
+// characters or more, the digits of each word are read a window at a time where they fit.
+template <bool kWindows>
 class ShortDecimalReader {
  public:
   ShortDecimalReader(const char* begin, const char* end, bool tabsSeparate)
-      : at_(begin), end_(end), tabs_(tabsSeparate), windows_(end - begin >= 8) {}
+      : at_(begin), end_(end), tabs_(tabsSeparate) {}
 
   bool AtEnd() const { return at_ == end_; }
   void SkipBlanks() {
@@ -184,9 +189,9 @@ class ShortDecimalReader {
   // cursor then means nothing) when the word is of another form or its value lies near a midpoint.
   bool TakeImage(std::uint64_t& image) {
     const bool negative = *at_ == '-';
-    if (negative || *at_ == '+') ++at_;
+    if ((negative || *at_ == '+') && ++at_ == end_) return false;
     ShortDigits digits;
-    if (!(windows_ && at_ != end_ && ReadDigitsInWindow(at_, end_, tabs_, digits)) &&
+    if (!(kWindows && ReadDigitsInWindow(at_, end_, tabs_, digits)) &&
         !ReadDigitsByCharacter(at_, end_, tabs_, digits)) {
       return false;
     }
@@ -195,12 +200,11 @@ class ShortDecimalReader {
       image = 0;  // a zero has no sign
       return true;
     }
-    const double magnitude = ToDouble(digits.value) * kShortScales[digits.scale];
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(negative ? -magnitude : magnitude);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(ToDouble(digits.value) * digits.unit);
     if (NearMidpoint<kDroppedBits>(bits, kShortProductMargin)) return false;
     // Adding half a unit carries into the kept bits exactly when the dropped ones are above half.
     const std::uint64_t rounded = bits + (std::uint64_t{1} << (kDroppedBits - 1));
-    image = ImageOfDoubleBits(rounded, BiasedExponentOfDoubleBits(rounded));
+    image = ImageOfPositiveDoubleBits(rounded) | (negative ? kImageSignBit : 0);
     return true;
   }
 
@@ -208,7 +212,13 @@ class ShortDecimalReader {
   const char* at_;
   const char* end_;
   bool tabs_;
-  bool windows_;  // the text has eight characters or more
 };
+
+// What read gives with the reader of short decimals that suits the text [begin, end).
+template <typename Read>
+auto ReadShortDecimals(const char* begin, const char* end, bool tabsSeparate, Read read) {
+  if (end - begin >= 8) return read(ShortDecimalReader<true>(begin, end, tabsSeparate));
+  return read(ShortDecimalReader<false>(begin, end, tabsSeparate));
+}
 
 }  // namespace numbers::internal
