@@ -60,24 +60,39 @@ inline std::uint64_t TakeDigitRun(const char*& at, const char* end, std::uint64_
   return digits;
 }
 
-// The digits of the word from at (after its sign) in [at, end), one character after the other;
-// false when the word is of another form.
-inline bool ReadDigitsByCharacter(const char* at, const char* end, bool tabsSeparate,
-                                  ShortDigits& digits) {
-  const char* const first = at;
-  digits.value = TakeDigitRun(at, end, 0);
-  const char* point = nullptr;
-  if (at != end && *at == '.') {
+// A word read as far as at: the value of its digits from first, and its point (nullptr before
+// one is seen).
+struct DigitsSoFar {
+  const char* first;
+  const char* at;
+  const char* point;
+  std::uint64_t value;
+};
+
+// The digits of a word read on from so far, one character after the other, to the end of the
+// word in [at, end); false when the word is of another form.
+inline bool FinishDigitsByCharacter(DigitsSoFar so, const char* end, bool tabsSeparate,
+                                    ShortDigits& digits) {
+  const char* at = so.at;
+  const char* point = so.point;
+  digits.value = TakeDigitRun(at, end, so.value);
+  if (point == nullptr && at != end && *at == '.') {
     point = at++;
     digits.value = TakeDigitRun(at, end, digits.value);
   }
   if (at != end && !IsWordBlank(*at, tabsSeparate)) return false;
-  digits.count = static_cast<int>((at - first) - (point != nullptr ? 1 : 0));
+  digits.count = static_cast<int>((at - so.first) - (point != nullptr ? 1 : 0));
   if (digits.count == 0 || digits.count > kShortDecimalDigits) return false;
   digits.scale = point != nullptr ? static_cast<int>(at - point - 1) : 0;
   digits.unit = kShortScales[digits.scale];
   digits.stop = at;
   return true;
+}
+
+// The digits of the word from at (after its sign) in [at, end), one character after the other.
+inline bool ReadDigitsByCharacter(const char* at, const char* end, bool tabsSeparate,
+                                  ShortDigits& digits) {
+  return FinishDigitsByCharacter(DigitsSoFar{at, at, nullptr, 0}, end, tabsSeparate, digits);
 }
 
 // ---- Eight characters in one word ------------------------------------------------------------
@@ -136,37 +151,49 @@ inline unsigned FirstMarked(std::uint64_t topBits) {
   return static_cast<unsigned>(std::countr_zero(topBits)) / 8;
 }
 
+enum class WindowReading : std::uint8_t {
+  kRead,        // the word ends inside the window
+  kRefused,     // the word is of another form
+  kUnfinished,  // its digits, or digits and point, fill the window, and the word goes on
+};
+
 // The digits of the word from at (after its sign; at < end) read from one window of a text of
-// eight characters or more, when the word's digits and point end inside the window; false
-// otherwise, and for every word of another form, which the reading by character then takes.
-inline bool ReadDigitsInWindow(const char* at, const char* end, bool tabsSeparate,
-                               ShortDigits& digits) {
+// eight characters or more. Unfinished, so holds the reading of the window's eight characters,
+// to be finished by character.
+inline WindowReading ReadDigitsInWindow(const char* at, const char* end, bool tabsSeparate,
+                                        ShortDigits& digits, DigitsSoFar& so) {
   const std::uint64_t window = WindowAt(at, end);
   const std::uint64_t values = window ^ (0x30 * kEachByte);
   const std::uint64_t nonDigits = NonDigitBytes(values);
-  if (nonDigits == 0) return false;
+  if (nonDigits == 0) {
+    so = DigitsSoFar{at, at + 8, nullptr, EightDigitsValue(values)};
+    return WindowReading::kUnfinished;
+  }
   const unsigned run = FirstMarked(nonDigits);  // at most 7
   unsigned stop = run;
   std::uint64_t joined = values;
   if (ByteAt(window, run) == '.') {
     const std::uint64_t afterPoint = nonDigits & (nonDigits - 1);
-    if (afterPoint == 0) return false;
-    stop = FirstMarked(afterPoint);
     const std::uint64_t fromPoint = ~std::uint64_t{0} << (8 * run);
     joined = values ^ ((values ^ (values >> 8)) & fromPoint);  // the fraction moved over it
+    if (afterPoint == 0) {
+      so = DigitsSoFar{at, at + 8, at + run, EightDigitsValue(joined << 8)};
+      return WindowReading::kUnfinished;
+    }
+    stop = FirstMarked(afterPoint);
   }
   if (at + stop != end && !IsWordBlank(static_cast<char>(ByteAt(window, stop)), tabsSeparate)) {
-    return false;
+    return WindowReading::kRefused;
   }
   const unsigned scale = stop == run ? 0 : stop - run - 1;
   digits.unit = kShortScales[scale];
   const unsigned count = run + scale;
-  if (count == 0) return false;
+  if (count == 0) return WindowReading::kRefused;
   digits.value = EightDigitsValue(joined << (64 - 8 * count));  // count is at most 7
   digits.count = static_cast<int>(count);
   digits.scale = static_cast<int>(scale);
   digits.stop = at + stop;
-  return true;
+  return WindowReading::kRead;
 }
 
 // ---- The reader ------------------------------------------------------------------------------
@@ -191,10 +218,7 @@ class ShortDecimalReader {
     const bool negative = *at_ == '-';
     if ((negative || *at_ == '+') && ++at_ == end_) return false;
     ShortDigits digits;
-    if (!(kWindows && ReadDigitsInWindow(at_, end_, tabs_, digits)) &&
-        !ReadDigitsByCharacter(at_, end_, tabs_, digits)) {
-      return false;
-    }
+    if (!ReadDigits(digits)) return false;
     at_ = digits.stop;
     if (digits.value == 0) {
       image = 0;  // a zero has no sign
@@ -209,6 +233,17 @@ class ShortDecimalReader {
   }
 
  private:
+  bool ReadDigits(ShortDigits& digits) const {
+    if constexpr (!kWindows) return ReadDigitsByCharacter(at_, end_, tabs_, digits);
+    DigitsSoFar so;
+    switch (ReadDigitsInWindow(at_, end_, tabs_, digits, so)) {
+      case WindowReading::kRead: return true;
+      case WindowReading::kRefused: return false;
+      case WindowReading::kUnfinished: return FinishDigitsByCharacter(so, end_, tabs_, digits);
+    }
+    return false;
+  }
+
   const char* at_;
   const char* end_;
   bool tabs_;

@@ -1,5 +1,6 @@
 // The eight-character reading of a short decimal's digits against the reading by character: the
-// same digits, count, scale and end wherever the word fits in a window, a refusal elsewhere. Every
+// same digits, count, scale and end wherever the word fits in a window, the same when the
+// characters finish a longer word, and a refusal only where the characters refuse too. Every
 // text lies in a buffer of its own exact size, so that a read past its end is a fault under the
 // address sanitizer.
 #include <gtest/gtest.h>
@@ -17,9 +18,12 @@
 
 namespace {
 
+using numbers::internal::DigitsSoFar;
+using numbers::internal::FinishDigitsByCharacter;
 using numbers::internal::ReadDigitsByCharacter;
 using numbers::internal::ReadDigitsInWindow;
 using numbers::internal::ShortDigits;
+using numbers::internal::WindowReading;
 
 // A copy of text in a heap block of exactly its size.
 class ExactBuffer {
@@ -52,7 +56,8 @@ std::string Shown(std::string_view text) {
 
 // Both readings from every start in the text, with and without tabs as blanks. The window reads
 // every word the characters read whose digits and point take at most seven characters (one more
-// for what ends the word); from eight on its window holds no end, and it refuses.
+// for what ends the word); it refuses only words the characters refuse, and leaves a longer word
+// unfinished after its first eight characters, for the characters to finish the same.
 void ExpectSameReadings(std::string_view text) {
   if (text.size() < 8) return;  // the window reading is for texts of eight or more
   const ExactBuffer buffer(text);
@@ -61,16 +66,25 @@ void ExpectSameReadings(std::string_view text) {
       ShortDigits byCharacter{}, inWindow{};
       const bool read = ReadDigitsByCharacter(at, buffer.end(), tabs, byCharacter);
       const bool fits = read && byCharacter.stop - at <= 7;
-      const bool windowRead = ReadDigitsInWindow(at, buffer.end(), tabs, inWindow);
+      DigitsSoFar so{};
+      const WindowReading reading = ReadDigitsInWindow(at, buffer.end(), tabs, inWindow, so);
       std::string where = Shown(text);
       where += " from " + std::to_string(at - buffer.begin());
       where += tabs ? " with tabs" : "";
       SCOPED_TRACE(where);
-      ASSERT_EQ(windowRead, fits);
-      if (!windowRead) continue;
+      ASSERT_EQ(reading == WindowReading::kRead, fits);
+      if (reading == WindowReading::kRefused) {
+        EXPECT_FALSE(read);
+      }
+      if (reading == WindowReading::kUnfinished) {
+        ASSERT_EQ(so.at, at + 8);
+        ASSERT_EQ(FinishDigitsByCharacter(so, buffer.end(), tabs, inWindow), read);
+      }
+      if (!read || reading == WindowReading::kRefused) continue;
       EXPECT_EQ(inWindow.value, byCharacter.value);
       EXPECT_EQ(inWindow.count, byCharacter.count);
       EXPECT_EQ(inWindow.scale, byCharacter.scale);
+      EXPECT_EQ(inWindow.unit, byCharacter.unit);
       EXPECT_EQ(inWindow.stop, byCharacter.stop);
     }
   }
