@@ -143,8 +143,15 @@ inline std::uint64_t EightDigitsValue(std::uint64_t aligned) {
          32;
 }
 
-inline unsigned ByteAt(std::uint64_t window, unsigned index) {
-  return static_cast<unsigned>(window >> (8 * index)) & 0xFF;
+// The bytes of values with the one at index taken out and those above it moved down over it.
+inline std::uint64_t WithoutPoint(std::uint64_t values, unsigned index) {
+  const std::uint64_t fromPoint = ~std::uint64_t{0} << (8 * index);  // index is at most 7
+  return values ^ ((values ^ (values >> 8)) & fromPoint);
+}
+
+// The character at index of the window whose bytes are xor 0x30 in values.
+inline char CharacterAt(std::uint64_t values, unsigned index) {
+  return static_cast<char>(((values >> (8 * index)) & 0xFF) ^ 0x30);
 }
 
 inline unsigned FirstMarked(std::uint64_t topBits) {
@@ -162,8 +169,7 @@ enum class WindowReading : std::uint8_t {
 // to be finished by character.
 inline WindowReading ReadDigitsInWindow(const char* at, const char* end, bool tabsSeparate,
                                         ShortDigits& digits, DigitsSoFar& so) {
-  const std::uint64_t window = WindowAt(at, end);
-  const std::uint64_t values = window ^ (0x30 * kEachByte);
+  const std::uint64_t values = WindowAt(at, end) ^ (0x30 * kEachByte);  // a digit's value
   const std::uint64_t nonDigits = NonDigitBytes(values);
   if (nonDigits == 0) {
     so = DigitsSoFar{at, at + 8, nullptr, EightDigitsValue(values)};
@@ -172,17 +178,16 @@ inline WindowReading ReadDigitsInWindow(const char* at, const char* end, bool ta
   const unsigned run = FirstMarked(nonDigits);  // at most 7
   unsigned stop = run;
   std::uint64_t joined = values;
-  if (ByteAt(window, run) == '.') {
+  if (CharacterAt(values, run) == '.') {
     const std::uint64_t afterPoint = nonDigits & (nonDigits - 1);
-    const std::uint64_t fromPoint = ~std::uint64_t{0} << (8 * run);
-    joined = values ^ ((values ^ (values >> 8)) & fromPoint);  // the fraction moved over it
+    joined = WithoutPoint(values, run);
     if (afterPoint == 0) {
       so = DigitsSoFar{at, at + 8, at + run, EightDigitsValue(joined << 8)};
       return WindowReading::kUnfinished;
     }
     stop = FirstMarked(afterPoint);
   }
-  if (at + stop != end && !IsWordBlank(static_cast<char>(ByteAt(window, stop)), tabsSeparate)) {
+  if (at + stop != end && !IsWordBlank(CharacterAt(values, stop), tabsSeparate)) {
     return WindowReading::kRefused;
   }
   const unsigned scale = stop == run ? 0 : stop - run - 1;
