@@ -1,6 +1,6 @@
 // The short decimals (internal to numbers/): [+|-] digits [. digits] or [+|-] . digits, at most
 // 15 digits in all and no exponent, the form of nearly every number typed or given as data. They
-// are read in one pass and converted with one IEEE division, beside the general reading of
+// are read in one pass and converted with one IEEE product, beside the general reading of
 // ParseReal, which takes every other text and gives the same bits for these.
 //
 // The conversion: the digits lie below 10^15 < 2^53, so they are a double exactly, and their
