@@ -62,7 +62,8 @@ class ScriptRun final : public RefusalListener {
 
   void WriteResult();
   void WriteNumbers(Complex value);
-  // Puts the text of one number at out; gives its length, at most ExactText::kCapacity.
+  // Puts the text of one number at out, and may write one character past it; gives its length,
+  // at most ExactText::kCapacity.
   std::size_t PutNumber(Real48 value, char* out) const;
   // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
   void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
@@ -226,14 +227,14 @@ std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
     return static_cast<std::size_t>(text.length);
   }
   const RealText text = FormatReal(value);
+  // Without a branch on the sign, which is as likely either way: a blank sign is dropped by
+  // copying from one character on, and the last character is written in either case, past the
+  // text's end where the sign was dropped.
   constexpr std::size_t kLength = RealText::kLength;
-  // Copies of one size each, for the text with its sign and for the text of a blank sign.
-  if (text.chars[0] != ' ') {
-    std::memcpy(out, text.chars, kLength);
-    return kLength;
-  }
-  std::memcpy(out, text.chars + 1, kLength - 1);
-  return kLength - 1;
+  const std::size_t skipped = text.chars[0] == ' ' ? 1 : 0;
+  std::memcpy(out, text.chars + skipped, kLength - 1);
+  out[kLength - 1] = text.chars[kLength - 1];
+  return kLength - skipped;
 }
 
 // The save file as named: a path or a file name as given, else the name (less an extension
