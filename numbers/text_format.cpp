@@ -84,10 +84,12 @@ RealText FormatReal(Real48 value) {
     decimalExponent = FloorLog10OfPowerOfTwo(b);
     std::uint64_t twelve =
         ScaledDigits(w.significand, b - (kSignificandBits - 1), decimalExponent - 11);
-    if (twelve >= kTenToThe12) {
-      twelve /= 10;  // truncating again is the truncation at the larger exponent
-      ++decimalExponent;
-    }
+    // Thirteen digits, in about half the cases: truncating again is the truncation at the larger
+    // exponent. Chosen without a branch, which would be mispredicted as often.
+    const bool thirteen = twelve >= kTenToThe12;
+    const std::uint64_t tenth = twelve / 10;
+    twelve = thirteen ? tenth : twelve;
+    decimalExponent += thirteen ? 1 : 0;
     shown = twelve / 10 + (twelve % 10 >= 5 ? 1 : 0);
     if (shown == kTenToThe11) {
       shown = kTenToThe10;
