@@ -220,8 +220,10 @@ class ShortDecimalReader {
   // Reads the word at the cursor as a short decimal and gives the image of its Real48; false (the
   // cursor then means nothing) when the word is of another form or its value lies near a midpoint.
   bool TakeImage(std::uint64_t& image) {
+    // The sign is taken without a branch: a data file's signs come in no order.
     const bool negative = *at_ == '-';
-    if ((negative || *at_ == '+') && ++at_ == end_) return false;
+    at_ += (negative | (*at_ == '+')) ? 1 : 0;
+    if (at_ == end_) return false;
     ShortDigits digits;
     if (!ReadDigits(digits)) return false;
     at_ = digits.stop;
