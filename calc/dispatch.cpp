@@ -31,15 +31,27 @@ Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
 Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
 Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
 
-bool IsDigitOrPoint(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+constexpr bool IsDigitOrPoint(char c) { return c == '.' || (c >= '0' && c <= '9'); }
 
 // Whether a line may begin with a number: a number begins with a blank, a digit, a point, or a
-// sign right before a digit or a point (so that the steps "+ " and "- " are no readings).
+// sign right before a digit or a point (so that the steps "+ " and "- " are no readings). Decided
+// by a table of first characters without a branch on the sign, which a file of numbers gives in
+// no order: bit 0 of a character's entry answers for a line whose second character is no digit
+// or point, bit 1 for one whose second character is.
+constexpr std::array<std::uint8_t, 256> kNumberStarts = [] {
+  std::array<std::uint8_t, 256> starts{};
+  for (int c = 0; c < 256; ++c) {
+    if (c == ' ' || IsDigitOrPoint(static_cast<char>(c))) starts[static_cast<std::size_t>(c)] = 3;
+  }
+  starts['+'] = starts['-'] = 2;
+  return starts;
+}();
+
 bool MayBeginNumber(std::string_view line) {
   if (line.empty()) return false;
-  const char c = line.front();
-  if (c == '+' || c == '-') return line.size() > 1 && IsDigitOrPoint(line[1]);
-  return c == ' ' || IsDigitOrPoint(c);
+  const auto first = static_cast<unsigned char>(line.front());
+  const bool digitSecond = line.size() > 1 && IsDigitOrPoint(line[1]);
+  return ((kNumberStarts[first] >> (digitSecond ? 1 : 0)) & 1) != 0;
 }
 
 // Reads the line as a number pair when its first word (as SplitLine gives it) is a number, and
