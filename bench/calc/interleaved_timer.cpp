@@ -2,7 +2,10 @@
 // ROUNDS times over, so that a load on the machine that comes and goes falls on all of them
 // alike; each runs with standard input and output on /dev/null. Prints, one line for each
 // command in its order, the median, the fastest and the slowest of its wall-clock times in
-// seconds.
+// seconds, then the median, the least and the greatest of its time over the first command's
+// time of the same round. The commands of one round run close together in time, so those ratios
+// keep still where the machine as a whole goes faster or slower for a while (a virtual machine
+// does, for minutes at a time), which moves the medians of the commands apart.
 // Built and run by run_script_bench.sh.
 #include <fcntl.h>
 #include <spawn.h>
@@ -48,9 +51,15 @@ int main(int argc, char** argv) {
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
   }
-  for (auto& t : times) {
-    std::sort(t.begin(), t.end());
-    std::printf("%.6f %.6f %.6f\n", t[t.size() / 2], t[0], t.back());
+  for (const auto& t : times) {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < t.size(); ++round)
+      ratios.push_back(t[round] / times[0][round]);
+    std::sort(ratios.begin(), ratios.end());
+    std::vector<double> sorted = t;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%.6f %.6f %.6f %.4f %.4f %.4f\n", sorted[sorted.size() / 2], sorted[0],
+                sorted.back(), ratios[ratios.size() / 2], ratios[0], ratios.back());
   }
   return 0;
 }
