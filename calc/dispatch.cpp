@@ -2,7 +2,6 @@
 // dispatch of a command word by its position in the command table. Also the failure paths.
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 #include "calc/calculator.h"

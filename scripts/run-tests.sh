@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, stage by stage: the layout of the C++ files by
 # .clang-format, shellcheck over every shell script, a planted warning refused by a build with
-# every warning an error, the release build (every warning an error) under CTest (the
-# Debian package made and checked there, once), the benchmarks once as a smoke test, the
-# calculator and the numbers built for x87 arithmetic, the portable arithmetic, arm64, armhf and
-# s390x and compared with a release build byte for byte, the basic arithmetic against MPFR on the x87 floating-point
-# path of x86-64, the same suite under AddressSanitizer and
+# every warning an error, the release build (every warning an error) under CTest (the Debian
+# package made and checked there, once), the benchmarks once as a smoke test, the calculator and
+# the numbers built for x87 arithmetic, the portable arithmetic, arm64, armhf and s390x and
+# compared with a release build byte for byte, the basic arithmetic against MPFR on the x87
+# floating-point path of x86-64, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
 # build folder of its own from nothing, so that no option cached by an earlier run carries over,
 # and a missing test dependency fails the configure step; only the cross stage takes the release
