@@ -1,13 +1,12 @@
 #include "calc/script_modes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "calc/calculator.h"
 #include "console/fd_output.h"
@@ -48,7 +47,7 @@ class ScriptRun final : public RefusalListener {
     const char* file = nullptr;
   };
 
-  bool CheckFiles();
+  bool OpenFiles();
   void RunLines();
   bool LoadProgram();
   void RunReplays();
@@ -71,6 +70,7 @@ class ScriptRun final : public RefusalListener {
   int ExitCode();
 
   const ScriptOptions& options_;
+  std::vector<int> fds_;  // the descriptor of each file of lines or data, opened once
   LineSource lines_;
   ScriptConsole console_;
   Calculator calculator_;
@@ -83,16 +83,16 @@ class ScriptRun final : public RefusalListener {
 };
 
 int ScriptRun::Run() {
-  if (!CheckFiles()) return ::ExitCode(ExitStatus::kCannotStart);
+  if (!OpenFiles()) return ::ExitCode(ExitStatus::kCannotStart);
   if (options_.mode == ScriptOptions::Mode::kRun) {
     if (!LoadProgram()) return ::ExitCode(ExitStatus::kCannotStart);
-    lines_.UseFiles(options_.items, options_.itemCount);
+    lines_.UseFiles(options_.items, fds_.data(), options_.itemCount);
     RunReplays();
   } else {
     if (options_.mode == ScriptOptions::Mode::kLines) {
       lines_.UseArguments(options_.items, options_.itemCount);
     } else {
-      lines_.UseFiles(options_.items, options_.itemCount);
+      lines_.UseFiles(options_.items, fds_.data(), options_.itemCount);
     }
     RunLines();
     // A run cut short by a signal or by a failed read gives no result, whatever state it
@@ -102,25 +102,17 @@ int ScriptRun::Run() {
   return ExitCode();
 }
 
-// Every file named is readable before anything runs, so that a mistyped name costs no half run.
-bool ScriptRun::CheckFiles() {
+// Every file named is opened before anything runs, so that a mistyped name costs no half run;
+// each is then read through the descriptor opened here.
+bool ScriptRun::OpenFiles() {
   if (options_.mode == ScriptOptions::Mode::kLines) return true;
-  for (int i = 0; i < options_.itemCount; ++i) {
-    const char* name = options_.items[i];
-    if (NamesStandardInput(name)) continue;
-    struct stat status;
-    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-    const int error = fd < 0                      ? errno
-                      : ::fstat(fd, &status) != 0 ? errno
-                      : S_ISDIR(status.st_mode)   ? EISDIR
-                                                  : 0;
-    if (fd >= 0) ::close(fd);
-    if (error != 0) {
-      std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(name).chars, std::strerror(error));
-      return false;
-    }
-  }
-  return true;
+  fds_.resize(static_cast<std::size_t>(options_.itemCount));
+  int failed = 0;
+  int error = 0;
+  if (OpenInputFiles(options_.items, options_.itemCount, fds_.data(), failed, error)) return true;
+  std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(options_.items[failed]).chars,
+               std::strerror(error));
+  return false;
 }
 
 void ScriptRun::Worsen(ExitStatus status) {

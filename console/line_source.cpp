@@ -1,12 +1,61 @@
 #include "console/line_source.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 bool NamesStandardInput(const char* name) { return std::strcmp(name, "-") == 0; }
+
+namespace {
+
+// Room for count more descriptors: the soft limit raised toward the hard one where it is short.
+void MakeRoomForDescriptors(int count) {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = static_cast<rlim_t>(count) + 64;
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+    limit.rlim_cur =
+        limit.rlim_max == RLIM_INFINITY || limit.rlim_max > wanted ? wanted : limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+// The descriptor of the named file opened for reading and found no folder; -1 with errno.
+int OpenInputFile(const char* name) {
+  if (NamesStandardInput(name)) return STDIN_FILENO;
+  int fd = -1;
+  do {
+    fd = ::open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat status;
+  const int error = ::fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+bool OpenInputFiles(char* const* names, int count, int* fds, int& failed, int& error) {
+  MakeRoomForDescriptors(count);
+  for (int i = 0; i < count; ++i) {
+    fds[i] = OpenInputFile(names[i]);
+    if (fds[i] >= 0) continue;
+    failed = i;
+    error = errno;
+    for (int k = 0; k < i; ++k) {
+      if (fds[k] != STDIN_FILENO) ::close(fds[k]);
+    }
+    return false;
+  }
+  return true;
+}
 
 void LineSource::Begin(char* const* texts, int count, bool files) {
   texts_ = texts;
@@ -18,8 +67,9 @@ void LineSource::Begin(char* const* texts, int count, bool files) {
 
 void LineSource::UseArguments(char* const* texts, int count) { Begin(texts, count, false); }
 
-void LineSource::UseFiles(char* const* names, int count) {
+void LineSource::UseFiles(char* const* names, const int* fds, int count) {
   Begin(names, count, true);
+  fds_ = fds;
   if (count == 0) {  // standard input alone
     current_ = -1;
     reader_.Reset(STDIN_FILENO);
@@ -62,7 +112,7 @@ bool LineSource::NextTextElsewhere(std::string_view& text) {
       CloseFile();
       if (count_ == 0) return false;  // standard input alone has ended
     }
-    if (!OpenNextFile()) return false;
+    if (!BeginNextFile()) return false;
     if (reader_.NextText(text)) {
       ++lineNumber_;
       return true;
@@ -70,26 +120,14 @@ bool LineSource::NextTextElsewhere(std::string_view& text) {
   }
 }
 
-bool LineSource::OpenNextFile() {
-  while (next_ < count_) {
-    const int index = next_++;
-    const char* name = texts_[index];
-    int fd = STDIN_FILENO;
-    if (!NamesStandardInput(name)) {
-      fd = ::open(name, O_RDONLY | O_CLOEXEC);
-      if (fd < 0) {
-        failedFile_ = name;
-        failedErrno_ = errno;
-        continue;
-      }
-    }
-    current_ = NamesStandardInput(name) ? -1 : index;
-    reader_.Reset(fd);
-    reading_ = true;
-    lineNumber_ = 0;
-    return true;
-  }
-  return false;
+bool LineSource::BeginNextFile() {
+  if (next_ >= count_) return false;
+  const int index = next_++;
+  current_ = NamesStandardInput(texts_[index]) ? -1 : index;
+  reader_.Reset(fds_[index]);
+  reading_ = true;
+  lineNumber_ = 0;
+  return true;
 }
 
 void LineSource::CloseFile() {

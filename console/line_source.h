@@ -1,6 +1,7 @@
 // The lines a script gives: command-line arguments, each one line, or the lines of files read in
-// turn ("-" names standard input), or standard input alone. It counts the lines of each file, so
-// that a message can name the line it is about. Nothing is allocated.
+// turn through descriptors already open ("-" names standard input), or standard input alone. It
+// counts the lines of each file, so that a message can name the line it is about. Nothing is
+// allocated.
 #pragma once
 
 #include <string_view>
@@ -12,12 +13,13 @@ class LineSource {
  public:
   // Each of the texts is one line.
   void UseArguments(char* const* texts, int count);
-  // The lines of the named files in turn; no names: standard input.
-  void UseFiles(char* const* names, int count);
+  // The lines of the named files in turn, each read through fds[i], the descriptor its name was
+  // opened and checked as (OpenInputFiles); no names: standard input. Each descriptor but that of
+  // standard input is closed once its file has ended.
+  void UseFiles(char* const* names, const int* fds, int count);
 
-  // Takes the next line; false once every line is taken. A file that cannot be opened is
-  // passed over and noted (failedFile()); a read that fails is noted the same way and ends the
-  // lines, whatever files were still to come.
+  // Takes the next line; false once every line is taken. A read that fails is noted
+  // (failedFile()) and ends the lines, whatever files were still to come.
   bool Next(TypedLine& line);
   // The same, the text left where it lies: valid until the next line is taken.
   bool NextText(std::string_view& text) {
@@ -32,7 +34,7 @@ class LineSource {
   int lineNumber() const { return lineNumber_; }
   // The file of the last line taken; nullptr for standard input and arguments.
   const char* fileName() const;
-  // The last file that could not be opened or read ("standard input" for it), and errno of the
+  // The last file that could not be read ("standard input" for it), and errno of the
   // call that failed; nullptr when none.
   const char* failedFile() const { return failedFile_; }
   int failedErrno() const { return failedErrno_; }
@@ -41,10 +43,11 @@ class LineSource {
   void Begin(char* const* texts, int count, bool files);
   // The next argument, or the next line once the file being read (if any) has ended.
   bool NextTextElsewhere(std::string_view& text);
-  bool OpenNextFile();
+  bool BeginNextFile();
   void CloseFile();
 
   char* const* texts_ = nullptr;  // arguments or file names
+  const int* fds_ = nullptr;      // the descriptor of each file name
   int count_ = 0;
   bool files_ = false;
   int next_ = 0;          // the next text or file name to take
@@ -58,3 +61,10 @@ class LineSource {
 
 // True when name is "-", standard input in a list of files.
 bool NamesStandardInput(const char* name);
+
+// Opens each named file for reading ("-" gives standard input's descriptor) into fds, once: the
+// descriptor opened is the one checked and the one read, so that a named pipe whose writer has
+// already gone, a terminal or /dev/stdin loses nothing. A folder is refused (EISDIR). True when
+// every one opened; otherwise false with `failed` the index of the name that did not and `error`
+// its errno, every descriptor opened so far closed again.
+bool OpenInputFiles(char* const* names, int count, int* fds, int& failed, int& error);
