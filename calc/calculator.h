@@ -80,12 +80,13 @@ class Calculator {
   // Replays for the scripting modes (script_modes.h). StartReplayOnEmptyStack empties the stack
   // and starts the program from step 1, as RPT does, also when a replay left memorizing on.
   // ReplayToPause carries out steps until the replay ends, reaches a data-entry step (where
-  // EnterData pushes the data as a number entry would), or has carried out stepLimit steps
-  // (0: no limit), where it stops the replay; it does nothing (kEnded) when no replay is going
-  // on. StopReplay ends a replay where it stands.
-  enum class ReplayEnd { kEnded, kDataPause, kStepLimit };
+  // EnterData pushes the data as a number entry would), has carried out stepLimit steps
+  // (0: no limit), or meets a SAV or LOAD past the fileLimit such steps it carried out (0: no
+  // limit; that step is not carried out), where it stops the replay; it does nothing (kEnded)
+  // when no replay is going on. StopReplay ends a replay where it stands.
+  enum class ReplayEnd { kEnded, kDataPause, kStepLimit, kFileLimit };
   void StartReplayOnEmptyStack();
-  ReplayEnd ReplayToPause(long long stepLimit = 0);
+  ReplayEnd ReplayToPause(long long stepLimit = 0, int fileLimit = 0);
   void EnterData(Complex value) { Push(value); }
   void StopReplay() { state_.autoMode = false; }
   bool replaying() const { return state_.autoMode; }
@@ -169,6 +170,9 @@ class Calculator {
   void Finish();
 
   // Save file (save_load.cpp).
+  // True when a SAV or LOAD may go on: always, but in a replay that has used up its file limit
+  // (ReplayToPause), which it stops.
+  bool WithinFileLimit();
   bool TakeFileName(std::string_view argument, SaveFileName& name);
   void Save(std::string_view argument);
   void Load(std::string_view argument);
@@ -191,6 +195,13 @@ class Calculator {
   bool namePrompts_ = true;
   bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
   bool lineTyped_ = false;           // the line being processed was typed, not replayed as a step
+  // The SAV and LOAD a replay in ReplayToPause may still carry out (fileLimit), and whether one
+  // was stopped for want of them.
+  struct FileBudget {
+    bool limited = false;
+    int left = 0;
+    bool spent = false;
+  } fileBudget_;
   UndoRing undo_;
   DecodedStep decoded_[kMaxSteps + 2]{};  // by step number, as the program's steps
   std::uint32_t bankChanges_ = 0;         // counts the calls of ChangedBank

@@ -118,16 +118,24 @@ void Calculator::StartReplayOnEmptyStack() {
   state_.stepCounter = 0;
 }
 
-Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit) {
+Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit, int fileLimit) {
+  fileBudget_ = {fileLimit > 0, fileLimit, false};
+  ReplayEnd end = ReplayEnd::kEnded;
   for (long long steps = 0; state_.autoMode && !ended_; ++steps) {
     if (stepLimit > 0 && steps == stepLimit) {
       state_.autoMode = false;
-      return ReplayEnd::kStepLimit;
+      end = ReplayEnd::kStepLimit;
+      break;
     }
     // A data-entry step, unless a stop was asked.
-    if (!ReplayHook()) return state_.autoMode ? ReplayEnd::kDataPause : ReplayEnd::kEnded;
+    if (!ReplayHook()) {
+      if (state_.autoMode) end = ReplayEnd::kDataPause;
+      break;
+    }
   }
-  return ReplayEnd::kEnded;
+  if (fileBudget_.spent) end = ReplayEnd::kFileLimit;
+  fileBudget_ = {};
+  return end;
 }
 
 void Calculator::TakeRecord(const SaveRecord& record) {

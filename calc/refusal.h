@@ -35,6 +35,7 @@ constexpr int ExitCode(ExitStatus status) { return static_cast<int>(status); }
   ROW(kNoUndoInReplay, "NO UNDO IN A REPLAY", 2500, kRefused)                    \
   ROW(kLabelIsAWord, "A COMMAND WORD IS NO LABEL", 2500, kRefused)               \
   ROW(kStepLimit, "NO DATA PAUSE WITHIN THE STEP LIMIT", 0, kRefused)            \
+  ROW(kFileLimit, "NO DATA PAUSE WITHIN 100 FILE OPERATIONS", 0, kRefused)       \
   ROW(kLineTooLong, "LINE OVER 37 CHARACTERS", 2500, kRefused)                   \
   ROW(kStepTooLong, "STEP OVER 12 CHARACTERS", 2500, kRefused)                   \
   ROW(kLabelTooLong, "LABEL OVER 12 CHARACTERS", 2500, kRefused)                 \

@@ -9,6 +9,17 @@ constexpr std::string_view kNoArgument = " ";
 
 }  // namespace
 
+bool Calculator::WithinFileLimit() {
+  if (!fileBudget_.limited || !state_.autoMode) return true;
+  if (fileBudget_.left > 0) {
+    --fileBudget_.left;
+    return true;
+  }
+  fileBudget_.spent = true;
+  state_.autoMode = false;
+  return false;
+}
+
 // The name is the argument, or, when the line has none, what the user types at the name prompt,
 // kept as typed. Answers false when there is no name: the session ended at the prompt, the user
 // cancelled it, or the name was not on the line where no prompt may ask for it.
@@ -47,6 +58,7 @@ bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
 // in-place write whose old bytes could not be put back says that the file is damaged.
 void Calculator::Save(std::string_view argument) {
   SaveFileName name;
+  if (!WithinFileLimit()) return;
   if (!TakeFileName(argument, name)) return;
   CopyOut(state_.program, state_.bank, state_.recordImage);
   switch (WriteSaveFile(name, state_.recordImage)) {
@@ -60,6 +72,7 @@ void Calculator::Save(std::string_view argument) {
 // differs from the file's only in case finds the file (see FindSaveFile).
 void Calculator::Load(std::string_view argument) {
   SaveFileName name;
+  if (!WithinFileLimit()) return;
   if (!TakeFileName(argument, name)) return;
   if (draws()) {
     console_.Write(name.view());

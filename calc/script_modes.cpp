@@ -21,6 +21,12 @@ namespace {
 
 constexpr const char* kProgram = "quirnel3";
 
+// The refusal of a replay ended by one of its limits.
+RefusalKind LimitRefusal(Calculator::ReplayEnd end) {
+  return end == Calculator::ReplayEnd::kFileLimit ? RefusalKind::kFileLimit
+                                                  : RefusalKind::kStepLimit;
+}
+
 // One scripting run: the calculator without a screen, the results on standard output and the
 // messages on standard error.
 class ScriptRun final : public RefusalListener {
@@ -136,9 +142,10 @@ int ScriptRun::ExitCode() {
 void ScriptRun::RunLines() {
   const bool fromFiles = options_.mode == ScriptOptions::Mode::kBatch;
   for (;;) {
-    if (calculator_.replaying() &&
-        calculator_.ReplayToPause(options_.stepLimit) == Calculator::ReplayEnd::kStepLimit) {
-      Report("line", lines_.lineNumber(), lines_.fileName(), RefusalKind::kStepLimit);
+    if (calculator_.replaying()) {
+      const auto end = calculator_.ReplayToPause(options_.stepLimit, ScriptOptions::kFileLimit);
+      if (end == Calculator::ReplayEnd::kStepLimit || end == Calculator::ReplayEnd::kFileLimit)
+        Report("line", lines_.lineNumber(), lines_.fileName(), LimitRefusal(end));
     }
     if (calculator_.ended() || StopSignalArrived() != 0) return;
     std::string_view text;
@@ -309,8 +316,10 @@ bool ScriptRun::RunOneReplay(int replay) {
   ReplayFailure& failure = replayFailure_;
   bool dataEnded = false;
   for (;;) {
-    const Calculator::ReplayEnd end = calculator_.ReplayToPause(options_.stepLimit);
-    if (end == Calculator::ReplayEnd::kStepLimit) NoteReplayFailure(RefusalKind::kStepLimit);
+    const Calculator::ReplayEnd end =
+        calculator_.ReplayToPause(options_.stepLimit, ScriptOptions::kFileLimit);
+    if (end == Calculator::ReplayEnd::kStepLimit || end == Calculator::ReplayEnd::kFileLimit)
+      NoteReplayFailure(LimitRefusal(end));
     if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0)
       break;
     std::string_view text;

@@ -9,6 +9,8 @@
 //   --exact                  each number as the shortest text that reads back to its bits;
 //   --step-limit N           a replay that carries out N steps without a data pause is ended,
 //                            as a refusal of its line or a failure of its replay.
+// A replay is ended the same way at a SAV or LOAD past the kFileLimit such steps it has carried
+// out without a data pause (ScriptOptions::kFileLimit).
 // The calculator runs without drawing: no title screen, no frame, nothing of a screen is made.
 // -e and --batch print X1 once at the end, --run after each replay, as one line "RE IM" (the
 // calculator's number forms without their leading blank), nothing (an empty line for --run)
@@ -36,6 +38,11 @@ struct ScriptOptions {
   const char* saveName = nullptr;  // --run NAME
   // The steps a replay may carry out without a data pause before it is ended (0: no limit).
   long long stepLimit = 10'000'000;
+  // The SAV and LOAD a replay may carry out without a data pause. A program runs at most 100
+  // steps before its end unless it starts itself again (or LOADs a program that goes on): past
+  // 100 it is a loop that replaces or reads files without taking data, which the step limit
+  // would let run for an hour of disk writes. 100 replacements take a tenth of a second.
+  static constexpr int kFileLimit = 100;
   // The -e lines, or the FILE or DATA arguments, in their order.
   char** items = nullptr;
   int itemCount = 0;

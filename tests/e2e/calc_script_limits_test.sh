@@ -13,6 +13,7 @@ mkdir -p somedir
 
 # expect NAME STATUS STDOUT STDERR: the last run (run_ ARGUMENTS... < INPUT) gave these.
 run_() { "$CALC" "$@" > got.out 2> got.err; status=$?; }
+run_timed() { timeout 20 "$CALC" "$@" > got.out 2> got.err; status=$?; }
 expect() {
   local name=$1 want=$2 out=$3 err=$4
   [[ $status -eq $want ]] || fail "$name: exit status $status, not $want"
@@ -40,6 +41,31 @@ expect "--batch: a replay that pauses for data is never ended" 0 \
   "6.0000000000E+00 0.0000000000E+00" ''
 run_ --step-limit 2 -b sum.txt < /dev/null
 expect "--batch: two steps are too few" 1 "$three" "quirnel3: line 4 of sum.txt: $limit"
+
+# ---- The file limit -----------------------------------------------------------------------------
+# A replay that saves or loads over and over without a data pause is ended at once, whatever the
+# step limit; one that saves once for each set of data is never ended. Each run is given 20 s:
+# without the limit the looping ones would write for an hour.
+make_record SAVLOOP.QXF "SAV OUTX " "RPT"
+make_record LL.QXF "LOAD LL " "RPT"
+make_record SAVEACH.QXF "@ " "DUP " "* " "SAV EACH " "! "
+make_record SUMSAV.QXF "@ " "+ " "SAV SUMS " "RPT"
+files="NO DATA PAUSE WITHIN 100 FILE OPERATIONS"
+run_timed --run SAVLOOP < /dev/null
+expect "--run: a replay that saves in a loop is ended" 1 "$files" "quirnel3: replay 1: $files"
+check "... after it saved" [ -f OUTX.QXF ]
+run_timed --step-limit 0 -e 'LOAD LL' -e RPT -e 7 < /dev/null
+expect "-e: a replay that loads in a loop is ended, also with no step limit" 1 "$seven" \
+  "quirnel3: line 2: $files"
+seq 1 300 > many.txt
+run_timed --run SAVEACH many.txt
+check "--run: a save in each of 300 replays is never stopped" \
+  [ "$status:$(wc -l < got.out):$(tail -n 1 got.out):$(wc -c < got.err)" = \
+    "0:300:9.0000000000E+04 0.0000000000E+00:0" ]
+{ echo 'LOAD SUMSAV'; echo 0; echo RPT; cat many.txt; } > sums.txt
+run_timed -b sums.txt
+expect "--batch: a replay that saves once for each of 300 data lines is never stopped" 0 \
+  "4.5150000000E+04 0.0000000000E+00" ''
 
 # ---- -b stopped by a signal --------------------------------------------------------------------
 # has_computed PID: the process has used 0.3 s of processor time (30 clock ticks).
