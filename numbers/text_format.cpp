@@ -1,4 +1,4 @@
-// FormatReal, FormatInteger and the field rule.
+// FormatReal, FormatRealEngineering, FormatInteger and the field rule.
 //
 // FormatReal works on the exact binary value m * 2^e (m < 2^40, e in -167..87): the first twelve
 // significant decimal digits are floor(m * 2^e / 10^p) for the right p, found in 128-bit (or, for
@@ -71,40 +71,70 @@ void WriteDigits(char* out, int count, std::uint64_t value) {
 }  // namespace
 }  // namespace numbers::internal
 
+namespace numbers::internal {
+namespace {
+
+// The eleven significant digits that both forms show, as one whole number below 10^11, and the
+// power of ten of the first of them: the value is about shown * 10^(decimalExponent - 10).
+struct ShownDigits {
+  bool negative;
+  std::uint64_t shown;  // zero for zero
+  int decimalExponent;
+};
+
+ShownDigits ShownDigitsOf(Real48 value) {
+  const WideReal w = UnpackReal48(value);
+  if (WideIsZero(w)) return {false, 0, 0};
+  // The value lies in [2^b, 2^(b+1)), so its decimal exponent is floor(b log10 2) or one more.
+  const int b = w.exponent;
+  int decimalExponent = FloorLog10OfPowerOfTwo(b);
+  std::uint64_t twelve =
+      ScaledDigits(w.significand, b - (kSignificandBits - 1), decimalExponent - 11);
+  // Thirteen digits: truncating again is the truncation at the larger exponent.
+  const bool thirteen = twelve >= kTenToThe12;
+  const std::uint64_t tenth = twelve / 10;
+  twelve = thirteen ? tenth : twelve;
+  decimalExponent += thirteen ? 1 : 0;
+  std::uint64_t shown = twelve / 10 + (twelve % 10 >= 5 ? 1 : 0);
+  if (shown == kTenToThe11) {
+    shown = kTenToThe10;
+    ++decimalExponent;
+  }
+  return {w.negative, shown, decimalExponent};
+}
+
+// Writes the 17 characters: the sign place, the eleven digits with the point after the first
+// `whole` of them (1 to 3), "E" and the exponent with its sign and two digits.
+RealText LayOut(const ShownDigits& digits, int whole, int exponent) {
+  RealText text;
+  char* out = text.chars;
+  out[0] = digits.negative ? '-' : ' ';
+  std::uint64_t power = kTenToThe10;
+  for (int i = 1; i < whole; ++i) power /= 10;
+  WriteDigits(out + 1, whole, digits.shown / power);
+  out[1 + whole] = '.';
+  WriteDigits(out + 2 + whole, 11 - whole, digits.shown % power);
+  out[13] = 'E';
+  out[14] = exponent < 0 ? '-' : '+';
+  WriteDigits(out + 15, 2, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
+  return text;
+}
+
+}  // namespace
+}  // namespace numbers::internal
+
 RealText FormatReal(Real48 value) {
   using namespace numbers::internal;
-  RealText text;
-  const WideReal w = UnpackReal48(value);
-  text.chars[0] = !WideIsZero(w) && w.negative ? '-' : ' ';
-  std::uint64_t shown = 0;  // the eleven digits, or zero
-  int decimalExponent = 0;
-  if (!WideIsZero(w)) {
-    // The value lies in [2^b, 2^(b+1)), so its decimal exponent is floor(b log10 2) or one more.
-    const int b = w.exponent;
-    decimalExponent = FloorLog10OfPowerOfTwo(b);
-    std::uint64_t twelve =
-        ScaledDigits(w.significand, b - (kSignificandBits - 1), decimalExponent - 11);
-    // Thirteen digits, in about half the cases: truncating again is the truncation at the larger
-    // exponent. Chosen without a branch, which would be mispredicted as often.
-    const bool thirteen = twelve >= kTenToThe12;
-    const std::uint64_t tenth = twelve / 10;
-    twelve = thirteen ? tenth : twelve;
-    decimalExponent += thirteen ? 1 : 0;
-    shown = twelve / 10 + (twelve % 10 >= 5 ? 1 : 0);
-    if (shown == kTenToThe11) {
-      shown = kTenToThe10;
-      ++decimalExponent;
-    }
-  }
-  char* out = text.chars;
-  WriteDigits(out + 1, 1, shown / kTenToThe10);
-  out[2] = '.';
-  WriteDigits(out + 3, 10, shown % kTenToThe10);
-  out[13] = 'E';
-  out[14] = decimalExponent < 0 ? '-' : '+';
-  WriteDigits(out + 15, 2,
-              static_cast<std::uint64_t>(decimalExponent < 0 ? -decimalExponent : decimalExponent));
-  return text;
+  const ShownDigits digits = ShownDigitsOf(value);
+  return LayOut(digits, 1, digits.decimalExponent);
+}
+
+RealText FormatRealEngineering(Real48 value) {
+  using namespace numbers::internal;
+  const ShownDigits digits = ShownDigitsOf(value);
+  // The exponent rounded down to a multiple of three; -39..38 gives -39..36.
+  const int below = ((digits.decimalExponent % 3) + 3) % 3;
+  return LayOut(digits, 1 + below, digits.decimalExponent - below);
 }
 
 IntegerText PadLeft(std::string_view text, int width) {

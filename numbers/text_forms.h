@@ -20,6 +20,9 @@
 // FormatReal  17 characters: sign place ("-" or blank), d.dddddddddd, "E", exponent sign, two
 //             exponent digits. The eleven digits are the first eleven significant digits of the
 //             exact value, rounded by the twelfth alone. Zero is " 0.0000000000E+00".
+// FormatRealEngineering  the same eleven digits in the same 17 characters, with an exponent
+//             that is a multiple of three and one, two or three digits before the point:
+//             " 470.00000000E-03", " 47.000000000E+03", " 4.7000000000E+03". Zero is as above.
 // FormatInteger  decimal digits with "-" for negatives, blanks in front up to the width; a longer
 //             text is never cut.
 #pragma once
@@ -104,6 +107,7 @@ struct IntegerText {
 };
 
 RealText FormatReal(Real48 value);
+RealText FormatRealEngineering(Real48 value);
 
 // The shortest decimal text that ParseReal reads back to the same bits, at most 14 significant
 // digits, in the E form of FormatReal without its sign place: "-" for a negative value, one

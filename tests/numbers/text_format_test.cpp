@@ -94,6 +94,43 @@ TEST(FormatReal, EveryPowerOfTenInTheRange) {
   }
 }
 
+std::string ShownEngineering(Real48 x) { return std::string(FormatRealEngineering(x).view()); }
+
+TEST(FormatRealEngineering, TableOfTheForms) {
+  const FormatCase cases[] = {
+      {"0", kRealZero, " 0.0000000000E+00"},
+      {"4.7", RealDiv(Exact(47), Exact(10)), " 4.7000000000E+00"},
+      {"0.47", RealDiv(Exact(47), Exact(100)), " 470.00000000E-03"},
+      {"-0.047", RealDiv(Exact(-47), Exact(1000)), "-47.000000000E-03"},
+      {"4700", Exact(4700), " 4.7000000000E+03"},
+      {"47000", Exact(47000), " 47.000000000E+03"},
+      {"470000", Exact(470000), " 470.00000000E+03"},
+      // A carry into the exponent moves the point as well.
+      {"99999999999.5", Exact(199'999'999'999, 1), " 100.00000000E+09"},
+      {"999999999995", Exact(999'999'999'995), " 1.0000000000E+12"},
+      {"smallest", kRealSmallest, " 2.9387358771E-39"},
+      {"-largest", RealNeg(kRealLargest), "-170.14118346E+36"},
+  };
+  for (const FormatCase& c : cases) EXPECT_EQ(ShownEngineering(c.value), c.text) << c.name;
+}
+
+// Both forms show the same eleven digits of the same value: each reads back to what the other
+// does, and the exponent is a multiple of three.
+TEST(FormatRealEngineering, ReadsAsTheScientificForm) {
+  for (int exponent = 1; exponent <= 255; ++exponent) {
+    for (std::uint8_t low : {0x00, 0x5A, 0xFF}) {
+      const Real48 x = MakeReal48(static_cast<std::uint8_t>(exponent), low, 0x33, 0x71, 0xC4,
+                                  static_cast<std::uint8_t>(exponent & 1 ? 0x95 : 0x15));
+      const std::string engineering = ShownEngineering(x);
+      const RealParse a = ParseReal(engineering);
+      const RealParse b = ParseReal(Shown(x));
+      ASSERT_EQ(a.errorPosition, 0) << engineering;
+      EXPECT_TRUE(RealBitsEqual(a.value, b.value)) << engineering << " " << Shown(x);
+      EXPECT_EQ(std::stoi(engineering.substr(14)) % 3, 0) << engineering;
+    }
+  }
+}
+
 TEST(FormatInteger, FieldRule) {
   struct Case {
     std::int32_t value;
