@@ -159,6 +159,9 @@ class Console {
   // interrupt is a keypress that a program may decline; false for a script or a test, whose end of
   // input is final.
   virtual bool interactive() const { return false; }
+  // Puts text on the clipboard of the terminal the console draws on (OSC 52); false where there
+  // is no terminal to copy to, or the text is too long to send.
+  virtual bool CopyToClipboard(std::string_view /*text*/) { return false; }
   // The lines typed earlier, which Up and Down recall; null for a console without recall.
   virtual LineHistory* history() { return nullptr; }
   // Writes out what the backend still holds; false when some output could not be written (the

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "console/clipboard.h"
 #include "console/internal/terminal_parts.h"
 #include "console/stop_signals.h"
 #include "console/terminal_restore.h"
@@ -154,6 +155,13 @@ TerminalConsole::~TerminalConsole() {
   if (curses_->ownsOutput) std::fclose(curses_->output);
   terminal_restore::Disarm();
   liveTerminal = nullptr;
+}
+
+bool TerminalConsole::CopyToClipboard(std::string_view text) {
+  ClipboardSequence sequence;
+  if (!MakeClipboardSequence(text, sequence)) return false;
+  std::fwrite(sequence.chars, 1, static_cast<std::size_t>(sequence.length), curses_->output);
+  return std::fflush(curses_->output) == 0;
 }
 
 // ---- Showing -----------------------------------------------------------------------------------

@@ -29,6 +29,8 @@
 //   once the terminal is gone (a hangup, also with SIGHUP ignored); every read then answers
 //   kEndOfInput, so that the program ends by its ordinary way out.
 // ShowNow() shows the model at once, as a long computation that draws nothing else does.
+// CopyToClipboard() sends the clipboard escape (clipboard.h) to the terminal after what curses
+//   still holds; whether the text arrives is up to the terminal.
 // The terminal is restored when the console is destroyed, at exit, and on SIGINT, SIGTERM,
 // SIGHUP and the crash signals.
 // The screen is drawn on standard output when it is the terminal, else on the terminal of
@@ -62,6 +64,7 @@ class TerminalConsole final : public Console {
   bool AskedToStop() override;
   void ShowNow() override { ShowModel(); }
   bool interactive() const override { return true; }
+  bool CopyToClipboard(std::string_view text) override;
   LineHistory* history() override { return &history_; }
 
  protected:
