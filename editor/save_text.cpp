@@ -63,6 +63,34 @@ class TextWriter {
   SaveText& text_;
 };
 
+// The comment line that counts the data-entry steps ("@") of the program: how many data lines
+// quirnel3 --run takes for each replay.
+struct PausesText {
+  char chars[96];
+  int length;
+  std::string_view view() const {
+    return std::string_view(chars, static_cast<std::size_t>(length));
+  }
+};
+
+PausesText PausesLine(const StepList& steps, int count) {
+  int pauses = 0;
+  for (int s = 1; s <= count; ++s) {
+    if (steps.steps[s].length > 0 && steps.steps[s].chars[0] == '@') ++pauses;
+  }
+  PausesText line{};
+  if (pauses == 0) {
+    line.length = std::snprintf(line.chars, sizeof line.chars,
+                                "# No data pause: quirnel3 --run replays the program once.\n");
+  } else {
+    line.length =
+        std::snprintf(line.chars, sizeof line.chars,
+                      "# %d data pause%s: quirnel3 --run takes %d data line%s for each replay.\n",
+                      pauses, pauses == 1 ? "" : "s", pauses, pauses == 1 ? "" : "s");
+  }
+  return line;
+}
+
 bool IsZero(Complex value) { return value.re.bytes[0] == 0 && value.im.bytes[0] == 0; }
 
 }  // namespace
@@ -73,8 +101,9 @@ void WriteSaveText(const SaveRecord& record, SaveText& text) {
   CopyIn(record, steps, bank);
   TextWriter out(text);
   out.Put(kHeading);
-  out.Put("\n");
   const int count = ProgramLength(steps);
+  out.Put(PausesLine(steps, count).view());
+  out.Put("\n");
   for (int s = 1; s <= count; ++s) {
     out.Put("step ");
     out.PutQuoted(steps.steps[s].view());

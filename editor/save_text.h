@@ -7,9 +7,10 @@
 //
 // A quoted text holds a step's or a label's exact bytes: printable ASCII as itself except for
 // \" and \\, every other byte as \xHH. A value is one number (the imaginary part 0) or two, as
-// the calculator reads a number entry. The written text holds every step, the labels and values
-// of stores 0 to 9, and every numbered store that is not 0+0i, in that order; each value part is
-// the shortest decimal that reads back to the same bits (FormatRealExact).
+// the calculator reads a number entry. The written text opens with comment lines, the last of
+// which counts the program's data-entry steps ("@"); then it holds every step, the labels and
+// values of stores 0 to 9, and every numbered store that is not 0+0i, in that order; each value
+// part is the shortest decimal that reads back to the same bits (FormatRealExact).
 //
 // Reading a text gives the record that it describes, every byte of no meaning zero: the steps,
 // then the end step "! " unless the text holds 100 steps; a store not listed is 0+0i with an

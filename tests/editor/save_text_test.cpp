@@ -103,6 +103,31 @@ TEST(SaveText, TheTextShowsEveryByteOfAStepAndLabel) {
             std::string_view::npos);
 }
 
+// The last comment line counts the data-entry steps of the program, not those after its end.
+TEST(SaveText, TheHeadingCountsTheDataPauses) {
+  const struct {
+    std::vector<std::string> program;
+    std::string_view line;
+  } cases[] = {
+      {{"! "}, "# No data pause: quirnel3 --run replays the program once.\n\n"},
+      {{"@ ", "DUP ", "* ", "! "},
+       "# 1 data pause: quirnel3 --run takes 1 data line for each replay.\n\n"},
+      {{"@ ", "@ ", "+ ", "@X", "! ", "@ "},
+       "# 3 data pauses: quirnel3 --run takes 3 data lines for each replay.\n\n"},
+  };
+  for (const auto& c : cases) {
+    RecordBuilder builder;
+    builder.EmptyStores();
+    int s = 0;
+    for (const std::string& step : c.program) builder.Step(++s, step);
+    SaveText text;
+    WriteSaveText(builder.record(), text);
+    const std::size_t end = text.view().find("\n\n") + 2;
+    const std::size_t start = text.view().rfind('#', end);
+    EXPECT_EQ(text.view().substr(start, end - start), c.line) << text.view();
+  }
+}
+
 // A text written by hand: comments, blanks and tabs, one-number values, stores in any order,
 // 100 steps and so no end step.
 TEST(SaveText, AHandWrittenTextGivesItsRecord) {
