@@ -34,7 +34,7 @@ chmod +x spoil_then_mend.sh
 
 tmux_start 200 25  # wide enough that no message wraps
 type_line "EDITOR=$PWD/spoil_then_mend.sh $editor --edit T; echo \"status \$?\""
-wait_for 'T.QXF.txt:17: a line is a step, a store, a # comment or blank'
+wait_for 'T.QXF.txt:18: a line is a step, a store, a # comment or blank'
 wait_for 'Edit the text again? [Y/n]'
 cmp -s T.QXF before.QXF || fail "the file changed before the text was valid"
 type_line y
