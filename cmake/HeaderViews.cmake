@@ -9,8 +9,11 @@
 # "No such file or directory"; tests/layering checks it, and the layering test stays beside it.
 set(QX_VIEWS ${PROJECT_BINARY_DIR}/views)
 
-# qx_library_headers(L): L's own view and the view it offers.
+# qx_library_headers(L [INLINE_DETAILS H...]): L's own view and the view it offers. The headers H
+# of L's inside (paths below L/) are offered too, for L's public headers to include below their
+# implementation details line; tests/layering keeps other libraries from including them.
 function(qx_library_headers library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "INLINE_DETAILS")
   set(offered ${QX_VIEWS}/include/${library})
   set(inside ${QX_VIEWS}/inside/${library})
   file(REMOVE_RECURSE ${offered} ${inside})
@@ -19,6 +22,12 @@ function(qx_library_headers library)
   foreach(header ${headers})
     get_filename_component(name ${header} NAME)
     file(CREATE_LINK ${header} ${offered}/${library}/${name} SYMBOLIC)
+  endforeach()
+  foreach(detail ${arg_INLINE_DETAILS})
+    get_filename_component(folder ${detail} DIRECTORY)
+    file(MAKE_DIRECTORY ${offered}/${library}/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${library}/${detail} ${offered}/${library}/${detail}
+         SYMBOLIC)
   endforeach()
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${library} ${inside}/${library} SYMBOLIC)
   target_include_directories(${library} PRIVATE ${inside} PUBLIC ${offered})

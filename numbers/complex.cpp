@@ -51,12 +51,9 @@ bool OnUnitCircleExactly(Complex z) {
 // to 40 bits only where no midpoint between two Real48 values lies within 4 units of its last
 // bit; the rest (about one in a thousand) go to the exact routines.
 
-// The exact double of a Real48.
-double DoubleOf(Real48 x) { return RealIsZero(x) ? 0.0 : Widen(x); }
-
 // The 40-bit rounding of a positive or negative normal double v that errs by at most 2^-51
-// relative (at most 4 units of its last bit), where that settles it.
-bool SettleDouble(double v, WideReal& out) { return RoundDouble(v, 8, out); }
+// relative (at most 4 units of its last bit), where a margin of twice that settles it.
+bool SettleDouble(double v, WideReal& out) { return RoundDouble(v, 2 * 8, out); }
 
 // The components of the root on the branch of ComplexLn (see ComplexSqrt), x and y not zero.
 bool RootByDouble(Complex z, WideComplex& out) {

@@ -27,10 +27,8 @@ constexpr Real48 RealPi = MakeReal48(0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49);  // ne
 
 bool ComplexIsZero(Complex z);  // both parts zero
 
-// Inline: a Complex handed over in registers is taken apart through memory in pieces that the
-// processor cannot forward to the loads of its Real48 parts, which costs more than the arithmetic.
 inline Complex ComplexAdd(Complex a, Complex b);
-inline Complex ComplexSub(Complex a, Complex b) { return Complex{a.re - b.re, a.im - b.im}; }
+inline Complex ComplexSub(Complex a, Complex b);
 // re = (a.re b.re) - (a.im b.im); im = (a.re b.im) + (a.im b.re).
 inline Complex ComplexMul(Complex a, Complex b);
 Complex ComplexDiv(Complex a, Complex b);  // a divisor 0+0i is the fault (the value 0+0i)
@@ -76,78 +74,5 @@ Complex FromPolar(Real48 amplitude, Real48 phase);
 Polar PolarFormDegrees(Complex z);
 Complex FromPolarDegrees(Real48 amplitude, Real48 degrees);
 
-namespace numbers::internal {
-
-// The doubles of both parts, as Widen(z.re, z.im) gives them, but with the images taken from the
-// twelve bytes in the two pieces in which a call hands them over: a part read on its own would
-// load its six bytes across the two stores of the pieces, which the processor cannot forward.
-inline DoublePair WidenParts(Complex z) {
-  if constexpr (kLittleEndianHost) {
-    std::uint64_t low;   // bytes 0 to 7
-    std::uint32_t high;  // bytes 8 to 11
-    std::memcpy(&low, &z, sizeof low);
-    std::memcpy(&high, reinterpret_cast<const unsigned char*>(&z) + sizeof low, sizeof high);
-    typedef double DoubleLanes __attribute__((vector_size(16)));
-    const ImageLanes lanes{low & 0xFFFF'FFFF'FFFF, (low >> 48) | (std::uint64_t{high} << 16)};
-    const auto doubles = std::bit_cast<DoubleLanes>(DoubleBitsOf(lanes));
-    const bool eitherIsZero = std::fabs(doubles[0]) < 0x1p-128 || std::fabs(doubles[1]) < 0x1p-128;
-    return DoublePair{doubles[0], doubles[1], eitherIsZero};
-  } else {
-    return Widen(z.re, z.im);
-  }
-}
-
-// The general way of ComplexAbs, out of line, giving the image of the result: a zero part, a root
-// near a midpoint, or one out of the range (the overflow fault).
-std::uint64_t AbsOnParts(Complex z);
-
-}  // namespace numbers::internal
-
-// The double path of the exact modulus of numbers/complex.cpp, inline: both parts widened at once,
-// the root (2 x 2^-53) rounded to 40 bits by adding half a unit to its bits, where the midpoint
-// test of that path (no midpoint within 8 units of its last bit) leaves no tie, and brought into
-// the range on the same bits; the rest take the general way.
-inline Real48 ComplexAbs(Complex z) {
-  using namespace numbers::internal;
-  const auto [x, y, eitherIsZero] = WidenParts(z);
-  if (!eitherIsZero) [[likely]] {
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
-    const std::uint64_t root = std::bit_cast<std::uint64_t>(std::sqrt(x * x + y * y));
-    const std::uint64_t bits = root + kHalf;
-    const std::uint64_t biased = BiasedExponentOfDoubleBits(bits);
-    if (!NearMidpoint<kDroppedBits>(root, 8) && biased - 1 < 255) [[likely]] {
-      return FromImage(ImageOfDoubleBits(bits, biased));
-    }
-  }
-  return FromImage(AbsOnParts(z));
-}
-
-// The sum and the product on the doubles of both parts at once, each step rounded to 40 bits in
-// double precision as RealAdd, RealSub and RealMul round it (numbers/real48.h), a rounded step
-// kept as a double for the next. Where any step is one that those leave to the exact routines (a
-// zero operand of a product, a result on a midpoint that may not be exact, near the ends of the
-// range), the steps are taken again one by one through them: the same bits either way.
-inline Complex ComplexAdd(Complex a, Complex b) {
-  using namespace numbers::internal;
-  const DoublePair x = WidenParts(a), y = WidenParts(b);
-  std::uint64_t re, im;
-  if (NarrowSum<kLowestSafeSum>(x.x, y.x, re) && NarrowSum<kLowestSafeSum>(x.y, y.y, im))
-      [[likely]] {
-    return Complex{FromImage(re), FromImage(im)};
-  }
-  return Complex{a.re + b.re, a.im + b.im};
-}
-
-inline Complex ComplexMul(Complex a, Complex b) {
-  using namespace numbers::internal;
-  const DoublePair x = WidenParts(a), y = WidenParts(b);
-  std::uint64_t rr, ii, ri, ir, re, im, biased;
-  if (!x.eitherIsZero && !y.eitherIsZero && NarrowDoubleBits<1>(x.x * y.x, rr, biased) &&
-      NarrowDoubleBits<1>(x.y * y.y, ii, biased) && NarrowDoubleBits<1>(x.x * y.y, ri, biased) &&
-      NarrowDoubleBits<1>(x.y * y.x, ir, biased) &&
-      NarrowSum<kLowestSafeSum>(RoundedDouble(rr), -RoundedDouble(ii), re) &&
-      NarrowSum<kLowestSafeSum>(RoundedDouble(ri), RoundedDouble(ir), im)) [[likely]] {
-    return Complex{FromImage(re), FromImage(im)};
-  }
-  return Complex{(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
-}
+// ---- Implementation details ------------------------------------------------------------------
+#include "numbers/internal/complex_inline.h"

@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "numbers/internal/exact.h"
+#include "numbers/internal/narrow.h"
 
 namespace numbers::internal {
 
@@ -231,10 +232,9 @@ class ShortDecimalReader {
       image = 0;  // a zero has no sign
       return true;
     }
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(ToDouble(digits.value) * digits.unit);
-    if (NearMidpoint<kDroppedBits>(bits, kShortProductMargin)) return false;
-    // Adding half a unit carries into the kept bits exactly when the dropped ones are above half.
-    const std::uint64_t rounded = bits + (std::uint64_t{1} << (kDroppedBits - 1));
+    std::uint64_t rounded;
+    if (!RoundDoubleBits(ToDouble(digits.value) * digits.unit, 2 * kShortProductMargin, rounded))
+      return false;
     image = ImageOfPositiveDoubleBits(rounded) | (negative ? kImageSignBit : 0);
     return true;
   }

@@ -121,7 +121,7 @@ constexpr double kExactPowersOfTen[kExactDoublePower + 1] = {
 bool ByExactDouble(bool negative, std::uint64_t digits, int k, WideReal* result) {
   const auto whole = static_cast<double>(digits);
   const double value = k >= 0 ? whole * kExactPowersOfTen[k] : whole / kExactPowersOfTen[-k];
-  if (!RoundDouble(value, 0, *result)) return false;
+  if (!RoundDouble(value, kRoundedDouble, *result)) return false;
   result->negative = negative;
   return true;
 }

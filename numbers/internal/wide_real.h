@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "numbers/internal/exact.h"
+#include "numbers/internal/narrow.h"
 #include "numbers/real48.h"
 
 namespace numbers::internal {
@@ -62,18 +63,14 @@ inline WideReal RoundWide(bool negative, std::int32_t exponent, std::uint64_t si
   return WideReal{negative, exponent, kept};
 }
 
-// The 40-bit rounding of a normal double v known to within margin units of its last bit, where
-// that settles it (no midpoint between two 40-bit values lies within margin of v); false
-// otherwise. With margin 0, v exact: only a v on a midpoint itself is left undecided.
-inline bool RoundDouble(double v, std::uint64_t margin, WideReal& out) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-  constexpr int kFractionBits = 52;
-  if (NearMidpoint<kFractionBits - (kSignificandBits - 1)>(bits, margin)) return false;
-  const auto biased = static_cast<std::int32_t>((bits >> kFractionBits) & 0x7FF);
-  const std::uint64_t significand =
-      ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits))
-      << (63 - kFractionBits);
-  out = RoundWide((bits >> 63) != 0, biased - 1023, significand);
+// The 40-bit rounding of a normal double v that stands for a value within halfUnits halves of a
+// unit of its last bit (numbers/internal/narrow.h), where that settles it; false otherwise.
+inline bool RoundDouble(double v, std::uint64_t halfUnits, WideReal& out) {
+  std::uint64_t bits;
+  if (!RoundDoubleBits(v, halfUnits, bits)) return false;
+  const auto biased = static_cast<std::int32_t>((bits >> kDoubleFractionBits) & 0x7FF);
+  out = WideReal{(bits >> 63) != 0, biased - 1023,
+                 ((bits >> kDroppedBits) & kFractionMask) | kHiddenBit};
   return true;
 }
 

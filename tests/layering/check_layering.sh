@@ -6,7 +6,8 @@
 #   console   nothing else of ours
 #   calc      numbers, savefile, console (never editor)
 #   editor    numbers, savefile, console (never calc)
-# A library always includes its own headers; the two programs also include the version header
+# The inside of numbers (numbers/internal/) is for numbers alone. A library always includes its own
+# headers; the two programs also include the version header
 # that the build generates. Every include names its library folder ("numbers/real48.h").
 set -euo pipefail
 root=$1
@@ -25,7 +26,8 @@ for library in numbers savefile console calc editor; do
   while IFS=: read -r file line text; do
     included=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$text")
     first=${included%%/*}
-    if [[ " ${allowed[$library]} " != *" $first "* ]]; then
+    if [[ " ${allowed[$library]} " != *" $first "* ]] ||
+      [[ $library != numbers && $included == numbers/internal/* ]]; then
       echo "${file#"$root"/}:$line: $library may not include \"$included\""
       forbidden=1
     fi
