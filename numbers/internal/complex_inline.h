@@ -20,7 +20,8 @@ inline DoublePair WidenParts(Complex z) {
     std::uint32_t high;  // bytes 8 to 11
     std::memcpy(&low, &z, sizeof low);
     std::memcpy(&high, reinterpret_cast<const unsigned char*>(&z) + sizeof low, sizeof high);
-    return WidenLanes(ImageLanes{low & 0xFFFF'FFFF'FFFF, (low >> 48) | (std::uint64_t{high} << 16)});
+    return WidenLanes(
+        ImageLanes{low & 0xFFFF'FFFF'FFFF, (low >> 48) | (std::uint64_t{high} << 16)});
   } else {
     return Widen(z.re, z.im);
   }

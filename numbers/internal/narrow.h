@@ -43,9 +43,10 @@ inline bool RoundDoubleBits(double v, std::uint64_t halfUnits, std::uint64_t& bi
       halfUnits == kExactDouble ? kHalf - 1 + ((exact >> kDroppedBits) & 1) : kHalf;
   bits = exact + increment;
   if (halfUnits == kExactDouble) return true;
+  const std::uint64_t dropped = exact & ((kHalf << 1) - 1);
+  if (halfUnits == kRoundedDouble) return dropped != kHalf;
   // The distance to the midpoint, in halves, at most halfUnits: 2 dropped - 2 half + halfUnits in
   // [0, 2 halfUnits] (see NearMidpoint).
-  const std::uint64_t dropped = exact & ((kHalf << 1) - 1);
   return 2 * dropped - 2 * kHalf + halfUnits > 2 * halfUnits;
 }
 
@@ -84,10 +85,10 @@ inline bool NarrowSumBits(double x, double y, std::uint64_t& bits, std::uint64_t
                                      0x7FF);
   };
   const std::int64_t apart = exponentOf(x) - exponentOf(y);
-  const bool exact = apart <= kExactApart && apart >= -kExactApart;
-  // A zero sum fails the range test (its biased exponent wraps).
-  return exact ? NarrowDoubleBits<kLowest>(x + y, kExactDouble, bits, biased)
-               : NarrowDoubleBits<kLowest>(x + y, kRoundedDouble, bits, biased);
+  if (apart > kExactApart || apart < -kExactApart) {
+    return NarrowDoubleBits<kLowest>(x + y, kRoundedDouble, bits, biased);
+  }
+  return NarrowDoubleBits<kLowest>(x + y, kExactDouble, bits, biased);  // a zero sum fails here
 }
 template <std::uint32_t kLowest>
 inline bool NarrowSum(double x, double y, std::uint64_t& image) {

@@ -62,19 +62,20 @@ TEST(Narrowing, MarginDecidesNextToAMidpoint) {
 // exponents kLowest to 255 is left to the caller.
 TEST(Narrowing, RangeOfTheRoundedResult) {
   std::uint64_t bits = 0, biased = 0;
-  ASSERT_TRUE(numbers::internal::NarrowDoubleBits<1>(std::nextafter(2.0, 0.0), kRoundedDouble,
-                                                     bits, biased));
+  ASSERT_TRUE(numbers::internal::NarrowDoubleBits<1>(std::nextafter(2.0, 0.0), kRoundedDouble, bits,
+                                                     biased));
   EXPECT_EQ(biased, 130u);  // 2
   EXPECT_EQ(numbers::internal::RoundedDouble(bits), 2.0);
   const double largestRoundedUp = std::ldexp(2 - 0x1p-41, 126);
-  EXPECT_FALSE(numbers::internal::NarrowDoubleBits<1>(largestRoundedUp, kExactDouble, bits, biased));
-  EXPECT_TRUE(numbers::internal::NarrowDoubleBits<1>(std::ldexp(1.0, -128), kExactDouble, bits,
-                                                     biased));
+  EXPECT_FALSE(
+      numbers::internal::NarrowDoubleBits<1>(largestRoundedUp, kExactDouble, bits, biased));
+  EXPECT_TRUE(
+      numbers::internal::NarrowDoubleBits<1>(std::ldexp(1.0, -128), kExactDouble, bits, biased));
   EXPECT_EQ(biased, 1u);
-  EXPECT_FALSE(numbers::internal::NarrowDoubleBits<1>(std::ldexp(1.5, -129), kExactDouble, bits,
-                                                      biased));
-  EXPECT_FALSE(numbers::internal::NarrowDoubleBits<48>(std::ldexp(1.0, -82), kExactDouble, bits,
-                                                       biased));
+  EXPECT_FALSE(
+      numbers::internal::NarrowDoubleBits<1>(std::ldexp(1.5, -129), kExactDouble, bits, biased));
+  EXPECT_FALSE(
+      numbers::internal::NarrowDoubleBits<48>(std::ldexp(1.0, -82), kExactDouble, bits, biased));
   static_assert(kDroppedBits == 13);
 }
 
