@@ -99,6 +99,8 @@ class Calculator {
   // be read). KeepInto gives what a session that ends now leaves to keep.
   void OfferKeptSession(const KeptState* kept) { offered_ = kept; }
   void TellAtTitle(std::string_view line) { titleNote_ = line; }
+  // Takes the kept session back at once, as the key R at the title screen does.
+  void BringBack(const KeptState& kept);
   bool broughtBack() const { return broughtBack_; }
   void KeepInto(KeptState& kept) const;
 
@@ -114,7 +116,6 @@ class Calculator {
 
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();
-  void BringBack(const KeptState& kept);
   bool ReplayHook();  // true when the cycle ends with the replayed step
   void ShowReplayRunning();
   void Redraw();

@@ -114,10 +114,22 @@ void WritePage(Console& console, const HelpPage& page) {
   }
 }
 
+// The rows of the page before its closing "PRESS ANY KEY" and the empty rows above it.
+std::span<const std::string_view> PageText(const HelpPage& page) {
+  std::size_t end = page.rows.size() - 1;
+  while (end > 0 && page.rows[end - 1].empty()) --end;
+  return page.rows.first(end);
+}
+
 }  // namespace
 
 void Calculator::ShowHelp() {
-  if (!draws()) return;
+  if (!draws()) {
+    for (const HelpPage& page : kHelpPages) {
+      if (listener_ != nullptr) listener_->PageShown(PageText(page));
+    }
+    return;
+  }
   for (const HelpPage& page : kHelpPages) {
     WritePage(console_, page);
     if (!ReadPageKey()) return;
@@ -125,7 +137,10 @@ void Calculator::ShowHelp() {
 }
 
 void Calculator::ShowWords() {
-  if (!draws()) return;
+  if (!draws()) {
+    if (listener_ != nullptr) listener_->PageShown(PageText(kWords));
+    return;
+  }
   WritePage(console_, kWords);
   ReadPageKey();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // The exit statuses of quirnel3.
@@ -76,6 +77,9 @@ struct Refusal {
 class RefusalListener {
  public:
   virtual void Refused(const Refusal& refusal) = 0;
+  // A help page or the page of the words, without its closing "PRESS ANY KEY", from a calculator
+  // that draws nothing.
+  virtual void PageShown(std::span<const std::string_view> /*rows*/) {}
 
  protected:
   ~RefusalListener() = default;

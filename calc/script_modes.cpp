@@ -5,10 +5,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "calc/calculator.h"
+#include "calc/kept_history.h"
+#include "calc/kept_session_file.h"
+#include "calc/state_folder.h"
 #include "console/fd_output.h"
 #include "console/line_source.h"
 #include "console/script_console.h"
@@ -43,6 +47,7 @@ class ScriptRun final : public RefusalListener {
 
   int Run();
   void Refused(const Refusal& refusal) override;
+  void PageShown(std::span<const std::string_view> rows) override;
 
  private:
   // The first refusal of a --run replay, and the data line it came with (0: before any).
@@ -55,6 +60,11 @@ class ScriptRun final : public RefusalListener {
 
   bool OpenFiles();
   void RunLines();
+  int RunLineMode();
+  void RunLineByLine(LineHistory* history);
+  bool lineByLine() const { return options_.mode == ScriptOptions::Mode::kLineByLine; }
+  // --lines: the one line that answers a line, once nothing else (a refusal, a page) has.
+  void Answer();
   bool LoadProgram();
   void RunReplays();
   // Runs one replay; false when no replay took place (the data had ended) or none may follow.
@@ -72,6 +82,8 @@ class ScriptRun final : public RefusalListener {
   std::size_t PutNumber(Real48 value, char* out) const;
   // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
   void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
+  // The message of kind, with the save file's name where it is about one, and the line end.
+  void WriteMessage(FdOutput& out, RefusalKind kind);
   void Worsen(ExitStatus status);
   int ExitCode();
 
@@ -84,12 +96,14 @@ class ScriptRun final : public RefusalListener {
   FdOutput err_;
   ExitStatus status_ = ExitStatus::kSuccess;
   bool inReplay_ = false;    // --run: refusals are noted for the replay, reported after it
+  bool answered_ = false;    // --lines: the line being processed has had its answer
   int replayDataLines_ = 0;  // the data lines the replay going on has taken
   ReplayFailure replayFailure_;
 };
 
 int ScriptRun::Run() {
   if (!OpenFiles()) return ::ExitCode(ExitStatus::kCannotStart);
+  if (lineByLine()) return RunLineMode();
   if (options_.mode == ScriptOptions::Mode::kRun) {
     if (!LoadProgram()) return ::ExitCode(ExitStatus::kCannotStart);
     lines_.UseFiles(options_.items, fds_.data(), options_.itemCount);
@@ -156,7 +170,88 @@ void ScriptRun::RunLines() {
   }
 }
 
+// --lines with what it keeps: the typed lines in the history when standard input is a terminal,
+// and the session with --keep-session, as the terminal keeps them.
+int ScriptRun::RunLineMode() {
+  lines_.UseFiles(nullptr, nullptr, 0);
+  const bool typed = isatty(STDIN_FILENO) == 1;
+  if (!typed && !options_.keepSession) {
+    RunLineByLine(nullptr);
+    return ExitCode();
+  }
+  StateFolder folder;
+  LineHistory lines;
+  KeptHistory history(folder, typed ? &lines : nullptr);
+  KeptSessionFile session(folder);
+  if (options_.keepSession) {
+    session.Load();
+    if (session.offered() != nullptr) calculator_.BringBack(*session.offered());
+  }
+  RunLineByLine(typed ? &lines : nullptr);
+  if (options_.keepSession) session.Save(calculator_);
+  history.Save();
+  const int code = ExitCode();
+  folder.Report();
+  session.Report();
+  return code;
+}
+
+// --lines: each line is answered by one line as soon as it is processed: the message of its
+// refusal, the rows of the page it showed, the prompt of the data-entry pause its replay reached,
+// or else X1 (an empty line for an empty stack). The run ends with status 0 at FIN or at the end
+// of the input, unless the input could not be read or the answers could not be written.
+void ScriptRun::RunLineByLine(LineHistory* history) {
+  answered_ = true;  // nothing to answer before the first line
+  for (;;) {
+    if (calculator_.replaying()) {
+      const Calculator::ReplayEnd end =
+          calculator_.ReplayToPause(options_.stepLimit, ScriptOptions::kFileLimit);
+      if (end == Calculator::ReplayEnd::kStepLimit || end == Calculator::ReplayEnd::kFileLimit) {
+        Refused(Refusal{LimitRefusal(end), {}});
+      } else if (end == Calculator::ReplayEnd::kDataPause && !answered_) {
+        out_.Write("!!AUTO!! ENTER CMPLX NO. STEP ");
+        out_.Write(FormatInteger(calculator_.state().stepCounter, 0).view());
+        out_.Write("\n");
+        answered_ = true;
+      }
+    }
+    if (!calculator_.ended() && !calculator_.replaying()) Answer();
+    if (!out_.Flush()) Worsen(ExitStatus::kRefused);
+    if (calculator_.ended() || StopSignalArrived() != 0) return;
+    std::string_view text;
+    if (!lines_.NextText(text)) return;
+    if (history != nullptr) history->Add(text);
+    answered_ = false;
+    calculator_.ProcessTypedLine(text);
+  }
+}
+
+void ScriptRun::Answer() {
+  if (answered_) return;
+  answered_ = true;
+  const OperandStack& stack = calculator_.state().stack;
+  if (stack.depth > 0) {
+    WriteNumbers(stack.entries[stack.depth]);
+  } else {
+    out_.Write("\n");
+  }
+}
+
+void ScriptRun::PageShown(std::span<const std::string_view> rows) {
+  if (!lineByLine()) return;
+  for (const std::string_view row : rows) {
+    out_.Write(row);
+    out_.Write("\n");
+  }
+  answered_ = true;
+}
+
 void ScriptRun::Refused(const Refusal& refusal) {
+  if (lineByLine()) {
+    if (!answered_) WriteMessage(out_, refusal.kind);
+    answered_ = true;
+    return;
+  }
   if (inReplay_) return NoteReplayFailure(refusal.kind);
   Report("line", lines_.lineNumber(), lines_.fileName(), refusal.kind);
 }
@@ -177,14 +272,19 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
     err_.Write(ShownText(file).chars);
   }
   err_.Write(": ");
-  err_.Write(row.message);
+  WriteMessage(err_, kind);
+  err_.Flush();
+}
+
+void ScriptRun::WriteMessage(FdOutput& out, RefusalKind kind) {
+  const RefusalRow& row = RowOf(kind);
+  out.Write(row.message);
   // A save file that SAV or LOAD could not use.
   if (row.status == ExitStatus::kCannotStart && kind != RefusalKind::kNoFileName) {
-    err_.Write(": ");
-    err_.Write(ShownText(calculator_.lastFileName().view()).chars);
+    out.Write(": ");
+    out.Write(ShownText(calculator_.lastFileName().view()).chars);
   }
-  err_.Write("\n");
-  err_.Flush();
+  out.Write("\n");
 }
 
 void ScriptRun::WriteResult() {
@@ -225,7 +325,7 @@ std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
     std::memcpy(out, text.chars, static_cast<std::size_t>(text.length));
     return static_cast<std::size_t>(text.length);
   }
-  const RealText text = FormatReal(value);
+  const RealText text = options_.engineering ? FormatRealEngineering(value) : FormatReal(value);
   // Without a branch on the sign, which is as likely either way: a blank sign is dropped by
   // copying from one character on, and the last character is written in either case, past the
   // text's end where the sign was dropped.

@@ -5,7 +5,14 @@
 //                            read from the DATA files or standard input, one data line for each
 //                            data-entry pause; each replay on an empty stack, the stores carried
 //                            over; blank lines and lines starting with "#" skipped;
+//   --lines                  the lines of standard input, each processed as at the prompt and
+//                            answered at once by one line: X1 (empty for an empty stack), the
+//                            message of a refusal, the rows of a help page, or at a data-entry
+//                            pause the prompt for its data; no screen, no escape byte, no prompt;
+//                            the lines are kept in the history when standard input is a terminal,
+//                            and the session with --keep-session; status 0 at FIN or the end;
 //   --polar                  results as amplitude and phase (radians, in (-pi, pi]);
+//   --eng                    each number with an exponent that is a multiple of three;
 //   --exact                  each number as the shortest text that reads back to its bits;
 //   --step-limit N           a replay that carries out N steps without a data pause is ended,
 //                            as a refusal of its line or a failure of its replay.
@@ -31,10 +38,12 @@
 #include "console/program_arguments.h"
 
 struct ScriptOptions {
-  enum class Mode { kScreen, kLines, kBatch, kRun };
+  enum class Mode { kScreen, kLines, kBatch, kRun, kLineByLine };
   Mode mode = Mode::kScreen;  // kScreen: no scripting option, the terminal or the stream mode
   bool polar = false;
   bool exact = false;              // numbers as FormatRealExact gives them
+  bool engineering = false;        // numbers as FormatRealEngineering gives them
+  bool keepSession = false;        // --lines: the session kept as on the terminal
   const char* saveName = nullptr;  // --run NAME
   // The steps a replay may carry out without a data pause before it is ended (0: no limit).
   long long stepLimit = 10'000'000;

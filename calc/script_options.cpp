@@ -13,13 +13,26 @@
 
 namespace {
 
-enum LongOnly : int { kRun = 256, kPolar, kExact, kHelp, kVersion, kStepLimit };
+enum LongOnly : int {
+  kRun = 256,
+  kLineByLine,
+  kPolar,
+  kExact,
+  kEngineering,
+  kKeepSession,
+  kHelp,
+  kVersion,
+  kStepLimit,
+};
 
 constexpr option kLongOptions[] = {
     {"batch", no_argument, nullptr, 'b'},
     {"run", required_argument, nullptr, kRun},
+    {"lines", no_argument, nullptr, kLineByLine},
     {"polar", no_argument, nullptr, kPolar},
     {"exact", no_argument, nullptr, kExact},
+    {"eng", no_argument, nullptr, kEngineering},
+    {"keep-session", no_argument, nullptr, kKeepSession},
     {"step-limit", required_argument, nullptr, kStepLimit},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
@@ -31,6 +44,7 @@ const char* ModeOption(ScriptOptions::Mode mode) {
     case ScriptOptions::Mode::kLines: return "-e";
     case ScriptOptions::Mode::kBatch: return "--batch";
     case ScriptOptions::Mode::kRun: return "--run";
+    case ScriptOptions::Mode::kLineByLine: return "--lines";
     default: return "";
   }
 }
@@ -103,11 +117,18 @@ int CommandLine::Read() {
   }
   if (why_ != nullptr) return RefuseArgument(program_, why_, mistaken_);
   if (options_.mode == Mode::kScreen && (options_.polar || stepLimitGiven_)) {
-    return RefuseArgument(program_, "-e, --batch or --run must come with",
+    return RefuseArgument(program_, "-e, --batch, --run or --lines must come with",
                           options_.polar ? "--polar" : "--step-limit");
   }
-  if (options_.exact && options_.mode == Mode::kScreen) {
-    return RefuseArgument(program_, "-e, --batch or --run must come with", "--exact");
+  if ((options_.exact || options_.engineering) && options_.mode == Mode::kScreen) {
+    return RefuseArgument(program_, "-e, --batch, --run or --lines must come with",
+                          options_.exact ? "--exact" : "--eng");
+  }
+  if (options_.exact && options_.engineering) {
+    return RefuseArgument(program_, "--exact cannot be used with", "--eng");
+  }
+  if (options_.keepSession && options_.mode != Mode::kLineByLine) {
+    return RefuseArgument(program_, "--lines must come with", "--keep-session");
   }
   if (takesFiles) {
     options_.items = argv_ + optind;
@@ -131,8 +152,11 @@ void CommandLine::Take(int option, int longIndex) {
       SetMode(Mode::kRun, "--run");
       options_.saveName = optarg;
       return;
+    case kLineByLine: return SetMode(Mode::kLineByLine, "--lines");
     case kPolar: options_.polar = true; return;
     case kExact: options_.exact = true; return;
+    case kEngineering: options_.engineering = true; return;
+    case kKeepSession: options_.keepSession = true; return;
     case kStepLimit:
       stepLimitGiven_ = true;
       if (!ReadStepLimit(optarg, options_.stepLimit)) {

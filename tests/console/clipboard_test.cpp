@@ -13,7 +13,10 @@ TEST(ClipboardSequence, Base64OfTheTextBetweenTheEscapeAndBel) {
     std::string_view base64;
   };
   const Case cases[] = {
-      {"", ""}, {"A", "QQ=="}, {"AB", "QUI="}, {"ABC", "QUJD"},
+      {"", ""},
+      {"A", "QQ=="},
+      {"AB", "QUI="},
+      {"ABC", "QUJD"},
       {"3.0E+00 -4.5E+00", "My4wRSswMCAtNC41RSswMA=="},
   };
   for (const Case& c : cases) {

@@ -128,7 +128,7 @@ case_ "--exact: short and long texts" 0 '' "3.333333333335E-01 -2.5E-30" '' \
 case_ "--exact --polar" 0 '' "5.0E+00 9.27295218002E-01" '' --exact --polar -e '3 4'
 case_ "--exact --batch: zero" 0 $'0 0\n' "0.0E+00 0.0E+00" '' --batch --exact
 case_ "--exact --run" 0 $'0.1 0\n' "1.0E-02 0.0E+00" '' --run SQUARE --exact
-case_ "--exact alone" 2 '' '' "quirnel3: -e, --batch or --run must come with '--exact'"$'\n'"$usage" \
+case_ "--exact alone" 2 '' '' "quirnel3: -e, --batch, --run or --lines must come with '--exact'"$'\n'"$usage" \
   --exact
 third=$("$CALC" --exact -e 1 -e 3 -e /)
 case_ "--exact: a result read back is the same number" 0 '' "1.0E+00 0.0E+00" '' \
@@ -142,7 +142,7 @@ case_ "a file without --batch" 2 '' '' "quirnel3: unknown argument 'prog.txt'"$'
 case_ "-e without its line" 2 '' '' "quirnel3: a line must follow '-e'"$'\n'"$usage" -e
 case_ "--run without its name" 2 '' '' "quirnel3: a save file name must follow '--run'"$'\n'"$usage" --run
 case_ "-e and --batch together" 2 '' '' "quirnel3: '--batch' cannot be used with '-e'"$'\n'"$usage" -e 1 --batch
-case_ "--polar alone" 2 '' '' "quirnel3: -e, --batch or --run must come with '--polar'"$'\n'"$usage" --polar
+case_ "--polar alone" 2 '' '' "quirnel3: -e, --batch, --run or --lines must come with '--polar'"$'\n'"$usage" --polar
 case_ "-e with a file" 2 '' '' "quirnel3: unknown argument 'two.txt'"$'\n'"$usage" -e 1 two.txt
 case_ "--help with more" 2 '' '' "quirnel3: --help takes no other argument, not 'x'"$'\n'"$usage" --help x
 case_ "--version after -e" 2 '' '' "quirnel3: --version takes no other argument, not '-e'"$'\n'"$usage" -e 1 --version
@@ -155,7 +155,7 @@ case_ "-e --version is the line --version" 1 '' "3.0000000000E+00 4.0000000000E+
   'quirnel3: line 2: INVALID COMMAND' -e '3 4' -e --version
 case_ "--polar after the file" 0 '' "$two $zero" '' --batch two.txt --polar
 case_ "after --, no option but a file" 2 '' '' "quirnel3: unknown argument '-e'"$'\n'"$usage" -- -e 1
-case_ "--step-limit alone" 2 '' '' "quirnel3: -e, --batch or --run must come with '--step-limit'"$'\n'"$usage" \
+case_ "--step-limit alone" 2 '' '' "quirnel3: -e, --batch, --run or --lines must come with '--step-limit'"$'\n'"$usage" \
   --step-limit 5
 case_ "--step-limit without a number" 2 '' '' \
   "quirnel3: --step-limit takes a whole number of steps, not '-5'"$'\n'"$usage" --step-limit -5 -e 1
