@@ -5,8 +5,8 @@
 // session as FIN does (an interrupt at a data-entry pause only stops the replay); it returns the
 // exit code 0. RunCycle() runs one cycle (the replay of one
 // step, or a redraw, the prompt, one line read and its processing) and answers false once the
-// session has ended. All state lives in CalculatorState, plain fixed-size structs: nothing is
-// allocated while a session runs. The state is changed only through the operations below.
+// session has ended. All state lives in CalculatorState (calculator_state.h), plain fixed-size
+// structs behind mutators that record what they change: nothing is allocated while a session runs.
 //
 // Every refused command takes one failure path: the step recorded for the line is taken back
 // while memorizing, the refusal goes to the listener (refusal.h), and a calculator that draws
@@ -21,11 +21,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/calculator_state.h"
 #include "calc/kept_session.h"
 #include "calc/line_split.h"
-#include "calc/operand_stack.h"
 #include "calc/refusal.h"
-#include "calc/undo_ring.h"
 #include "console/console.h"
 #include "numbers/complex.h"
 #include "savefile/save_file.h"
@@ -37,25 +36,14 @@ struct Command;
 enum class StepKind : std::uint8_t { kRuns, kDataEntry, kRepeat, kEnd };
 
 // A replayed step as decoded last: its kind, the command its first word names and its second
-// word, beside a copy of the step's bytes, so that a step recorded, loaded or changed since is
-// decoded afresh. A null command sends a step that runs the general way (a number, a lone minus,
-// a label, a full word).
+// word, beside the count of program changes it was decoded at (CalculatorState::programChanges),
+// so that a step decoded before any change of the program since is decoded afresh. A null command
+// sends a step that runs the general way (a number, a lone minus, a label, a full word).
 struct DecodedStep {
-  Str12 bytes;
+  std::uint32_t programChange;
   StepKind kind;
   const Command* command;
   Str12 second;
-};
-
-struct CalculatorState {
-  OperandStack stack;
-  StoreBank bank;
-  StepList program;
-  std::int16_t stepCounter;  // last step recorded (memorizing) or fetched (auto mode)
-  bool memorizing;
-  bool autoMode;           // a program is being replayed
-  LineText line;           // the line being processed: padded when typed, as stored when replayed
-  SaveRecord recordImage;  // the bytes of the last save file read or written
 };
 
 class Calculator {
@@ -88,8 +76,8 @@ class Calculator {
   void StartReplayOnEmptyStack();
   ReplayEnd ReplayToPause(long long stepLimit = 0, int fileLimit = 0);
   void EnterData(Complex value) { Push(value); }
-  void StopReplay() { state_.autoMode = false; }
-  bool replaying() const { return state_.autoMode; }
+  void StopReplay() { state_.StopReplay(); }
+  bool replaying() const { return state_.autoMode(); }
 
   // Takes the program, the stores and the labels of a save record read elsewhere, as LOAD does.
   void TakeRecord(const SaveRecord& record);
@@ -112,7 +100,7 @@ class Calculator {
 
  private:
   friend struct CommandHandlers;     // the rows of the command table (dispatch.cpp)
-  friend struct CalculatorTestSeam;  // the in-process tests, which set up stores directly
+  friend struct CalculatorTestSeam;  // the in-process tests, which set up stores through mutators
 
   // Main loop and screen (main_loop.cpp, screen.cpp).
   void ShowTitle();
@@ -136,13 +124,7 @@ class Calculator {
   void Refuse(RefusalKind kind);  // a line refused before anything was recorded or done
 
   // Stack commands (stack_commands.cpp).
-  Complex& X(int k) { return state_.stack.entries[state_.stack.depth - k + 1]; }
-  // The stores and labels for a change: every change of them goes through here, so that the undo
-  // ring can tell a line that left them alone without comparing them (undo_ring.h).
-  StoreBank& ChangedBank() {
-    ++bankChanges_;
-    return state_.bank;
-  }
+  const Complex& X(int k) const { return state_.X(k); }
   void Push(Complex value);
   void ApplyBinary(Complex (*op)(Complex, Complex));
   void ApplyUnary(Complex (*op)(Complex));
@@ -203,7 +185,5 @@ class Calculator {
     int left = 0;
     bool spent = false;
   } fileBudget_;
-  UndoRing undo_;
   DecodedStep decoded_[kMaxSteps + 2]{};  // by step number, as the program's steps
-  std::uint32_t bankChanges_ = 0;         // counts the calls of ChangedBank
 };

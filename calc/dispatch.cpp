@@ -74,7 +74,6 @@ bool ReadNumberLine(const LineText& line, ComplexParse& pair) {
 // not memorizing; null for a lone minus, a number, a word that selects no command (a label or a
 // full word, whose reading depends on the stores) and a second word too long to keep.
 void DecodeStep(const Str12& step, DecodedStep& decoded) {
-  decoded.bytes = step;
   decoded.command = nullptr;
   decoded.kind = StepKind::kRuns;
   if (step.length > 0 && step.chars[0] == '@') decoded.kind = StepKind::kDataEntry;
@@ -116,7 +115,7 @@ struct CommandHandlers {
          c.Push(Complex{RealPi, kRealZero});
        }},
       {"I", kHelpPage, [](C& c, V) { c.Push(ComplexI); }},
-      {"ACLR", kHelpPage, [](C& c, V) { c.state_.stack.depth = 0; }},
+      {"ACLR", kHelpPage, [](C& c, V) { c.state_.ClearStack(); }},
       {"CLR", kHelpPage, [](C& c, V) { c.Drop(); }},
       {"HCOS", kManualPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},
       {"COS", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCos); }},
@@ -208,35 +207,36 @@ const Command* CommandAt(int position) {
 
 void Calculator::ProcessTypedLine(std::string_view typed) {
   // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
-  if (!state_.autoMode) undo_.OpenUnit(state_.stack, state_.bank, bankChanges_, state_.program);
-  PadTypedLine(typed, state_.line);
+  if (!state_.autoMode()) state_.OpenUndoUnit();
+  state_.TakeTypedLine(typed);
   lineTyped_ = true;
   if (typed.size() > static_cast<std::size_t>(kLineCapacity)) {
     return Refuse(RefusalKind::kLineTooLong);
   }
   // Once 50 steps are recorded, a line that does not end the recording ends it all the same and
   // is refused, so that it is seen and can be typed again.
-  if (state_.memorizing && state_.stepCounter >= kLastRecordedStep && state_.line.view() != "! ") {
-    PadTypedLine("!", state_.line);
+  if (state_.memorizing() && state_.stepCounter() >= kLastRecordedStep &&
+      state_.line().view() != "! ") {
+    state_.TakeTypedLine("!");
     ProcessLine(LineOrigin::kTyped);
-    PadTypedLine(typed, state_.line);
+    state_.TakeTypedLine(typed);
     return Refuse(RefusalKind::kProgramFull);
   }
   ProcessLine(LineOrigin::kTyped);
 }
 
-// Processes state_.line, typed (already padded) or replayed (as stored). Recording happens only
-// while memorizing, which a replay never is.
+// Processes the state's line, typed (already padded) or replayed (as stored). Recording happens
+// only while memorizing, which a replay never is.
 void Calculator::ProcessLine(LineOrigin origin) {
   lineTyped_ = origin == LineOrigin::kTyped;
-  if (state_.line.view() == kLoneMinus) {
-    if (state_.memorizing) Record(kLoneMinus);
+  if (state_.line().view() == kLoneMinus) {
+    if (state_.memorizing()) Record(kLoneMinus);
     ApplyBinary(ComplexSub);
     return;
   }
   ComplexParse pair{};
-  if (ReadNumberLine(state_.line, pair)) {
-    if (state_.memorizing) Record(kDataEntryStep);
+  if (ReadNumberLine(state_.line(), pair)) {
+    if (state_.memorizing()) Record(kDataEntryStep);
     // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
     // always had: whatever follows its numbers is passed over, and a second word that is no
     // number gives the imaginary part 0.
@@ -246,23 +246,26 @@ void Calculator::ProcessLine(LineOrigin origin) {
     Push(pair.value);
     return;
   }
-  if (state_.memorizing) {
+  if (state_.memorizing()) {
     // A step holds 12 characters: a longer typed line is refused whole, never cut (a blank
     // appended to a line of 12 is the only character a step may lose).
-    if (state_.line.length > Str12::kCapacity + 1) return Refuse(RefusalKind::kStepTooLong);
-    Record(state_.line.view().substr(0, Str12::kCapacity));
+    if (state_.line().length > Str12::kCapacity + 1) return Refuse(RefusalKind::kStepTooLong);
+    Record(state_.line().view().substr(0, Str12::kCapacity));
   }
   LineText extended;
-  const LineWords words = SplitLine(state_.line, extended);
+  const LineWords words = SplitLine(state_.line(), extended);
   Dispatch(words.first, words.second);
 }
 
-void Calculator::DecodeStep(int step) { ::DecodeStep(state_.program.steps[step], decoded_[step]); }
+void Calculator::DecodeStep(int step) {
+  ::DecodeStep(state_.program().steps[step], decoded_[step]);
+  decoded_[step].programChange = state_.programChanges();
+}
 
-// A replayed step that runs, the line already in state_.line, carried out as ProcessLine would,
-// without reading its text again while the step stays as it was decoded.
+// A replayed step that runs, the line already in the state's line, carried out as ProcessLine
+// would, without reading its text again while the step stays as it was decoded.
 bool Calculator::RunDecodedStep(const DecodedStep& decoded) {
-  if (state_.memorizing || decoded.command == nullptr) return false;
+  if (state_.memorizing() || decoded.command == nullptr) return false;
   lineTyped_ = false;
   const Str12 second = decoded.second;  // the command may replay or load, and decode again
   decoded.command->run(*this, second.view());
@@ -287,7 +290,7 @@ void Calculator::Fail(RefusalKind kind) {
 }
 
 void Calculator::Refuse(RefusalKind kind) {
-  if (listener_ != nullptr) listener_->Refused(Refusal{kind, state_.line.view()});
+  if (listener_ != nullptr) listener_->Refused(Refusal{kind, state_.line().view()});
   if (!draws()) return;
   console_.Clear();
   console_.Write("!! ");

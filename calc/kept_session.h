@@ -29,13 +29,20 @@
 constexpr long kSessionFileSize = 4234;
 constexpr int kSessionVersion = 1;
 
-struct KeptState {
+// The fields of the calculator's state that a session leaves to keep: everything but the replay,
+// which is never kept going. The calculator's state holds them as this one struct
+// (calculator_state.h), so bringing a session back and keeping one copy it whole.
+struct KeptFields {
   OperandStack stack;
   StoreBank bank;
   StepList program;
-  std::int16_t stepCounter;  // meaningful while memorizing: the steps recorded so far
+  std::int16_t stepCounter;  // last step recorded (memorizing) or fetched (auto mode)
   bool memorizing;
-  SaveRecord recordImage;
+  SaveRecord recordImage;  // the bytes of the last save file read or written
+};
+
+// A kept session: the kept fields and when they were kept.
+struct KeptState : KeptFields {
   std::int64_t keptAt;  // seconds since 1970
 };
 

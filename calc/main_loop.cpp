@@ -1,16 +1,9 @@
 // The spine of the calculator: start-up, the cycle of replay or redraw, prompt, read and
 // processing, and the end of the session.
-#include <cstring>
-
 #include "calc/calculator.h"
 
-Calculator::Calculator(Console& console, Drawing drawing)
-    : console_(console), drawing_(drawing), state_{} {
-  // All-zero state is the start-up state: both flags clear, step counter 0, an empty stack, every
-  // store 0+0i, every label and step empty, a record image of zero bytes. Only the empty program
-  // needs its end step.
-  state_.program.steps[1].Assign(kEndStep);
-}
+// The state starts as its constructor makes it (calculator_state.h), cleared once.
+Calculator::Calculator(Console& console, Drawing drawing) : console_(console), drawing_(drawing) {}
 
 int Calculator::Run() {
   ShowTitle();
@@ -21,7 +14,7 @@ int Calculator::Run() {
 
 bool Calculator::RunCycle() {
   if (ended_) return false;
-  if (state_.autoMode) {
+  if (state_.autoMode()) {
     if (!replayShownRunning_) ShowReplayRunning();
     if (ReplayHook()) return !ended_;
   }
@@ -32,11 +25,11 @@ bool Calculator::RunCycle() {
   }
   TypedLine typed;
   // At a data-entry pause, Ctrl-C or Esc stops the replay as it does while the replay runs.
-  const bool pause = state_.autoMode;
+  const bool pause = state_.autoMode();
   const ReadStatus status =
       console_.ReadLine(kLineCapacity, typed, pause ? LineKeys::kStopping : LineKeys::kEditing);
   if (status == ReadStatus::kInterrupt && pause) {
-    state_.autoMode = false;
+    state_.StopReplay();
     return true;
   }
   if (status != ReadStatus::kOk) {
@@ -65,22 +58,9 @@ void Calculator::ShowReplayRunning() {
   console_.ShowNow();
 }
 
-namespace {
-
-// The replayed step becomes the line being processed, in one copy of fixed size: the line is held
-// in no file, so its bytes past the step's length may change.
-void TakeStepAsLine(const Str12& step, LineText& line) {
-  static_assert(Str12::kCapacity <= LineText::kCapacity);
-  std::memcpy(line.chars, step.chars, Str12::kCapacity);
-  line.length = step.length;
-}
-
-}  // namespace
-
 const DecodedStep& Calculator::StepDecoded(int step) {
   const DecodedStep& decoded = decoded_[step];
-  if (std::memcmp(&decoded.bytes, &state_.program.steps[step], sizeof(Str12)) != 0)
-    DecodeStep(step);
+  if (decoded.programChange != state_.programChanges()) DecodeStep(step);
   return decoded;
 }
 
@@ -89,47 +69,44 @@ const DecodedStep& Calculator::StepDecoded(int step) {
 // has asked to stop the replay (Ctrl-C or Esc), which leaves the stack and the stores as they are.
 bool Calculator::ReplayHook() {
   if (console_.StopRequested()) {
-    state_.autoMode = false;
+    state_.StopReplay();
     return false;
   }
   // A program without an end step in its 100 steps ends after step 100, as if step 101 were one.
-  if (state_.stepCounter >= kMaxSteps) {
-    state_.autoMode = false;
+  if (state_.stepCounter() >= kMaxSteps) {
+    state_.StopReplay();
     return true;
   }
-  const int number = ++state_.stepCounter;
-  Str12& step = state_.program.steps[number];
+  const int number = state_.NextStep();
   const DecodedStep& decoded = StepDecoded(number);
   if (decoded.kind == StepKind::kDataEntry) return false;
   if (decoded.kind != StepKind::kRuns) {  // the end step, or "RPT ", which becomes it
-    if (decoded.kind == StepKind::kRepeat) step.Assign(kEndStep);
-    state_.autoMode = false;
+    if (decoded.kind == StepKind::kRepeat) state_.EndProgramAt(number);
+    state_.StopReplay();
     return true;
   }
-  TakeStepAsLine(step, state_.line);
+  state_.TakeStepAsLine(number);
   if (!RunDecodedStep(decoded)) ProcessLine(LineOrigin::kReplayed);
   return true;
 }
 
 void Calculator::StartReplayOnEmptyStack() {
-  state_.stack.depth = 0;
-  state_.memorizing = false;
-  state_.autoMode = true;
-  state_.stepCounter = 0;
+  state_.ClearStack();
+  state_.StartReplay();
 }
 
 Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit, int fileLimit) {
   fileBudget_ = {fileLimit > 0, fileLimit, false};
   ReplayEnd end = ReplayEnd::kEnded;
-  for (long long steps = 0; state_.autoMode && !ended_; ++steps) {
+  for (long long steps = 0; state_.autoMode() && !ended_; ++steps) {
     if (stepLimit > 0 && steps == stepLimit) {
-      state_.autoMode = false;
+      state_.StopReplay();
       end = ReplayEnd::kStepLimit;
       break;
     }
     // A data-entry step, unless a stop was asked.
     if (!ReplayHook()) {
-      if (state_.autoMode) end = ReplayEnd::kDataPause;
+      if (state_.autoMode()) end = ReplayEnd::kDataPause;
       break;
     }
   }
@@ -138,10 +115,7 @@ Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit, int fileLim
   return end;
 }
 
-void Calculator::TakeRecord(const SaveRecord& record) {
-  state_.recordImage = record;
-  CopyIn(state_.recordImage, state_.program, ChangedBank());
-}
+void Calculator::TakeRecord(const SaveRecord& record) { state_.TakeRecord(record); }
 
 // FIN, and every read that reports the end of input or an interrupt.
 void Calculator::End() {

@@ -2,37 +2,24 @@
 // take-back on failure. The replay itself runs in the main loop (main_loop.cpp).
 #include "calc/calculator.h"
 
-void Calculator::Record(std::string_view step) {
-  state_.program.steps[++state_.stepCounter].Assign(step);
-}
+void Calculator::Record(std::string_view step) { state_.RecordStep(step); }
 
-void Calculator::TakeBack() {
-  if (state_.memorizing) --state_.stepCounter;
-}
+void Calculator::TakeBack() { state_.TakeBackStep(); }
 
-void Calculator::StartMemorizing() {
-  state_.autoMode = false;
-  state_.memorizing = true;
-  state_.stepCounter = 0;
-}
+void Calculator::StartMemorizing() { state_.StartMemorizing(); }
 
-// The "!" line has just been recorded as the last step; it becomes the end step even when text
-// followed the "!" (as in "! DONE"), so that the recording always ends with an end step.
-void Calculator::StopMemorizing() {
-  if (!state_.memorizing) return;
-  state_.memorizing = false;
-  state_.program.steps[state_.stepCounter].Assign(kEndStep);
-}
+void Calculator::StopMemorizing() { state_.StopMemorizing(); }
 
-// While memorizing, RPT drops the recording (the program becomes empty) and starts no replay.
+// While memorizing, RPT drops the recording (the program becomes empty), starts no replay and
+// says so, as a refusal of the replay; UNDO right after it brings back the program that MEM
+// replaced, and the message says so where it can.
 void Calculator::Repeat() {
-  if (state_.memorizing) {
-    state_.memorizing = false;
-    state_.program.steps[1].Assign(kEndStep);
-    return;
+  if (state_.memorizing()) {
+    const bool undoable = state_.DropRecording();
+    return Refuse(undoable ? RefusalKind::kRecordingDropped
+                           : RefusalKind::kRecordingDroppedForGood);
   }
-  state_.autoMode = true;
-  state_.stepCounter = 0;
+  state_.StartReplay();
 }
 
 // FIN ends the session. While memorizing, its own step is taken back: the recording is kept with

@@ -10,13 +10,13 @@ constexpr std::string_view kNoArgument = " ";
 }  // namespace
 
 bool Calculator::WithinFileLimit() {
-  if (!fileBudget_.limited || !state_.autoMode) return true;
+  if (!fileBudget_.limited || !state_.autoMode()) return true;
   if (fileBudget_.left > 0) {
     --fileBudget_.left;
     return true;
   }
   fileBudget_.spent = true;
-  state_.autoMode = false;
+  state_.StopReplay();
   return false;
 }
 
@@ -60,8 +60,7 @@ void Calculator::Save(std::string_view argument) {
   SaveFileName name;
   if (!WithinFileLimit()) return;
   if (!TakeFileName(argument, name)) return;
-  CopyOut(state_.program, state_.bank, state_.recordImage);
-  switch (WriteSaveFile(name, state_.recordImage)) {
+  switch (WriteSaveFile(name, state_.ImageForSave())) {
     case FileStatus::kOk: return;
     case FileStatus::kDamaged: return Fail(RefusalKind::kFileDamaged);
     default: return Fail(RefusalKind::kFileError);
@@ -78,11 +77,10 @@ void Calculator::Load(std::string_view argument) {
     console_.Write(name.view());
     console_.Write("\n");
   }
-  switch (ReadSaveFile(FindSaveFile(name), state_.recordImage)) {
-    case FileStatus::kOk:
-      // While memorizing the program belongs to the recording, which UNDO leaves alone.
-      if (!state_.memorizing) undo_.KeepProgram(state_.program);
-      return CopyIn(state_.recordImage, state_.program, ChangedBank());
+  // A file that cannot be read whole leaves the record image as it was.
+  SaveRecord record;
+  switch (ReadSaveFile(FindSaveFile(name), record)) {
+    case FileStatus::kOk: return state_.TakeRecord(record);
     case FileStatus::kNotFound: return Fail(RefusalKind::kFileNotFound);
     // Its tail would be lost by the next SAV: the file is left to be mended by hand.
     case FileStatus::kTooLong: return Fail(RefusalKind::kFileTooLong);

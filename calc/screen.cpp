@@ -15,25 +15,25 @@ void Calculator::Redraw() {
   console_.Clear();
   console_.MoveTo(1, 1);
   console_.Write("\n\n");
-  const OperandStack& stack = state_.stack;
+  const OperandStack& stack = state_.stack();
   for (int i = stack.depth; i >= 1; --i) {
     console_.Write(FormatReal(stack.entries[i].re).view());
     console_.Write(FormatReal(stack.entries[i].im).view());
     console_.Write("\n");
   }
   int active = 0;
-  for (int k = 0; k < kLabelCount; ++k) active += IsActive(state_.bank.stores[k]) ? 1 : 0;
+  for (int k = 0; k < kLabelCount; ++k) active += IsActive(state_.bank().stores[k]) ? 1 : 0;
   for (int n = kScreenLines - stack.depth - active; n > 0; --n) console_.Write("\n");
   for (int k = 0; k < kLabelCount; ++k) {
-    if (IsActive(state_.bank.stores[k])) WriteStoreLine(k);
+    if (IsActive(state_.bank().stores[k])) WriteStoreLine(k);
   }
 }
 
 // A store whose label begins with "POL" shows amplitude and phase; when its polar form lies
 // beyond the range of a Real48 it shows re and im like any other store.
 void Calculator::WriteStoreLine(int store) {
-  const Complex value = state_.bank.stores[store];
-  const std::string_view label = state_.bank.labels[store].view();
+  const Complex value = state_.bank().stores[store];
+  const std::string_view label = state_.bank().labels[store].view();
   Real48 first = value.re;
   Real48 second = value.im;
   if (label.starts_with("POL")) {
@@ -54,12 +54,12 @@ void Calculator::WriteStoreLine(int store) {
 
 void Calculator::WritePrompt() {
   console_.MoveTo(1, 1);
-  if (state_.autoMode) {
+  if (state_.autoMode()) {
     console_.Write("!!AUTO!! ENTER CMPLX NO. STEP ");
-    console_.Write(FormatInteger(state_.stepCounter, 0).view());
+    console_.Write(FormatInteger(state_.stepCounter(), 0).view());
     console_.Write("    ");
     return;
   }
-  if (state_.memorizing) console_.Write(">>MEMORIZING<< ");
+  if (state_.memorizing()) console_.Write(">>MEMORIZING<< ");
   console_.Write("ENTER CMPLX NO.OR ORDER (\"H\" FOR HELP)   ");
 }

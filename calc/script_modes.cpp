@@ -288,7 +288,7 @@ void ScriptRun::WriteMessage(FdOutput& out, RefusalKind kind) {
 }
 
 void ScriptRun::WriteResult() {
-  const OperandStack& stack = calculator_.state().stack;
+  const OperandStack& stack = calculator_.state().stack();
   if (stack.depth > 0) WriteNumbers(stack.entries[stack.depth]);
 }
 
@@ -453,7 +453,7 @@ bool ScriptRun::RunOneReplay(int replay) {
     } else {
       Report("replay", replay, nullptr, failure.kind);
     }
-  } else if (calculator_.state().stack.depth > 0) {
+  } else if (calculator_.state().stack().depth > 0) {
     WriteResult();
   } else {
     out_.Write("\n");

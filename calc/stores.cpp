@@ -14,14 +14,14 @@ constexpr int kLastStore = kStoreCount - 1;
 
 int Calculator::FindLabel(std::string_view label) const {
   for (int k = 0; k < kLabeledSearched; ++k) {
-    if (state_.bank.labels[k] == label) return k;
+    if (state_.bank().labels[k] == label) return k;
   }
   return -1;
 }
 
 int Calculator::FindFreeStore() const {
   for (int k = 0; k < kLabeledSearched; ++k) {
-    if (ComplexIsZero(state_.bank.stores[k])) return k;
+    if (ComplexIsZero(state_.bank().stores[k])) return k;
   }
   return -1;
 }
@@ -29,13 +29,13 @@ int Calculator::FindFreeStore() const {
 // STO n stores into a numbered store; a number outside 10..50 is refused as an invalid command.
 // STO L stores under the label L, giving the first free store that label when it is new.
 void Calculator::Store(std::string_view argument) {
-  if (state_.stack.depth == 0) return Fail(RefusalKind::kInvalidCommand);
+  if (state_.depth() == 0) return Fail(RefusalKind::kInvalidCommand);
   const IntegerParse number = ParseInteger(argument);
   if (number.errorPosition == 0) {
     if (number.value < kFirstNumberedStore || number.value > kLastStore) {
       return Fail(RefusalKind::kInvalidCommand);
     }
-    ChangedBank().stores[number.value] = X(1);
+    state_.SetStore(number.value, X(1));
     return;
   }
   if (argument.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
@@ -49,9 +49,9 @@ void Calculator::Store(std::string_view argument) {
     if (lineTyped_ && !RecallableByItsWord(label)) return Fail(RefusalKind::kLabelNotRecallable);
     k = FindFreeStore();
     if (k < 0) return Fail(RefusalKind::kStoreFull);
-    ChangedBank().labels[k].Assign(label);
+    state_.SetLabel(k, label);
   }
-  ChangedBank().stores[k] = X(1);
+  state_.SetStore(k, X(1));
 }
 
 // REC n pushes any store 0..50; a number outside that names no store and is refused as an
@@ -60,31 +60,31 @@ void Calculator::Recall(std::string_view argument) {
   const IntegerParse number = ParseInteger(argument);
   if (number.errorPosition != 0) return RecallLabel(argument);
   if (number.value < 0 || number.value > kLastStore) return Fail(RefusalKind::kInvalidCommand);
-  Push(state_.bank.stores[number.value]);
+  Push(state_.bank().stores[number.value]);
 }
 
 void Calculator::RecallLabel(std::string_view label) {
   if (label.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
   const int k = FindLabel(label);
   if (k < 0) return Fail(RefusalKind::kInvalidCommand);
-  Push(state_.bank.stores[k]);
+  Push(state_.bank().stores[k]);
 }
 
 void Calculator::DeleteLabel(std::string_view argument) {
   if (argument.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
   const int k = FindLabel(argument);
   if (k < 0) return Fail(RefusalKind::kInvalidCommand);
-  ChangedBank().stores[k] = kComplexZero;
-  ChangedBank().labels[k].Assign("");
+  state_.SetStore(k, kComplexZero);
+  state_.SetLabel(k, "");
 }
 
 void Calculator::DeleteAllLabels() {
   for (int k = 0; k < kLabeledSearched; ++k) {
-    ChangedBank().stores[k] = kComplexZero;
-    ChangedBank().labels[k].Assign("");
+    state_.SetStore(k, kComplexZero);
+    state_.SetLabel(k, "");
   }
 }
 
 void Calculator::ClearLabeledStores() {
-  for (int k = 0; k < kLabelCount; ++k) ChangedBank().stores[k] = kComplexZero;
+  for (int k = 0; k < kLabelCount; ++k) state_.SetStore(k, kComplexZero);
 }

@@ -61,22 +61,9 @@ void Calculator::ShowTitle() {
 }
 
 void Calculator::BringBack(const KeptState& kept) {
-  state_.stack = kept.stack;
-  ChangedBank() = kept.bank;
-  state_.program = kept.program;
-  state_.stepCounter = kept.stepCounter;
-  state_.memorizing = kept.memorizing;
-  state_.autoMode = false;
-  state_.recordImage = kept.recordImage;
+  state_.BringBack(kept);
   broughtBack_ = true;
 }
 
 // A replay cut short by the end is not kept going: the next session starts at the prompt.
-void Calculator::KeepInto(KeptState& kept) const {
-  kept.stack = state_.stack;
-  kept.bank = state_.bank;
-  kept.program = state_.program;
-  kept.stepCounter = state_.stepCounter;
-  kept.memorizing = state_.memorizing;
-  kept.recordImage = state_.recordImage;
-}
+void Calculator::KeepInto(KeptState& kept) const { static_cast<KeptFields&>(kept) = state_.kept(); }

@@ -51,11 +51,12 @@ class UndoRing {
 
   static constexpr int kSlots = kLines + 1;
   bool unitOpen_ = false;
-  UndoSnapshot slots_[kSlots]{};
+  // Not cleared: a slot is written before it is read (the first unit starts one, each kept unit
+  // was started before it was kept), and so is the bank below (the first unit copies it).
+  UndoSnapshot slots_[kSlots];
   // The stores and labels as the unit in progress found them: one copy in a fixed place, which
-  // goes into the unit's snapshot only when the unit changes them (most lines change the stack
-  // alone, and copying every bank into the ring cost more than the line).
-  StoreBank bankAtStart_{};
+  // goes into the unit's snapshot only when the unit changes them.
+  StoreBank bankAtStart_;
   std::uint32_t bankChangesAtStart_ = 0;
   int newest_ = 0;  // index of the newest kept snapshot
   int count_ = 0;

@@ -16,12 +16,12 @@ constexpr int kCycleLimit = 3000;  // a replay that restarts itself runs one ste
 
 void ExpectSoundState(const CalculatorState& s) {
   using fuzz::Expect;
-  Expect(s.stack.depth >= 0 && s.stack.depth <= kStackLimit, "depth outside 0..10");
-  Expect(s.stepCounter >= 0 && s.stepCounter <= kMaxSteps + 1, "step counter outside 0..101");
-  Expect(!s.memorizing || s.stepCounter <= 50, "more than 50 steps recorded");
-  Expect(!(s.memorizing && s.autoMode), "memorizing and replaying at once");
-  Expect(s.line.length <= kLineCapacity, "line longer than 37 characters");
-  fuzz::ExpectTexts(s.program, kMaxSteps, s.bank);
+  Expect(s.stack().depth >= 0 && s.stack().depth <= kStackLimit, "depth outside 0..10");
+  Expect(s.stepCounter() >= 0 && s.stepCounter() <= kMaxSteps + 1, "step counter outside 0..101");
+  Expect(!s.memorizing() || s.stepCounter() <= 50, "more than 50 steps recorded");
+  Expect(!(s.memorizing() && s.autoMode()), "memorizing and replaying at once");
+  Expect(s.line().length <= kLineCapacity, "line longer than 37 characters");
+  fuzz::ExpectTexts(s.program(), kMaxSteps, s.bank());
 }
 
 }  // namespace

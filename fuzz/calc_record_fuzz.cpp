@@ -21,29 +21,29 @@ constexpr int kCycleLimit = 2000;
 bool SameTexts(const Str12& a, const Str12& b) { return a.view() == b.view(); }
 
 void ExpectLoaded(const CalculatorState& s, const SaveRecord& file) {
-  Expect(std::memcmp(s.recordImage.bytes, file.bytes, kSaveRecordSize) == 0,
+  Expect(std::memcmp(s.recordImage().bytes, file.bytes, kSaveRecordSize) == 0,
          "LOAD: the record image is not the file");
   StepList steps{};
   StoreBank bank{};
   CopyIn(file, steps, bank);
   for (int i = 1; i <= kMaxSteps; ++i) {
-    Expect(SameTexts(s.program.steps[i], steps.steps[i]), "LOAD: a step differs from copy-in");
+    Expect(SameTexts(s.program().steps[i], steps.steps[i]), "LOAD: a step differs from copy-in");
     if (steps.steps[i] == kEndStep) break;
   }
-  Expect(std::memcmp(s.bank.stores, bank.stores, sizeof bank.stores) == 0,
+  Expect(std::memcmp(s.bank().stores, bank.stores, sizeof bank.stores) == 0,
          "LOAD: a store differs from copy-in");
   for (int k = 0; k < kLabelCount; ++k) {
-    Expect(SameTexts(s.bank.labels[k], bank.labels[k]), "LOAD: a label differs from copy-in");
+    Expect(SameTexts(s.bank().labels[k], bank.labels[k]), "LOAD: a label differs from copy-in");
   }
 }
 
 // Saves under name and checks the file against the copy-out of the state over the record image.
 void SaveAndCheck(Calculator& calculator, const char* name, const char* line) {
   unlink(name);
-  const SaveRecord before = calculator.state().recordImage;
+  const SaveRecord before = calculator.state().recordImage();
   calculator.ProcessTypedLine(line);
   SaveRecord expected = before;
-  CopyOut(calculator.state().program, calculator.state().bank, expected);
+  CopyOut(calculator.state().program(), calculator.state().bank(), expected);
   std::string written;
   Expect(fuzz::ReadWholeFile(name, written), "SAV wrote no file");
   Expect(written.size() == kSaveRecordSize, "SAV wrote a file that is not 2042 bytes");
@@ -74,12 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SaveAndCheck(calculator, "OUT1.QXF", "SAV OUT1");
 
   calculator.ProcessTypedLine("RPT");
-  for (int cycle = 0; cycle < kCycleLimit && calculator.state().autoMode; ++cycle) {
+  for (int cycle = 0; cycle < kCycleLimit && calculator.state().autoMode(); ++cycle) {
     if (!calculator.RunCycle()) break;
     const CalculatorState& s = calculator.state();
-    Expect(s.stack.depth >= 0 && s.stack.depth <= kStackLimit, "depth outside 0..10");
-    Expect(s.stepCounter >= 0 && s.stepCounter <= kMaxSteps + 1, "step counter outside 0..101");
-    fuzz::ExpectTexts(s.program, kMaxSteps, s.bank);
+    Expect(s.stack().depth >= 0 && s.stack().depth <= kStackLimit, "depth outside 0..10");
+    Expect(s.stepCounter() >= 0 && s.stepCounter() <= kMaxSteps + 1, "step counter outside 0..101");
+    fuzz::ExpectTexts(s.program(), kMaxSteps, s.bank());
   }
   if (!calculator.ended()) SaveAndCheck(calculator, "OUT2.QXF", "SAV OUT2");
   fuzz::ExpectOnlySaveFileNames();

@@ -42,14 +42,14 @@ void ReplaySteps(benchmark::State& state) {
   TestConsole console;
   Calculator calculator(console);
   calculator.ProcessTypedLine("0 0");
-  StepList& program = WritableState(calculator).program;
+  CalculatorState& program = WritableState(calculator);
   int step = 1;
-  for (const char* text : kMultiplyAdd) program.steps[step++].Assign(text);
-  program.steps[step].Assign(kEndStep);
+  for (const char* text : kMultiplyAdd) program.SetStep(step++, text);
+  program.SetStep(step, kEndStep);
   calculator.ProcessTypedLine("RPT");
   const long before = allocations.load();
   for (auto _ : state) {
-    if (!calculator.RunCycle() || !calculator.state().autoMode) {
+    if (!calculator.RunCycle() || !calculator.state().autoMode()) {
       state.SkipWithError("the replay stopped");
       break;
     }

@@ -51,7 +51,7 @@ class CalcSession : public ::testing::Test, public RefusalListener {
     RunQueued();
   }
   void RunQueued() {
-    while (!calc.ended() && (!console.scriptEmpty() || calc.state().autoMode)) calc.RunCycle();
+    while (!calc.ended() && (!console.scriptEmpty() || calc.state().autoMode())) calc.RunCycle();
   }
 
   // The main screen the next cycle draws (that cycle finds no more input and ends the session).
@@ -63,15 +63,15 @@ class CalcSession : public ::testing::Test, public RefusalListener {
   // The stack from X1 down, as the screen shows it.
   std::vector<std::string> Stack() const {
     std::vector<std::string> rows;
-    const OperandStack& stack = calc.state().stack;
+    const OperandStack& stack = calc.state().stack();
     for (int i = stack.depth; i >= 1; --i) rows.push_back(Shown(stack.entries[i]));
     return rows;
   }
 
   // Puts a value and a label into store k directly, as a loaded file could.
   void Labeled(int k, std::string_view label, Complex value) {
-    WritableState(calc).bank.stores[k] = value;
-    WritableState(calc).bank.labels[k].Assign(label);
+    WritableState(calc).SetStore(k, value);
+    WritableState(calc).SetLabel(k, label);
   }
 
   // Every refusal so far, in order, as the screen shows its message.
@@ -81,9 +81,9 @@ class CalcSession : public ::testing::Test, public RefusalListener {
   }
   const std::vector<std::string>& Refusals() const { return refusals; }
 
-  const Complex& StoreValue(int k) const { return calc.state().bank.stores[k]; }
-  std::string Label(int k) const { return std::string(calc.state().bank.labels[k].view()); }
-  std::string Step(int s) const { return std::string(calc.state().program.steps[s].view()); }
+  const Complex& StoreValue(int k) const { return calc.state().bank().stores[k]; }
+  std::string Label(int k) const { return std::string(calc.state().bank().labels[k].view()); }
+  std::string Step(int s) const { return std::string(calc.state().program().steps[s].view()); }
   // The program up to its end step, the end step included.
   std::vector<std::string> Program() const {
     std::vector<std::string> steps;

@@ -110,11 +110,11 @@ TEST_F(LabelFallback, SingleLettersWithoutACommandAreRecalledAsLabels) {
     if (letter == 'F' || letter == 'H') continue;  // FIN ends the session, HELP waits for keys
     TestConsole c;
     Calculator session(c);
-    WritableState(session).bank.stores[0] = Value("7");
-    WritableState(session).bank.labels[0].Assign(std::string(1, letter));
+    WritableState(session).SetStore(0, Value("7"));
+    WritableState(session).SetLabel(0, std::string(1, letter));
     c.Line("1 1").Line("2 2").Line(std::string(1, letter));
     while (!c.scriptEmpty()) session.RunCycle();
-    const OperandStack& stack = session.state().stack;
+    const OperandStack& stack = session.state().stack();
     const bool recalled = stack.depth == 3 && Shown(stack.entries[3]) == Pair("7");
     EXPECT_EQ(recalled, !SelectsACommand(CommandPosition(std::string(1, letter)))) << letter;
   }
@@ -133,8 +133,8 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
   CalculatorState& s = WritableState(calc);
   const char* labels[] = {" SWAP", "-X", "- 5", "ABCDEFGHIJKL", "HELPX"};
   for (int k = 0; k < 5; ++k) {
-    s.bank.stores[k] = Value(std::to_string(k + 1));
-    s.bank.labels[k].Assign(labels[k]);
+    s.SetStore(k, Value(std::to_string(k + 1)));
+    s.SetLabel(k, labels[k]);
   }
   Type({"1 0", " swap", "-x", "- 5", "abcdefghijkl", "helpx", "abcdefghijklm"});
   EXPECT_EQ(Stack(),

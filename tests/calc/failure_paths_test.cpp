@@ -32,7 +32,7 @@ std::vector<std::string> NineLabels() {
 TEST_P(FailurePath, ShowsItsMessageWaitsAndChangesNothing) {
   const FailureCase& c = GetParam();
   TypeAll(c.before);
-  const CalculatorState before = calc.state();
+  const KeptFields before = calc.state().kept();
   const std::size_t waitsBefore = console.waits().size();
   TypeAll({c.line});
   EXPECT_EQ(console.RowText(1), c.message);
@@ -43,8 +43,8 @@ TEST_P(FailurePath, ShowsItsMessageWaitsAndChangesNothing) {
   ASSERT_FALSE(Refusals().empty());
   EXPECT_EQ(Refusals().back(), c.message);
   EXPECT_EQ(refusedLines.back().substr(0, c.line.size()), c.line);
-  EXPECT_EQ(std::memcmp(&calc.state().stack, &before.stack, sizeof before.stack), 0);
-  EXPECT_EQ(std::memcmp(&calc.state().bank, &before.bank, sizeof before.bank), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().stack(), &before.stack, sizeof before.stack), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().bank(), &before.bank, sizeof before.bank), 0);
 }
 
 // While memorizing, the step recorded for the refused line is taken back: the next line takes
@@ -53,10 +53,10 @@ TEST_P(FailurePath, TakesTheRecordedStepBackWhileMemorizing) {
   const FailureCase& c = GetParam();
   TypeAll(c.before);
   TypeAll({"MEM", c.line});
-  EXPECT_EQ(calc.state().stepCounter, 0);
+  EXPECT_EQ(calc.state().stepCounter(), 0);
   TypeAll({"!"});
   EXPECT_EQ(Program(), std::vector<std::string>{"! "});
-  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_FALSE(calc.state().memorizing());
 }
 
 // Without drawing, a refusal reaches the listener all the same, and nothing is shown or waited.

@@ -93,7 +93,7 @@ class Help : public CalcSession {
 
 TEST_F(Help, ShowsThreePagesEachAfterAKeyAndChangesNothing) {
   Type({"1 2", "STO A"});
-  const CalculatorState before = calc.state();
+  const KeptFields before = calc.state().kept();
   CapturePages();
   console.Line("H").Key('x').Key(kKeyEnter).Key(kKeyOther);
   RunQueued();
@@ -112,8 +112,8 @@ TEST_F(Help, ShowsThreePagesEachAfterAKeyAndChangesNothing) {
   EXPECT_EQ(pages[2].column, 14);
   EXPECT_EQ(pages[3].row, 10);
   EXPECT_EQ(pages[3].column, 1);
-  EXPECT_EQ(std::memcmp(&calc.state().stack, &before.stack, sizeof before.stack), 0);
-  EXPECT_EQ(std::memcmp(&calc.state().bank, &before.bank, sizeof before.bank), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().stack(), &before.stack, sizeof before.stack), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().bank(), &before.bank, sizeof before.bank), 0);
   const auto rows = MainScreen();
   EXPECT_EQ(rows[2], Pair("1", "2"));
   EXPECT_EQ(rows[23], Pair("1", "2") + "     A");
@@ -126,7 +126,7 @@ TEST_F(Help, IsRecordedAndReplayed) {
   Type({"RPT", "k", "k", "k"});
   ASSERT_EQ(pages.size(), 4u);
   EXPECT_EQ(pages[1].rows[0], "THIS SIMULATES A CALCULATOR FOR COMPLEX NUMBERS,");
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
 }
 
 // Ctrl-C or Esc at a page leaves the help for the calculator, which goes on with the next line.

@@ -44,12 +44,11 @@ TEST_F(Screen, ShowsTheRoadOfOneLine) {
 
 TEST_F(Screen, TenEntriesAndTenActiveStoresLeaveTwoEmptyRows) {
   CalculatorState& s = WritableState(calc);
-  for (int i = 1; i <= 10; ++i) s.stack.entries[i] = Value(std::to_string(i));
-  s.stack.depth = 10;
+  for (int i = 1; i <= 10; ++i) s.Push(Value(std::to_string(i)));
   for (int k = 0; k < 10; ++k) {
-    s.bank.stores[k] = Value("0", std::to_string(k + 1));
+    s.SetStore(k, Value("0", std::to_string(k + 1)));
     const char label[] = {'S', static_cast<char>('0' + k)};
-    s.bank.labels[k].Assign(std::string_view(label, 2));
+    s.SetLabel(k, std::string_view(label, 2));
   }
   const auto rows = MainScreen();
   EXPECT_EQ(rows[0], kPrompt.substr(0, 38));
@@ -66,8 +65,8 @@ TEST_F(Screen, TenEntriesAndTenActiveStoresLeaveTwoEmptyRows) {
 
 TEST_F(Screen, ShowsOnlyActiveStoresAndEndsThemOnRow24) {
   CalculatorState& s = WritableState(calc);
-  s.bank.labels[1].Assign("ZERO");  // labeled but 0+0i: not shown
-  s.bank.stores[4] = Value("2");    // active without a label: five blanks after the numbers
+  s.SetLabel(1, "ZERO");      // labeled but 0+0i: not shown
+  s.SetStore(4, Value("2"));  // active without a label: five blanks after the numbers
   Labeled(7, "B", Value("0", "-1"));
   std::string row23;
   OnEachRead([&](const TestConsole& c) { row23 = std::string(c.screen().Row(23).substr(0, 40)); });
@@ -81,12 +80,12 @@ TEST_F(Screen, ShowsOnlyActiveStoresAndEndsThemOnRow24) {
 TEST_F(Screen, ShowsPolLabelsInPolarFormWhenTheyFit) {
   CalculatorState& s = WritableState(calc);
   const char* labels[] = {"POLAR", "PO", "pol", "POL", "POLBIG"};
-  for (int k = 0; k < 5; ++k) s.bank.labels[k].Assign(labels[k]);
-  s.bank.stores[0] = Value("3", "4");
-  s.bank.stores[1] = Value("3", "4");
-  s.bank.stores[2] = Value("3", "4");
-  s.bank.stores[3] = Value("0", "-5");
-  s.bank.stores[4] = Value("1.7E38", "1.7E38");  // its amplitude lies beyond the range
+  for (int k = 0; k < 5; ++k) s.SetLabel(k, labels[k]);
+  s.SetStore(0, Value("3", "4"));
+  s.SetStore(1, Value("3", "4"));
+  s.SetStore(2, Value("3", "4"));
+  s.SetStore(3, Value("0", "-5"));
+  s.SetStore(4, Value("1.7E38", "1.7E38"));  // its amplitude lies beyond the range
   const auto rows = MainScreen();
   EXPECT_EQ(rows[19], " 5.0000000000E+00 9.2729521800E-01     POLAR");
   EXPECT_EQ(rows[20], Pair("3", "4") + "     PO");
@@ -124,7 +123,7 @@ TEST_F(Screen, AutoPromptShowsTheStepNumber) {
   EXPECT_EQ(prompts[3], "!!AUTO!! ENTER CMPLX NO. STEP 4     ");
   // The recording itself left 6; the replay adds its own sum above it.
   EXPECT_EQ(Stack(), (std::vector<std::string>{Pair("60"), Pair("6")}));
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
 }
 
 // A line over 37 characters is refused whole, never cut into another line; one of 37 is taken.
@@ -149,7 +148,7 @@ TEST_F(Screen, EndOfInputAndInterruptEndTheSessionAsFinDoes) {
     Calculator session(c);
     EXPECT_EQ(session.Run(), 0);
     EXPECT_TRUE(session.ended());
-    EXPECT_EQ(session.state().stack.depth, 1);
+    EXPECT_EQ(session.state().stack().depth, 1);
     EXPECT_EQ(c.RowText(1), "");
   }
 }

@@ -9,13 +9,13 @@ using Steps = std::vector<std::string>;
 
 void SetProgram(CalculatorState& s, std::initializer_list<const char*> steps) {
   int i = 1;
-  for (const char* step : steps) s.program.steps[i++].Assign(step);
+  for (const char* step : steps) s.SetStep(i++, step);
 }
 
 TEST_F(Programs, NumbersBecomeDataEntryStepsAndTheReplayPausesForThem) {
   Type({"MEM", "1 2", "3 4", "+", "!"});
   EXPECT_EQ(Program(), (Steps{"@ ", "@ ", "+ ", "! "}));
-  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_FALSE(calc.state().memorizing());
   EXPECT_EQ(Stack(), Rows{Pair("4", "6")});
   std::vector<std::string> firstRows;
   OnEachRead([&](const TestConsole& c) { firstRows.push_back(c.RowText(1)); });
@@ -23,16 +23,16 @@ TEST_F(Programs, NumbersBecomeDataEntryStepsAndTheReplayPausesForThem) {
   EXPECT_EQ(firstRows, (Steps{kPrompt.substr(0, 38), "!!AUTO!! ENTER CMPLX NO. STEP 1",
                               "!!AUTO!! ENTER CMPLX NO. STEP 2"}));
   EXPECT_EQ(Stack(), (Rows{Pair("30", "1"), Pair("4", "6")}));
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
   EXPECT_EQ(MainScreen()[0], kPrompt.substr(0, 38));
 }
 
 TEST_F(Programs, MemorizingStopsByItselfAfterFiftySteps) {
   Type({"MEM"});
   for (int i = 0; i < 50; ++i) Type({"CLR"});
-  EXPECT_TRUE(calc.state().memorizing);
+  EXPECT_TRUE(calc.state().memorizing());
   Type({"ONE"});  // lost to the cut-off
-  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_FALSE(calc.state().memorizing());
   EXPECT_EQ(Step(50), "CLR ");
   EXPECT_EQ(Step(51), "! ");
   EXPECT_EQ(Stack().size(), 0u);  // the ONE did not run
@@ -50,11 +50,11 @@ TEST_F(Programs, ARefusedLineLeavesRoomForOneMoreStep) {
 
 TEST_F(Programs, RptWhileMemorizingEmptiesTheProgram) {
   Type({"MEM", "1", "DUP", "RPT"});
-  EXPECT_FALSE(calc.state().memorizing);
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().memorizing());
+  EXPECT_FALSE(calc.state().autoMode());
   EXPECT_EQ(Program(), Steps{"! "});
   Type({"RPT"});  // the empty program only redraws
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
   EXPECT_EQ(Stack().size(), 2u);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Programs, AStepRptTurnsIntoTheEndStep) {
   Type({"RPT"});
   EXPECT_EQ(Stack().size(), 2u);
   EXPECT_EQ(Program(), (Steps{"ONE ", "ONE ", "! "}));
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
 }
 
 // A step is carried out as it reads at the moment it is reached, however it read on the replays
@@ -117,7 +117,7 @@ TEST_F(Programs, EachReplayReadsTheStepsAsTheyStandThen) {
       {"* ", Rows{Pair("1")}},
   };
   for (const auto& c : cases) {
-    WritableState(calc).program.steps[3].Assign(c.step);
+    WritableState(calc).SetStep(3, c.step);
     Type({"ACLR", "RPT"});
     EXPECT_EQ(Stack(), c.stack) << c.step;
   }
@@ -144,7 +144,7 @@ TEST_F(Programs, AnInterruptAtAPauseStopsTheReplayAndKeepsTheSession) {
   console.Line("RPT").Interrupt().Line("I");
   RunQueued();
   EXPECT_FALSE(calc.ended());
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
   EXPECT_EQ(Stack(), (Rows{Shown(ComplexI), Pair("1")}));
   EXPECT_EQ(Shown(StoreValue(0)), Pair("1"));
   EXPECT_EQ(screens.at(1)[0], "!!AUTO!! ENTER CMPLX NO. STEP 3");
@@ -162,7 +162,7 @@ TEST_F(Programs, RptInsideAReplayStartsItAgainUntilStopped) {
   SetProgram(WritableState(calc), {"ONE ", "CLR ", "RPT", "! "});
   console.RequestStopAfter(1000);
   Type({"RPT"});
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
   EXPECT_EQ(Program(), (Steps{"ONE ", "CLR ", "RPT", "! "}));
   EXPECT_LE(Stack().size(), 1u);
   EXPECT_EQ(MainScreen()[0], kPrompt.substr(0, 38));
@@ -171,18 +171,18 @@ TEST_F(Programs, RptInsideAReplayStartsItAgainUntilStopped) {
 TEST_F(Programs, MemInAReplayEndsItAndStartsMemorizing) {
   SetProgram(WritableState(calc), {"ONE ", "MEM ", "ONE ", "! "});
   Type({"RPT"});
-  EXPECT_FALSE(calc.state().autoMode);
-  EXPECT_TRUE(calc.state().memorizing);
-  EXPECT_EQ(calc.state().stepCounter, 0);
+  EXPECT_FALSE(calc.state().autoMode());
+  EXPECT_TRUE(calc.state().memorizing());
+  EXPECT_EQ(calc.state().stepCounter(), 0);
   EXPECT_EQ(Stack().size(), 1u);
 }
 
 TEST_F(Programs, AProgramWithoutEndStepEndsAfterStepHundred) {
   CalculatorState& s = WritableState(calc);
-  for (int i = 1; i <= kMaxSteps; ++i) s.program.steps[i].Assign(i % 2 ? "ONE " : "CLR ");
-  s.program.steps[kMaxSteps + 1].Assign("PI ");  // never reached
+  for (int i = 1; i <= kMaxSteps; ++i) s.SetStep(i, i % 2 ? "ONE " : "CLR ");
+  s.SetStep(kMaxSteps + 1, "PI ");  // never reached
   Type({"RPT"});
-  EXPECT_FALSE(calc.state().autoMode);
+  EXPECT_FALSE(calc.state().autoMode());
   EXPECT_EQ(Stack().size(), 0u);
   EXPECT_TRUE(Refusals().empty());
 }
@@ -190,7 +190,7 @@ TEST_F(Programs, AProgramWithoutEndStepEndsAfterStepHundred) {
 TEST_F(Programs, StopInTextAfterTheExclamationMarkStillEndsTheProgram) {
   SetProgram(WritableState(calc), {"PI ", "PI ", "PI ", "! "});
   Type({"MEM", "ONE", "! DONE"});
-  EXPECT_FALSE(calc.state().memorizing);
+  EXPECT_FALSE(calc.state().memorizing());
   EXPECT_EQ(Program(), (Steps{"ONE ", "! "}));
   Type({"ACLR", "RPT"});
   EXPECT_EQ(Stack(), Rows{Pair("1")});

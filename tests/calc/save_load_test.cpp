@@ -113,15 +113,15 @@ TEST_F(SaveLoad, SavWritesTheRecordByteByByte) {
 
 TEST_F(SaveLoad, LoadBringsBackProgramStoresAndLabelsAndLeavesTheStack) {
   Type({"MEM", "1 2", "STO A", "!", "5 5", "STO 33", "SAV PROG"});
-  const CalculatorState saved = calc.state();
+  const KeptFields saved = calc.state().kept();
   Type({"ADEL", "0 0", "STO 33", "MEM", "ONE", "ONE", "!", "7 7"});
-  const OperandStack stack = calc.state().stack;
+  const OperandStack stack = calc.state().stack();
   Type({"LOAD PROG"});
   // The name of the file read stands under the line.
   EXPECT_EQ(console.RowText(2), "PROG.QXF");
-  EXPECT_EQ(std::memcmp(&calc.state().bank, &saved.bank, sizeof saved.bank), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().bank(), &saved.bank, sizeof saved.bank), 0);
   EXPECT_EQ(Program(), (Steps{"@ ", "STO A ", "! "}));
-  EXPECT_EQ(std::memcmp(&calc.state().stack, &stack, sizeof stack), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().stack(), &stack, sizeof stack), 0);
   EXPECT_TRUE(Refusals().empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(SaveLoad, FailuresReplaceNothing) {
   WriteBytes("SHORT.QXF", shortFile);
   fs::create_directory("DIR.QXF");
   Type({"1 1", "STO A", "MEM", "ONE"});
-  const CalculatorState before = calc.state();
+  const KeptFields before = calc.state().kept();
   Type({"LOAD SHORT"});
   EXPECT_EQ(console.RowText(1), "!! FILE ERROR !!");
   Type({"LOAD DIR"});
@@ -188,7 +188,7 @@ TEST_F(SaveLoad, FailuresReplaceNothing) {
   Type({"SAV DIR"});  // a folder of that name stands in the way
   EXPECT_EQ(console.RowText(1), "!! FILE ERROR !!");
   EXPECT_EQ(Refusals(), (Messages{kFileError, kFileError, kFileNotFound, kFileError}));
-  const CalculatorState& after = calc.state();
+  const KeptFields& after = calc.state().kept();
   EXPECT_EQ(std::memcmp(&after.stack, &before.stack, sizeof before.stack), 0);
   EXPECT_EQ(std::memcmp(&after.bank, &before.bank, sizeof before.bank), 0);
   EXPECT_EQ(after.stepCounter, before.stepCounter);  // each failed line was taken back
@@ -241,7 +241,7 @@ TEST_F(SaveLoad, AnEmptyNameOrAnInterruptAtThePromptCancels) {
 TEST_F(SaveLoad, SavWhileMemorizingKeepsTheOlderStepsBehindIt) {
   CalculatorState& s = WritableState(calc);
   const char* old[] = {"PI ", "PI ", "PI ", "PI ", "I ", "ONE ", "! "};
-  for (int i = 0; i < 7; ++i) s.program.steps[i + 1].Assign(old[i]);
+  for (int i = 0; i < 7; ++i) s.SetStep(i + 1, old[i]);
   Type({"MEM", "CLR", "CLR", "CLR", "SAV REC"});
   const Bytes bytes = ReadBytes("REC.QXF");
   EXPECT_EQ(TextAt(bytes, StepAt(1)), "CLR ");
@@ -257,9 +257,9 @@ TEST_F(SaveLoad, LoadInAReplayGoesOnWithTheNextStepOfTheNewProgram) {
   PutText(bytes, StepAt(2), "PI ");
   PutText(bytes, StepAt(3), "! ");
   WriteBytes("NEXT.QXF", bytes);
-  WritableState(calc).program.steps[1].Assign("LOAD NEXT");
-  WritableState(calc).program.steps[2].Assign("ONE ");
-  WritableState(calc).program.steps[3].Assign("! ");
+  WritableState(calc).SetStep(1, "LOAD NEXT");
+  WritableState(calc).SetStep(2, "ONE ");
+  WritableState(calc).SetStep(3, "! ");
   Type({"RPT"});
   EXPECT_EQ(Stack(), std::vector<std::string>{" 3.1415926536E+00 0.0000000000E+00"});
   EXPECT_TRUE(Refusals().empty());

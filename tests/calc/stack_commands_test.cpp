@@ -24,9 +24,9 @@ TEST_F(StackCommands, AnEntryThatIsNoNumberPairIsRefused) {
 
 // A step of a file keeps the reading it has always had: the first numbers, the rest passed over.
 TEST_F(StackCommands, AStoredStepKeepsItsLenientReading) {
-  WritableState(calc).program.steps[1].Assign("3 X");
-  WritableState(calc).program.steps[2].Assign("3 4 5");
-  WritableState(calc).program.steps[3].Assign("! ");
+  WritableState(calc).SetStep(1, "3 X");
+  WritableState(calc).SetStep(2, "3 4 5");
+  WritableState(calc).SetStep(3, "! ");
   Type({"RPT"});
   EXPECT_EQ(Stack(), (Rows{Pair("3", "4"), Pair("3")}));
   EXPECT_TRUE(Refusals().empty());
@@ -49,8 +49,8 @@ TEST_F(StackCommands, DivisionByZeroIsAnArithmeticFault) {
   EXPECT_EQ(Refusals(), Messages(2, kArithmeticError));
   Type({"MEM", "/", "!", "RPT"});  // "/" faults while memorizing: nothing is recorded
   EXPECT_EQ(Program(), (Rows{"! "}));
-  WritableState(calc).program.steps[1].Assign("/ ");
-  WritableState(calc).program.steps[2].Assign("! ");
+  WritableState(calc).SetStep(1, "/ ");
+  WritableState(calc).SetStep(2, "! ");
   Type({"RPT"});
   EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("3", "4")}));
   EXPECT_EQ(Refusals(), Messages(4, kArithmeticError));
@@ -97,7 +97,7 @@ TEST_F(StackCommands, SwiExchangesX1WithXK) {
 TEST_F(StackCommands, ConstantsAndFunctions) {
   Type({"I", "DUP", "*", "ONE", "PI"});
   EXPECT_EQ(Stack(), (Rows{" 3.1415926536E+00 0.0000000000E+00", Pair("1"), Pair("-1")}));
-  EXPECT_EQ(calc.state().stack.entries[3].re.bytes[0], 0x82);
+  EXPECT_EQ(calc.state().stack().entries[3].re.bytes[0], 0x82);
   Type({"ACLR", "4", "SQRT", "-1", "LN", "0 0", "SQRT", "3 4", "1/"});
   EXPECT_EQ(Stack(), (Rows{Pair(".12", "-.16"), Pair("0"), Pair("0", "3.14159265359"), Pair("2")}));
   Type({"ACLR", "0", "EXP", "0", "SIN", "0", "COS", "0", "SINH", "0", "COSH", "0", "HCOS", "0",
@@ -116,7 +116,7 @@ TEST_F(StackCommands, OneOperandCommandsOnAnEmptyStackAreInvalid) {
 TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
   CalculatorState& s = WritableState(calc);
   const char* steps[] = {"5", "2", "-", "SWAP", "", "! "};
-  for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
+  for (int i = 0; i < 6; ++i) s.SetStep(i + 1, steps[i]);
   Type({"RPT"});
   // "-" without its blank is tried as a label and refused; SWAP works without its blank; the
   // empty step is position 1 and adds.
@@ -129,7 +129,7 @@ TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
 TEST_F(StackCommands, ALowerCaseXSinStepIsTheHyperbolicSine) {
   CalculatorState& s = WritableState(calc);
   const char* steps[] = {"1 ", "xSIN ", "1 ", "SINH ", "sinh ", "! "};
-  for (int i = 0; i < 6; ++i) s.program.steps[i + 1].Assign(steps[i]);
+  for (int i = 0; i < 6; ++i) s.SetStep(i + 1, steps[i]);
   Type({"RPT"});
   EXPECT_EQ(Stack(), (Rows{Pair("1.1752011936"), Pair("1.1752011936")}));
   EXPECT_EQ(Refusals(), Messages{kInvalid});

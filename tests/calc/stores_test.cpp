@@ -12,10 +12,10 @@ TEST_F(Stores, NumberedStoresTakeTenToFifty) {
   EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("5", "6"), Pair("3", "4"), Pair("1", "2"),
                            Pair("5", "6"), Pair("3", "4"), Pair("1", "2")}));
   EXPECT_TRUE(Refusals().empty());
-  const CalculatorState before = calc.state();
+  const KeptFields before = calc.state().kept();
   Type({"STO 9", "STO 0", "STO -3", "STO 51", "STO 99999", "REC -1", "REC 51"});
   EXPECT_EQ(Refusals(), Messages(7, kInvalid));
-  EXPECT_EQ(std::memcmp(&calc.state().bank, &before.bank, sizeof before.bank), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().bank(), &before.bank, sizeof before.bank), 0);
 }
 
 // A first word that reads as a number is an entry, never a label recall: STO refuses such a
@@ -50,7 +50,7 @@ TEST_F(Stores, RecByNumberReadsLabeledStoresToo) {
 }
 
 TEST_F(Stores, StoWithAnEmptyStackIsRefusedBeforeTheArgument) {
-  WritableState(calc).bank.labels[0].Assign("X");
+  WritableState(calc).SetLabel(0, "X");
   Type({"STO X", "STO 10"});
   EXPECT_EQ(Refusals(), (Messages{kInvalid, kInvalid}));
 }
@@ -79,9 +79,9 @@ TEST_F(Stores, NineLabelsFillTheStoresAndATenthIsStoreFull) {
 
 TEST_F(Stores, AFreeStoreLosesItsOldLabel) {
   CalculatorState& s = WritableState(calc);
-  s.bank.stores[0] = Value("1");
-  s.bank.stores[1] = Value("2");
-  s.bank.labels[2].Assign("OLD");
+  s.SetStore(0, Value("1"));
+  s.SetStore(1, Value("2"));
+  s.SetLabel(2, "OLD");
   Type({"4", "STO NEW"});
   EXPECT_EQ(Label(2), "NEW");
   Type({"OLD"});

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <type_traits>
+#include <utility>
 
 #include "calc_session.h"
 
@@ -18,7 +20,7 @@ class Undo : public CalcSession {
  protected:
   void SetSteps(std::initializer_list<const char*> steps) {
     int s = 1;
-    for (const char* step : steps) WritableState(calc).program.steps[s++].Assign(step);
+    for (const char* step : steps) WritableState(calc).SetStep(s++, step);
   }
 };
 
@@ -112,12 +114,12 @@ TEST_F(Undo, TakesBackAWholeReplay) {
 // past its length, which a save file keeps: UNDO of the line before it puts back those bytes too.
 TEST_F(Undo, BringsBackTheBytesOfTheStoresAsTheyWere) {
   SetSteps({"STO ABCD ", "DEL ABCD ", "! "});
-  const StoreBank before = calc.state().bank;
+  const StoreBank before = calc.state().bank();
   Type({"5", "RPT"});
   EXPECT_EQ(Label(0), "");
   Type({"UNDO"});
   EXPECT_EQ(Stack(), Rows{});
-  EXPECT_EQ(std::memcmp(&calc.state().bank, &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&calc.state().bank(), &before, sizeof before), 0);
   EXPECT_TRUE(Refusals().empty());
 }
 
@@ -163,6 +165,168 @@ TEST_F(UndoLoad, TakesBackALoadWithItsProgram) {
   Type({"UNDO"});
   EXPECT_EQ(Program(), (Steps{"DUP ", "! "}));
   EXPECT_EQ(Label(0), "THREE");
+}
+
+// Nothing but the state's mutators can change it: it has no public fields, and what it hands out
+// is const.
+template <typename State>
+concept WritableDirectly = requires(State& s) {
+  s.bank.stores[0] = Complex{};
+};
+static_assert(!WritableDirectly<CalculatorState>);
+static_assert(
+    !std::is_assignable_v<decltype((std::declval<CalculatorState&>().bank().stores[0])), Complex>);
+static_assert(!std::is_assignable_v<decltype((std::declval<CalculatorState&>().stack().depth)),
+                                    std::int16_t>);
+
+// What UNDO compares: the stack up to its depth, every store's bits, every label and the program
+// up to its end step.
+struct Undoable {
+  Rows stack;
+  Rows stores;
+  Steps labels;
+  Steps program;
+};
+
+void ExpectSame(const Undoable& now, const Undoable& expected) {
+  EXPECT_EQ(now.stack, expected.stack);
+  EXPECT_EQ(now.stores, expected.stores);
+  EXPECT_EQ(now.labels, expected.labels);
+  EXPECT_EQ(now.program, expected.program);
+}
+
+struct UndoCase {
+  const char* name;
+  Steps program;                    // the program at the start, as a loaded file could give it
+  std::vector<std::string> before;  // lines typed then, in a folder of their own
+  std::vector<std::string> unit;    // the lines UNDO takes back (a line and its replay's data)
+  std::string top;                  // X1 after the unit, where it tells the unit ran as meant
+  Steps programBack = {};  // the program UNDO brings back where it is not the one before the unit
+};
+
+void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.name; }
+
+// Every command that changes the stack, the stores, the labels or the program, each undone by one
+// UNDO to the stack, stores, labels and program as they were before it.
+class UndoEveryCommand : public UndoLoad, public ::testing::WithParamInterface<UndoCase> {
+ protected:
+  Undoable Now() const {
+    Undoable now{Stack(), {}, {}, Program()};
+    for (int k = 0; k < kStoreCount; ++k) now.stores.push_back(Shown(StoreValue(k)));
+    for (int k = 0; k < kLabelCount; ++k) now.labels.push_back(Label(k));
+    return now;
+  }
+  void TypeAll(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) console.Line(line);
+    RunQueued();
+  }
+};
+
+TEST_P(UndoEveryCommand, OneUndoBringsBackWhatTheCommandChanged) {
+  const UndoCase& c = GetParam();
+  for (std::size_t s = 0; s < c.program.size(); ++s)
+    WritableState(calc).SetStep(static_cast<int>(s) + 1, c.program[s]);
+  TypeAll(c.before);
+  Undoable before = Now();
+  const std::size_t refusedBefore = Refusals().size();
+  TypeAll(c.unit);
+  const Undoable after = Now();
+  ASSERT_TRUE(after.stack != before.stack || after.stores != before.stores ||
+              after.labels != before.labels || after.program != before.program)
+      << "the unit changed nothing";
+  if (!c.top.empty()) {
+    ASSERT_FALSE(Stack().empty());
+    EXPECT_EQ(Stack().front(), c.top);
+  }
+  Type({"UNDO"});
+  if (!c.programBack.empty()) before.program = c.programBack;
+  ExpectSame(Now(), before);
+  // Only the dropped recording says so; nothing else was refused, UNDO included.
+  for (std::size_t i = refusedBefore; i < Refusals().size(); ++i)
+    EXPECT_EQ(Refusals()[i].find("RECORDING DROPPED"), 3u) << Refusals()[i];
+}
+
+const UndoCase kUndoCases[] = {
+    {"Entry", {}, {"1"}, {"2 3"}, Pair("2", "3")},
+    {"Add", {}, {"1", "2"}, {"+"}, Pair("3")},
+    {"Swap", {}, {"1", "2"}, {"SWAP"}, Pair("1")},
+    {"SwapWith", {}, {"1", "2", "3"}, {"SWI 3"}, Pair("1")},
+    {"Drop", {}, {"1", "2"}, {"CLR"}, Pair("1")},
+    {"ClearStack", {}, {"1", "2"}, {"ACLR"}, ""},
+    {"Duplicate", {}, {"1"}, {"DUP"}, Pair("1")},
+    {"Function", {}, {"4"}, {"SQRT"}, Pair("2")},
+    {"FullWord", {}, {"3 4"}, {"ABS"}, Pair("5")},
+    {"StoreNewLabel", {}, {"7"}, {"STO A"}, Pair("7")},
+    {"StoreGivenLabel", {}, {"7", "STO A", "8"}, {"STO A"}, Pair("8")},
+    {"StoreReleasesLabel", {}, {"7", "STO A", "0 0"}, {"STO A"}, ""},
+    {"StoreNumbered", {}, {"7"}, {"STO 20"}, Pair("7")},
+    {"Recall", {}, {"7", "STO 20", "ACLR"}, {"REC 20"}, Pair("7")},
+    {"RecallLabel", {}, {"7", "STO A", "ACLR"}, {"A"}, Pair("7")},
+    {"Delete", {}, {"7", "STO A"}, {"DEL A"}, ""},
+    {"DeleteAll", {}, {"7", "STO A", "8", "STO B"}, {"ADEL"}, ""},
+    {"ClearStores", {}, {"7", "STO A", "8", "STO B"}, {"CLS"}, ""},
+    {"Load",
+     {},
+     {"1 2", "STO R", "MEM", "ONE", "!", "SAV UNDONE", "ADEL", "MEM", "PI", "!"},
+     {"LOAD UNDONE"},
+     ""},
+    {"Replay", {}, {"MEM", "ONE", "STO B", "!", "ACLR"}, {"RPT"}, Pair("1")},
+    {"ReplayWithData", {}, {"MEM", "1", "DUP", "*", "!", "ACLR"}, {"RPT", "3"}, Pair("9")},
+    // The program recorded last replays, not what the same steps held at the replay before.
+    {"ReplayAfterRecordingAgain",
+     {},
+     {"MEM", "ONE", "!", "RPT", "ACLR", "MEM", "PI", "!", "ACLR"},
+     {"RPT"},
+     Pair("3.1415926536")},
+    {"ReplayEndingAtItsRepeatStep", {"ONE ", "RPT ", "ONE ", "! "}, {}, {"RPT"}, Pair("1")},
+    {"ReplayThatLoads",
+     {},
+     {"MEM", "PI", "!", "SAV UNDONE", "MEM", "LOAD UNDONE", "ONE", "!", "ACLR"},
+     {"RPT"},
+     ""},
+    // UNDO brings back the program that MEM replaced, not the recording.
+    {"RepeatWhileMemorizing",
+     {},
+     {"MEM", "ONE", "!", "ACLR", "MEM", "PI"},
+     {"RPT"},
+     "",
+     {"ONE ", "! "}},
+    {"RepeatWhileMemorizingAfterLoad",
+     {},
+     {"MEM", "ONE", "!", "SAV UNDONE", "MEM", "I", "!", "MEM", "LOAD UNDONE", "PI"},
+     {"RPT"},
+     "",
+     {"I ", "! "}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, UndoEveryCommand, ::testing::ValuesIn(kUndoCases),
+                         [](const ::testing::TestParamInfo<UndoCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// RPT while memorizing drops the recording and says so; UNDO right after it brings back the
+// program that the first MEM replaced (a MEM during the recording starts it over, it replaces
+// nothing more), and then the lines typed while memorizing, one by one.
+TEST_F(Undo, RepeatWhileMemorizingIsTakenBackToTheProgramBeforeIt) {
+  SetSteps({"ONE ", "DUP ", "! "});
+  Type({"MEM", "5", "MEM", "DUP", "*", "RPT"});
+  EXPECT_EQ(Refusals(), Messages{"!! RECORDING DROPPED; UNDO BRINGS BACK THE PROGRAM !!"});
+  EXPECT_EQ(Program(), Steps{"! "});
+  EXPECT_FALSE(calc.state().memorizing());
+  Type({"UNDO"});
+  EXPECT_EQ(Program(), (Steps{"ONE ", "DUP ", "! "}));
+  EXPECT_EQ(Stack(), Rows{Pair("25")});
+  Type({"UNDO"});
+  EXPECT_EQ(Stack(), (Rows{Pair("5"), Pair("5")}));
+  EXPECT_EQ(Program(), (Steps{"ONE ", "DUP ", "! "}));
+}
+
+// Where no program was replaced (an empty program before MEM), the message says only that the
+// recording is gone.
+TEST_F(Undo, RepeatWhileMemorizingOverAnEmptyProgramSaysTheProgramIsEmpty) {
+  Type({"MEM", "ONE", "RPT"});
+  EXPECT_EQ(Refusals(), Messages{"!! RECORDING DROPPED; THE PROGRAM IS EMPTY !!"});
+  EXPECT_EQ(Program(), Steps{"! "});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class Words : public CalcSession {
  protected:
   void SetSteps(std::initializer_list<const char*> steps) {
     int s = 1;
-    for (const char* step : steps) WritableState(calc).program.steps[s++].Assign(step);
+    for (const char* step : steps) WritableState(calc).SetStep(s++, step);
   }
 };
 
@@ -59,7 +59,7 @@ TEST_F(Words, EachWordActsOnX1) {
     Calculator session(console);
     console.Line(c.entry).Line(c.word);
     while (!console.scriptEmpty()) session.RunCycle();
-    const OperandStack& stack = session.state().stack;
+    const OperandStack& stack = session.state().stack();
     Rows shown;
     for (int i = stack.depth; i >= 1; --i) shown.push_back(Shown(stack.entries[i]));
     EXPECT_EQ(shown, c.stack) << c.entry << " " << c.word;
@@ -71,7 +71,7 @@ TEST_F(Words, EachWordActsOnX1) {
     return true;
   };
   Type({"0 5", "NEG", "5 90", "TORECD", "1 30", "TORECD"});
-  const OperandStack& stack = calc.state().stack;
+  const OperandStack& stack = calc.state().stack();
   EXPECT_TRUE(isZero(stack.entries[1].re));
   EXPECT_TRUE(isZero(stack.entries[2].re));
   EXPECT_TRUE(RealBitsEqual(stack.entries[3].im, ParseReal("0.5").value));
