@@ -210,7 +210,7 @@ void ScriptRun::RunLineByLine(LineHistory* history) {
         Refused(Refusal{LimitRefusal(end), {}});
       } else if (end == Calculator::ReplayEnd::kDataPause && !answered_) {
         out_.Write("!!AUTO!! ENTER CMPLX NO. STEP ");
-        out_.Write(FormatInteger(calculator_.state().stepCounter, 0).view());
+        out_.Write(FormatInteger(calculator_.state().stepCounter(), 0).view());
         out_.Write("\n");
         answered_ = true;
       }
@@ -229,7 +229,7 @@ void ScriptRun::RunLineByLine(LineHistory* history) {
 void ScriptRun::Answer() {
   if (answered_) return;
   answered_ = true;
-  const OperandStack& stack = calculator_.state().stack;
+  const OperandStack& stack = calculator_.state().stack();
   if (stack.depth > 0) {
     WriteNumbers(stack.entries[stack.depth]);
   } else {
