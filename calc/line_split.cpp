@@ -7,18 +7,6 @@
 
 namespace {
 
-// a..z turned into A..Z in eight characters at once, every other byte (those from 0x80 on
-// included) as it was: a byte's low seven bits plus 0x1F reach 0x80 from "a" on, plus 0x05 from
-// the character after "z" on, and neither sum carries into the next byte.
-std::uint64_t UpperCaseEight(std::uint64_t chars) {
-  constexpr std::uint64_t kEach = 0x0101'0101'0101'0101;
-  const std::uint64_t low = chars & (0x7F * kEach);
-  const std::uint64_t fromA = low + 0x1F * kEach;
-  const std::uint64_t pastZ = low + 0x05 * kEach;
-  const std::uint64_t lowerCase = fromA & ~pastZ & ~chars & (0x80 * kEach);
-  return chars ^ (lowerCase >> 2);  // 0x80 >> 2 is the 0x20 between the cases
-}
-
 // The next up to eight characters of text from at (at < text.size()), the first in the lowest
 // byte on a little-endian host (in the order memcpy gives them either way), zeros past the end.
 // Near the end of a text of eight or more, its last eight characters are read whole and the ones

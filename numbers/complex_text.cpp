@@ -1,34 +1,9 @@
 #include "numbers/complex_text.h"
 
-#include "numbers/internal/short_decimal.h"
+#include "numbers/internal/decimal_scanner.h"
 #include "numbers/text_forms.h"
 
 namespace {
-
-// The words of a text, found one after the other.
-class WordScanner {
- public:
-  WordScanner(std::string_view text, bool tabsSeparate) : text_(text), tabs_(tabsSeparate) {}
-
-  // The next word and its 0-based start; false at the end of the text.
-  bool Next(std::string_view& word, std::size_t& start) {
-    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
-    if (at_ == text_.size()) return false;
-    start = at_;
-    while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
-    word = text_.substr(start, at_ - start);
-    return true;
-  }
-
-  int EndPosition() const { return static_cast<int>(text_.size()) + 1; }
-
- private:
-  bool IsBlank(char c) const { return c == ' ' || (tabs_ && c == '\t'); }
-
-  std::string_view text_;
-  bool tabs_;
-  std::size_t at_ = 0;
-};
 
 ComplexParse Fault(Complex value, PairFault fault, int position) {
   return ComplexParse{value, fault, position};
@@ -43,36 +18,43 @@ int PositionIn(std::size_t wordStart, int positionInWord) {
 bool ReadShortPair(std::string_view text, PairRules rules, std::uint64_t& re, std::uint64_t& im) {
   const auto readPair = [&](auto words) {
     words.SkipBlanks();
-    if (words.AtEnd() || !words.TakeImage(re)) return false;
+    if (words.AtEnd() || !words.TakeShortImage(re)) return false;
     words.SkipBlanks();
     if (words.AtEnd()) {
       im = 0;
       if (rules.secondRequired) return false;
     } else {
-      if (!words.TakeImage(im)) return false;
+      if (!words.TakeShortImage(im)) return false;
       words.SkipBlanks();
       if (!words.AtEnd()) return false;
     }
     return true;
   };
-  return numbers::internal::ReadShortDecimals(text.data(), text.data() + text.size(),
-                                              rules.tabsSeparate, readPair);
+  return numbers::internal::ScanDecimals(text.data(), text.data() + text.size(), rules.tabsSeparate,
+                                         readPair);
 }
 
 // Kept out of line, so that the common pair is read without the registers this one needs.
 [[gnu::noinline]] ComplexParse ReadAnyPair(std::string_view text, PairRules rules) {
-  WordScanner words(text, rules.tabsSeparate);
+  numbers::internal::DecimalScanner<false> words(text.data(), text.data() + text.size(),
+                                                 rules.tabsSeparate);
+  // The next word and its 0-based start; false at the end of the text.
+  const auto next = [&words](std::string_view& word, std::size_t& start) {
+    words.SkipBlanks();
+    if (words.AtEnd()) return false;
+    word = words.TakeWord(start);
+    return true;
+  };
   std::string_view word;
   std::size_t start = 0;
   Complex value = kComplexZero;
-  if (!words.Next(word, start))
-    return Fault(value, PairFault::kFirstNotNumber, words.EndPosition());
+  if (!next(word, start)) return Fault(value, PairFault::kFirstNotNumber, words.EndPosition());
   const RealParse re = ParseReal(word);
   if (re.errorPosition != 0) {
     return Fault(value, PairFault::kFirstNotNumber, PositionIn(start, re.errorPosition));
   }
   value.re = re.value;
-  if (!words.Next(word, start)) {
+  if (!next(word, start)) {
     if (rules.secondRequired) return Fault(value, PairFault::kSecondMissing, words.EndPosition());
     return ComplexParse{value, PairFault::kNone, 0};
   }
@@ -81,7 +63,7 @@ bool ReadShortPair(std::string_view text, PairRules rules, std::uint64_t& re, st
     return Fault(value, PairFault::kSecondNotNumber, PositionIn(start, im.errorPosition));
   }
   value.im = im.value;
-  if (words.Next(word, start)) return Fault(value, PairFault::kExtraWord, PositionIn(start, 1));
+  if (next(word, start)) return Fault(value, PairFault::kExtraWord, PositionIn(start, 1));
   return ComplexParse{value, PairFault::kNone, 0};
 }
 

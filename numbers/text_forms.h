@@ -2,12 +2,11 @@
 // shows the same in both.
 //
 // ParseReal   [blanks] [+|-] (digits [. digits*] | . digits*) [(E|e) [+|-] (digits | $ hexdigits)]
-//             with nothing after it. Limits: exponent part within -63..63; k = exponent minus the
-//             number of digits after the point within -74..38; the digits as a whole number (the
-//             point ignored), and the value, at most the largest Real48 once rounded to 40 bits (a
-//             text that rounds to the largest Real48 reads as it). A value that rounds below the
-//             range reads as 0; a negative zero reads as 0. Correctly rounded (nearest, ties to
-//             even) for any number of digits.
+//             with nothing after it, of any length. Limits: exponent part within -63..63; k =
+//             exponent minus the number of digits after the point at most 38; the value at most
+//             the largest Real48 once rounded to 40 bits (a text that rounds to the largest Real48
+//             reads as it). A value that rounds below the range reads as 0; a negative zero reads
+//             as 0. Correctly rounded (nearest, ties to even) for any number of digits.
 // ParseInteger [blanks] [+|-] (digits | $ hexdigits), nothing after it; decimal magnitudes up to
 //             2^31 - 1 (so "-2147483648" is invalid), hexadecimal the full 32-bit two's-complement
 //             pattern, which "-" negates in 32 bits ("-$80000000" is the most negative value).
@@ -33,6 +32,19 @@
 #include <string_view>
 
 #include "numbers/real48.h"
+
+// a..z turned into A..Z in the eight characters of a word, each in a byte of its own, every other
+// byte (those from 0x80 on included) as it was: the one upper-casing of the programs. A byte's low
+// seven bits plus 0x1F reach 0x80 from "a" on, plus 0x05 from the character after "z" on, and
+// neither sum carries into the next byte, so the order of the bytes does not matter.
+constexpr std::uint64_t UpperCaseEight(std::uint64_t chars) {
+  constexpr std::uint64_t kEach = 0x0101'0101'0101'0101;
+  const std::uint64_t low = chars & (0x7F * kEach);
+  const std::uint64_t fromA = low + 0x1F * kEach;
+  const std::uint64_t pastZ = low + 0x05 * kEach;
+  const std::uint64_t lowerCase = fromA & ~pastZ & ~chars & (0x80 * kEach);
+  return chars ^ (lowerCase >> 2);  // 0x80 >> 2 is the 0x20 between the cases
+}
 
 // A text of at most N characters held in place: a length byte, then N character bytes, of which
 // those past the length have no meaning and are left alone by every change (a save file relies on
@@ -60,8 +72,12 @@ struct FixedText {
   }
   // Turns a..z into A..Z; every other character, letters beyond a..z included, stays.
   void UpperCase() {
-    for (int i = 0; i < length; ++i) {
-      if (chars[i] >= 'a' && chars[i] <= 'z') chars[i] = static_cast<char>(chars[i] - 'a' + 'A');
+    for (int at = 0; at < length; at += 8) {
+      const auto count = static_cast<std::size_t>(std::min(8, length - at));
+      std::uint64_t word = 0;
+      std::memcpy(&word, chars + at, count);
+      word = UpperCaseEight(word);
+      std::memcpy(chars + at, &word, count);
     }
   }
 };

@@ -1,12 +1,13 @@
-// ParseReal and ParseInteger: one pass over the syntax that gathers the pieces of the number, then
-// the limit checks, then the conversion (for ParseReal after the one pass of a short decimal,
-// numbers/internal/short_decimal.h, which takes most texts). Every syntax error is reported at the
-// 1-based position of the character where scanning stopped (the length + 1 when the text ran out),
-// every broken limit at the length + 1.
+// ParseReal and ParseInteger: one pass of the decimal scanner (numbers/internal/decimal_scanner.h)
+// over the syntax that gathers the pieces of the number, then the limit checks, then the conversion
+// (for ParseReal after the scanner's reading of a short decimal, which takes most texts). Every
+// syntax error is reported at the 1-based position of the character where scanning stopped (the
+// length + 1 when the text ran out), every broken limit at the length + 1.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
-#include "numbers/internal/short_decimal.h"
+#include "numbers/internal/decimal_scanner.h"
 #include "numbers/internal/text_decimal.h"
 #include "numbers/internal/wide_real.h"
 #include "numbers/text_forms.h"
@@ -14,182 +15,172 @@
 namespace numbers::internal {
 namespace {
 
-// Counts that can grow with the length of the text stop growing here, far beyond every limit.
-constexpr std::int32_t kSaturation = 1'000'000;
-
+// Whole numbers stop growing here, far beyond every limit of an exponent or an integer.
 constexpr std::int64_t kWholeNumberCeiling = std::int64_t{1} << 40;
+constexpr std::int64_t kExponentCeiling = 1'000'000;
 
 constexpr int kMaxExponentPart = 63;
 
-// The largest Real48 is 2^127 - 2^87; a whole number from 2^127 - 2^86 on rounds above it. Digits
-// are compared with this bound, so a text of digits that rounds to the largest Real48 is accepted,
-// as a sum or product that rounds to it is.
-constexpr Uint128 kDigitsBound = (Uint128{1} << 127) - (Uint128{1} << 86);
+// The digits of a whole number whose value is exact in 64 bits, below the ceiling.
+constexpr int kExactWholeDigits = 12;  // 10^12 > 2^40
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The value of c as a digit of base 10 or 16, or -1.
-int DigitValue(char c, int base) {
-  if (IsDigit(c)) return c - '0';
-  if (base != 16) return -1;
+// The value of c as a hexadecimal digit, or -1.
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
 
-// A cursor over the text. ErrorPosition() is the 1-based position of the character at the cursor
-// (the length + 1 at the end), where a syntax error is reported.
-class Scanner {
- public:
-  explicit Scanner(std::string_view text) : text_(text) {}
-
-  bool AtEnd() const { return index_ >= text_.size(); }
-  char Peek() const { return AtEnd() ? '\0' : text_[index_]; }
-  void Advance() { ++index_; }
-  int ErrorPosition() const { return static_cast<int>(index_) + 1; }
-  int EndPosition() const { return static_cast<int>(text_.size()) + 1; }
-
-  void SkipBlanks() {
-    while (Peek() == ' ') Advance();
-  }
-  // Consumes a "+" or "-"; true for "-".
-  bool TakeSign() {
-    const char c = Peek();
-    if (c != '+' && c != '-') return false;
-    Advance();
-    return c == '-';
-  }
-  bool Take(char c) {
-    if (Peek() != c) return false;
-    Advance();
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t index_ = 0;
-};
-
 // One or more digits in the given base (10 or 16) as a magnitude that stops growing at 2^40,
 // beyond every limit of an exponent or an integer; false when there is no digit at the cursor.
+template <typename Scanner>
 bool TakeWholeNumber(Scanner& scan, int base, std::int64_t* magnitude) {
+  if (base == 10) {
+    bool leadingZero = false;
+    for (; scan.Peek() == '0'; scan.Advance()) leadingZero = true;
+    const DigitRun run = scan.TakeDigits();
+    const auto value = static_cast<std::int64_t>(run.value);
+    *magnitude =
+        run.count > kExactWholeDigits ? kWholeNumberCeiling : std::min(value, kWholeNumberCeiling);
+    return leadingZero || run.count > 0;
+  }
   std::int64_t value = 0;
   int count = 0;
-  for (;;) {
-    const int digit = DigitValue(scan.Peek(), base);
-    if (digit < 0) break;
-    value = value * base + digit;
-    if (value > kWholeNumberCeiling) value = kWholeNumberCeiling;
-    scan.Advance();
-    ++count;
+  for (int digit; (digit = HexDigitValue(scan.Peek())) >= 0; scan.Advance(), ++count) {
+    value = std::min(value * 16 + digit, kWholeNumberCeiling);
   }
   *magnitude = value;
   return count > 0;
 }
 
+constexpr std::uint64_t kPowersOfTen[20] = {1,
+                                            10,
+                                            100,
+                                            1'000,
+                                            10'000,
+                                            100'000,
+                                            1'000'000,
+                                            10'000'000,
+                                            100'000'000,
+                                            1'000'000'000,
+                                            10'000'000'000,
+                                            100'000'000'000,
+                                            1'000'000'000'000,
+                                            10'000'000'000'000,
+                                            100'000'000'000'000,
+                                            1'000'000'000'000'000,
+                                            10'000'000'000'000'000,
+                                            100'000'000'000'000'000,
+                                            1'000'000'000'000'000'000,
+                                            10'000'000'000'000'000'000u};
+
+// The digits of a mantissa that fit 64 bits exactly.
+constexpr int kExactDigits = 19;
+
 // The pieces of a real number text that passed the syntax.
 struct RealPieces {
   bool negative = false;
-  Uint128 digits = 0;           // all digits as one whole number, the point ignored
-  bool digitsTooLarge = false;  // that number rounds above the largest Real48
-  std::int32_t digitsAfterPoint = 0;
-  std::int32_t exponent = 0;  // saturated at +-kSaturation
+  std::string_view mantissa;  // the digits and the point as written
+  DigitRun whole{0, 0};       // the digits before the point
+  DigitRun fraction{0, 0};    // and after it
+  std::int32_t exponent = 0;  // saturated at +-10^6
 };
-
-// Below 10^18 the next digit still fits 64 bits, and far below kDigitsBound: the common case
-// takes one 64-bit step.
-constexpr Uint128 kShortDigitsBound = 1'000'000'000'000'000'000;
-
-void AppendDigit(RealPieces& pieces, char c) {
-  if (pieces.digits < kShortDigitsBound) {
-    pieces.digits = static_cast<std::uint64_t>(pieces.digits) * 10 + static_cast<unsigned>(c - '0');
-    return;
-  }
-  if (pieces.digitsTooLarge) return;
-  if (pieces.digits > kDigitsBound / 10) {
-    pieces.digitsTooLarge = true;
-    return;
-  }
-  pieces.digits = pieces.digits * 10 + static_cast<unsigned>(c - '0');
-  if (pieces.digits >= kDigitsBound) pieces.digitsTooLarge = true;
-}
 
 // The digits with their optional point; false when neither a digit nor a point stands at the
 // cursor.
+template <typename Scanner>
 bool TakeMantissa(Scanner& scan, RealPieces& pieces) {
-  bool any = false;
-  while (IsDigit(scan.Peek())) {
-    AppendDigit(pieces, scan.Peek());
-    scan.Advance();
-    any = true;
-  }
-  if (!scan.Take('.')) return any;
-  while (IsDigit(scan.Peek())) {
-    AppendDigit(pieces, scan.Peek());
-    if (pieces.digitsAfterPoint < kSaturation) ++pieces.digitsAfterPoint;
-    scan.Advance();
-  }
-  return true;
+  const char* const first = scan.At();
+  pieces.whole = scan.TakeDigits();
+  const bool point = scan.Take('.');
+  if (point) pieces.fraction = scan.TakeDigits();
+  pieces.mantissa = std::string_view(first, static_cast<std::size_t>(scan.At() - first));
+  return point || pieces.whole.count > 0;
 }
 
 // "E" or "e", an optional sign, then decimal digits or "$" and hexadecimal digits. Returns false
 // on a syntax error, with the cursor at the offending character.
+template <typename Scanner>
 bool TakeExponent(Scanner& scan, RealPieces& pieces) {
   if (!scan.Take('E') && !scan.Take('e')) return true;
   const bool negative = scan.TakeSign();
   const int base = scan.Take('$') ? 16 : 10;
   std::int64_t magnitude = 0;
   if (!TakeWholeNumber(scan, base, &magnitude)) return false;
-  if (magnitude > kSaturation) magnitude = kSaturation;
+  magnitude = std::min(magnitude, kExponentCeiling);
   pieces.exponent = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
   return true;
 }
 
+// The value of the pieces with an unbounded exponent; tooLarge where the value lies so far
+// beyond the range that it is not formed.
+WideReal ValueOf(const RealPieces& pieces, bool& tooLarge) {
+  tooLarge = false;
+  const int count = pieces.whole.count + pieces.fraction.count;
+  if (count > kExactDigits) {
+    return MantissaToWide(pieces.negative, pieces.mantissa, pieces.exponent, tooLarge);
+  }
+  const std::uint64_t digits =
+      pieces.whole.value * kPowersOfTen[pieces.fraction.count] + pieces.fraction.value;
+  const int k = pieces.exponent - pieces.fraction.count;
+  if (digits == 0 || k + count <= kZeroBelowPower) return WideZero();
+  return DecimalToWide(pieces.negative, digits, k);
+}
+
 RealParse RealError(int position) { return RealParse{kRealZero, position}; }
+
+// The general reading of a real number text (see ParseReal).
+template <typename Scanner>
+RealParse ReadReal(Scanner scan) {
+  RealPieces pieces;
+  scan.SkipBlanks();
+  pieces.negative = scan.TakeSign();
+  if (!TakeMantissa(scan, pieces)) return RealError(scan.Position());
+  if (!TakeExponent(scan, pieces)) return RealError(scan.Position());
+  if (!scan.AtEnd()) return RealError(scan.Position());
+
+  const std::int64_t k = std::int64_t{pieces.exponent} - pieces.fraction.count;
+  if (pieces.exponent < -kMaxExponentPart || pieces.exponent > kMaxExponentPart ||
+      k > kMaxDecimalScale) {
+    return RealError(scan.EndPosition());
+  }
+  bool tooLarge = false;
+  const WideReal value = ValueOf(pieces, tooLarge);
+  if (tooLarge || (!WideIsZero(value) && value.exponent > kMaxExponent)) {
+    return RealError(scan.EndPosition());
+  }
+  return RealParse{PackReal48(value), 0};  // in range or flushed to zero: no fault
+}
 
 }  // namespace
 }  // namespace numbers::internal
 
 RealParse ParseReal(std::string_view text) {
   using namespace numbers::internal;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
   // The common short decimals in one pass; the rest, and every fault, the general way.
   std::uint64_t image = 0;
-  const auto readOne = [&image](auto shortForm) {
-    shortForm.SkipBlanks();
-    return !shortForm.AtEnd() && shortForm.TakeImage(image) && shortForm.AtEnd();
+  const auto readShort = [&image](auto scan) {
+    scan.SkipBlanks();
+    return !scan.AtEnd() && scan.TakeShortImage(image) && scan.AtEnd();
   };
-  if (ReadShortDecimals(text.data(), text.data() + text.size(), false, readOne)) {
-    return RealParse{FromImage(image), 0};
-  }
-  Scanner scan(text);
-  RealPieces pieces;
-  scan.SkipBlanks();
-  pieces.negative = scan.TakeSign();
-  if (!TakeMantissa(scan, pieces)) return RealError(scan.ErrorPosition());
-  if (!TakeExponent(scan, pieces)) return RealError(scan.ErrorPosition());
-  if (!scan.AtEnd()) return RealError(scan.ErrorPosition());
-
-  const std::int32_t k = pieces.exponent - pieces.digitsAfterPoint;
-  if (pieces.exponent < -kMaxExponentPart || pieces.exponent > kMaxExponentPart ||
-      k < kMinDecimalScale || k > kMaxDecimalScale || pieces.digitsTooLarge) {
-    return RealError(scan.EndPosition());
-  }
-  const WideReal value = DecimalToWide(pieces.negative, pieces.digits, k);
-  if (!WideIsZero(value) && value.exponent > kMaxExponent) return RealError(scan.EndPosition());
-  return RealParse{PackReal48(value), 0};  // in range or flushed to zero: no fault
+  if (ScanDecimals(begin, end, false, readShort)) return RealParse{FromImage(image), 0};
+  return ScanDecimals(begin, end, false, [](auto scan) { return ReadReal(scan); });
 }
 
 IntegerParse ParseInteger(std::string_view text) {
   using namespace numbers::internal;
   constexpr std::int64_t kLargestDecimal = 0x7FFF'FFFF;
   constexpr std::int64_t kLargestPattern = 0xFFFF'FFFF;
-  Scanner scan(text);
+  DecimalScanner<false> scan(text.data(), text.data() + text.size(), false);
   scan.SkipBlanks();
   const bool negative = scan.TakeSign();
   const bool hexadecimal = scan.Take('$');
   std::int64_t magnitude = 0;
   if (!TakeWholeNumber(scan, hexadecimal ? 16 : 10, &magnitude) || !scan.AtEnd()) {
-    return IntegerParse{0, scan.ErrorPosition(), IntegerFault::kSyntax};
+    return IntegerParse{0, scan.Position(), IntegerFault::kSyntax};
   }
   if (magnitude > (hexadecimal ? kLargestPattern : kLargestDecimal)) {
     return IntegerParse{0, scan.EndPosition(), IntegerFault::kLimit};

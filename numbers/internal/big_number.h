@@ -1,7 +1,7 @@
-// BigNumber: an exact non-negative whole number of up to 320 bits in five words, the most
+// BigNumber: an exact non-negative whole number of up to 576 bits in nine words, the most
 // significant first (numbers/internal/words.h), for the exact paths of the text forms and the
 // tables they are built from (internal to numbers/). Nothing is allocated and every operation is
-// constexpr. No operation grows a number beyond 320 bits: what would go beyond is lost, and the
+// constexpr. No operation grows a number beyond 576 bits: what would go beyond is lost, and the
 // callers keep within the size.
 #pragma once
 
@@ -14,7 +14,7 @@
 namespace numbers::internal {
 
 struct BigNumber {
-  static constexpr int kWords = 5;
+  static constexpr int kWords = 9;
   std::uint64_t w[kWords] = {};
 };
 
@@ -30,6 +30,12 @@ constexpr int BigBitLength(const BigNumber& n) {
 }
 
 constexpr void BigShiftLeft(BigNumber& n, int count) { ShiftLeftWords(n.w, n.w, count); }
+
+// n * factor + addend.
+constexpr void BigMultiplyAdd(BigNumber& n, std::uint64_t factor, std::uint64_t addend) {
+  std::uint64_t carry = addend;
+  for (int i = BigNumber::kWords; i-- > 0;) n.w[i] = MulAddWord(n.w[i], factor, 0, carry);
+}
 
 constexpr std::uint64_t PowerOfFive(int k) {
   std::uint64_t power = 1;

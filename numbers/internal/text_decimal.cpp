@@ -1,5 +1,6 @@
 #include "numbers/internal/text_decimal.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "numbers/internal/big_number.h"
@@ -75,10 +76,10 @@ WideReal ScaleUpExact(bool negative, Uint128 digits, int k) {
 
 // digits / (5^n * 2^n) for n > 0: the digits shifted up so that the quotient has 64 bits or more,
 // divided by 5^n, every remainder jammed.
-WideReal ScaleDownExact(bool negative, Uint128 digits, int n) {
+WideReal ScaleDownExact(bool negative, const BigNumber& digits, int n) {
   BigNumber power = BigFrom128(1);
   BigMultiplyPowerOfFive(power, n);
-  BigNumber quotient = BigFrom128(digits);
+  BigNumber quotient = digits;
   const int lacking = BigBitLength(power) + 64 - BigBitLength(quotient);
   const int shift = lacking > 0 ? lacking : 0;
   BigShiftLeft(quotient, shift);
@@ -139,7 +140,9 @@ WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
     const auto small = static_cast<std::uint64_t>(digits);
     if (k >= 0) return RoundProduct(negative, k, MultiplyWide(small, kPowersOfFive[k]));
     const int n = -k;
-    if (ScaleDownByReciprocal(negative, small, n, &result)) return result;
+    if (n <= kLargestReciprocal && ScaleDownByReciprocal(negative, small, n, &result)) {
+      return result;
+    }
     if (n <= kExactQuotientLimit) {
       // The digits moved to the top of 128 bits, divided by 5^n: a quotient of at least 65 bits
       // whose remainder is jammed.
@@ -152,7 +155,61 @@ WideReal DecimalToWide(bool negative, Uint128 digits, int k) {
       return RoundProduct(negative, -64 - normalize - n, p);
     }
   }
-  return k >= 0 ? ScaleUpExact(negative, digits, k) : ScaleDownExact(negative, digits, -k);
+  return k >= 0 ? ScaleUpExact(negative, digits, k)
+                : ScaleDownExact(negative, BigFrom128(digits), -k);
+}
+
+WideReal MantissaToWide(bool negative, std::string_view mantissa, int exponent, bool& tooLarge) {
+  tooLarge = false;
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  // The power of ten of the digit at index i.
+  const auto powerOf = [&](std::size_t i) {
+    return exponent + static_cast<int>(point) - static_cast<int>(i) - (i < point ? 1 : 0);
+  };
+  const auto isSignificant = [](char c) { return c >= '1' && c <= '9'; };
+  std::size_t first = 0;
+  while (first < mantissa.size() && !isSignificant(mantissa[first])) ++first;
+  if (first == mantissa.size()) return WideZero();
+  std::size_t last = mantissa.size() - 1;
+  while (!isSignificant(mantissa[last])) --last;
+  const int leading = powerOf(first);
+  if (leading > kLargestLeadingPower) {
+    tooLarge = true;
+    return WideZero();
+  }
+  if (leading < kZeroBelowPower) return WideZero();
+  const int significant = leading - powerOf(last) + 1;
+  if (significant <= 38) {
+    Uint128 digits = 0;
+    for (std::size_t i = first; i <= last; ++i) {
+      if (mantissa[i] != '.') digits = digits * 10 + static_cast<unsigned>(mantissa[i] - '0');
+    }
+    return DecimalToWide(negative, digits, powerOf(last));
+  }
+  // The kept digits, joined nineteen at a time.
+  BigNumber digits;
+  std::uint64_t chunk = 0, scale = 1;
+  int kept = 0;
+  std::size_t i = first;
+  for (; kept < kKeptDigits && i <= last; ++i) {
+    if (mantissa[i] == '.') continue;
+    chunk = chunk * 10 + static_cast<unsigned>(mantissa[i] - '0');
+    scale *= 10;
+    ++kept;
+    if (scale == 10'000'000'000'000'000'000u) {
+      BigMultiplyAdd(digits, scale, chunk);
+      chunk = 0;
+      scale = 1;
+    }
+  }
+  int k = leading - kept + 1;
+  if (significant > kKeptDigits) {  // the digit at last, beyond the kept ones, is not zero
+    chunk = chunk * 10 + 1;
+    scale *= 10;
+    --k;
+  }
+  BigMultiplyAdd(digits, scale, chunk);
+  return ScaleDownExact(negative, digits, -k);
 }
 
 }  // namespace numbers::internal

@@ -114,6 +114,13 @@ struct RandomText {
   bool limitsHold = true;  // exponent part and k within their limits
 };
 
+// The exponent part that puts the leading digit of digitCount digits at a random power of ten
+// around the range, where the digits are too many for the value to fall in it by chance.
+int ExponentAroundTheRange(std::mt19937_64& random, int digitCount, int afterPoint) {
+  const int leading = static_cast<int>(random() % 89) - 46;  // -46 .. 42
+  return leading - (digitCount - 1) + afterPoint;
+}
+
 RandomText MakeRandomText(std::mt19937_64& random, int digitCount) {
   RandomText t;
   for (int i = 0; i < digitCount; ++i) t.digits += static_cast<char>('0' + random() % 10);
@@ -134,8 +141,12 @@ RandomText MakeRandomText(std::mt19937_64& random, int digitCount) {
   // The exponent: mostly chosen so that k covers its range and a little beyond.
   int exponent = 0;
   if (random() % 6 != 0) {
-    const int k = static_cast<int>(random() % 121) - 78;  // -78 .. 42
-    exponent = k + afterPoint;
+    if (digitCount <= 39) {
+      const int k = static_cast<int>(random() % 121) - 78;  // -78 .. 42
+      exponent = k + afterPoint;
+    } else {
+      exponent = ExponentAroundTheRange(random, digitCount, afterPoint);
+    }
     if (exponent > 66 || exponent < -66) exponent = static_cast<int>(random() % 133) - 66;
     t.text += random() % 2 == 0 ? 'E' : 'e';
     const int magnitude = exponent < 0 ? -exponent : exponent;
@@ -153,7 +164,7 @@ RandomText MakeRandomText(std::mt19937_64& random, int digitCount) {
     t.text += written;
   }
   const int k = exponent - afterPoint;
-  t.limitsHold = exponent >= -63 && exponent <= 63 && k >= -74 && k <= 38;
+  t.limitsHold = exponent >= -63 && exponent <= 63 && k <= 38;
   t.decimal = (negative ? "-" : "") + t.digits + "e" + std::to_string(k);
   return t;
 }
@@ -168,10 +179,8 @@ void CheckRandomTexts(std::uint64_t seed, int count, int minDigits, int maxDigit
     const int digitCount = minDigits + static_cast<int>(random() % (maxDigits - minDigits + 1));
     const RandomText t = MakeRandomText(random, digitCount);
     bool valueFault = false;
-    bool digitsFault = false;
     const Real48 nearest = MpfrReading(t.decimal, &valueFault);
-    MpfrReading(t.digits, &digitsFault);
-    const bool expectValid = t.limitsHold && !valueFault && !digitsFault;
+    const bool expectValid = t.limitsHold && !valueFault;
     const int expectedPosition = expectValid ? 0 : static_cast<int>(t.text.size()) + 1;
     const Real48 expectedValue = expectValid ? nearest : kRealZero;
     const RealParse parsed = ParseReal(t.text);
@@ -195,6 +204,66 @@ TEST(ParseRealOracle, TextsOfUpToTwelveDigitsAreCorrectlyRounded) {
 }
 
 TEST(ParseRealOracle, LongerTextsAreCorrectlyRoundedToo) { CheckRandomTexts(3912, 50'000, 13, 39); }
+
+TEST(ParseRealOracle, TextsOfAnyNumberOfDigitsAreCorrectlyRounded) {
+  CheckRandomTexts(4060, 20'000, 40, 400);
+}
+
+// The exact decimal digits of a midpoint between two neighbouring Real48 values somewhere in the
+// range, with its decimal exponent: value = 0.digits x 10^exponent.
+std::string RandomMidpoint(std::mt19937_64& random, long* exponent) {
+  mpfr_t m;
+  mpfr_init2(m, kReal48Precision + 1);
+  const std::uint64_t odd =
+      (std::uint64_t{1} << 40) + 2 * (random() % (std::uint64_t{1} << 39)) + 1;
+  mpfr_set_ui_2exp(m, odd, static_cast<mpfr_exp_t>(random() % 296) - 169 - 40, MPFR_RNDN);
+  char* text = mpfr_get_str(nullptr, exponent, 10, 200, m, MPFR_RNDN);  // exact: 132 at most
+  std::string digits = text;
+  mpfr_free_str(text);
+  mpfr_clear(m);
+  while (digits.back() == '0') digits.pop_back();
+  return digits;
+}
+
+// Texts of 60 digits and more on, just above and just below midpoints, long enough that the digits
+// which settle the rounding come after the fortieth, against MPFR's reading of the same texts.
+TEST(ParseRealOracle, LongTextsNextToMidpointsRoundToTheirSide) {
+  std::mt19937_64 random(6061);
+  int agreed = 0;
+  constexpr int kCases = 30'000;
+  for (int i = 0; i < kCases; ++i) {
+    long exponent = 0;
+    std::string digits = RandomMidpoint(random, &exponent);
+    switch (i % 3) {
+      case 0: break;  // the midpoint itself: a tie, to even
+      case 1:         // just above
+        digits += std::string(30 + random() % 60, '0') + "1";
+        break;
+      default:  // just below
+        --digits.back();
+        digits += std::string(30 + random() % 60, '9');
+        break;
+    }
+    while (digits.size() < 60) digits += '0';
+    const std::string text = "0." + digits + "E" + std::to_string(exponent);
+    bool fault = false;
+    const Real48 nearest = exponent > 63 || exponent < -63 ? kRealZero : MpfrReading(text, &fault);
+    const RealParse parsed = ParseReal(text);
+    const int expectedPosition =
+        exponent > 63 || exponent < -63 || fault ? static_cast<int>(text.size()) + 1 : 0;
+    if (parsed.errorPosition == expectedPosition &&
+        RealBitsEqual(parsed.value, expectedPosition == 0 ? nearest : kRealZero)) {
+      ++agreed;
+    } else {
+      ADD_FAILURE() << "\"" << text << "\" gives " << Hex(parsed.value) << " at "
+                    << parsed.errorPosition << ", expected " << Hex(nearest) << " at "
+                    << expectedPosition;
+      if (i + 1 - agreed > 20) break;
+    }
+  }
+  std::printf("ParseReal next to midpoints: %d of %d long texts agree with MPFR\n", agreed, kCases);
+  EXPECT_EQ(agreed, kCases);
+}
 
 // A short decimal as typed or given as data: an optional sign, 1 to 16 digits, mostly with a point
 // somewhere among them. The decimal for MPFR goes to *decimal.

@@ -1,25 +1,30 @@
-// The short decimals (internal to numbers/): [+|-] digits [. digits] or [+|-] . digits, at most
-// 15 digits in all and no exponent, the form of nearly every number typed or given as data. They
-// are read in one pass and converted with one IEEE product, beside the general reading of
-// ParseReal, which takes every other text and gives the same bits for these.
+// The one reading of decimal texts (internal to numbers/): a cursor over a text that finds its
+// words and reads their signs, runs of digits, points and exponent marks, for ParseReal,
+// ParseInteger and ParseComplex alike. Runs of digits are read eight characters at a time where
+// the text holds eight more, and one by one otherwise; both give the same.
 //
-// The conversion: the digits lie below 10^15 < 2^53, so they are a double exactly, and their
-// product with the double nearest 10^-n (n at most 15 digits after the point) errs by less than
-// 2^-52 relative, two rounding errors of at most 2^-53 (x87 code, which rounds the product to 64
-// bits and then 53, adds 2^-64): less than 2.01 units of the last bit of the product, even at the
-// foot of a binade. Where no midpoint between two 40-bit values lies within 4 such units of the
-// product, the exact quotient lies on the same side of every midpoint as the product, and rounding
-// the product to 40 bits gives the correctly rounded Real48. The rest (about one in a thousand)
-// are left to the general reading. The values lie between 10^-15 and 10^15, inside the range.
+// The short decimals, [+|-] digits [. digits] or [+|-] . digits with at most 15 digits in all and
+// no exponent, the form of nearly every number typed or given as data, are read and converted by
+// the same cursor in one pass (TakeShortImage), with one IEEE product; every other word is read
+// into its pieces and converted by the general way of ParseReal, which gives the same bits for the
+// short ones.
 //
-// The digits of a word are read eight characters at a time where the text allows it
-// (ReadDigitsInWindow), and one by one otherwise (ReadDigitsByCharacter); both give the same.
+// The conversion of a short decimal: the digits lie below 10^15 < 2^53, so they are a double
+// exactly, and their product with the double nearest 10^-n (n at most 15 digits after the point)
+// errs by less than 2^-52 relative, two rounding errors of at most 2^-53 (x87 code, which rounds
+// the product to 64 bits and then 53, adds 2^-64): less than 2.01 units of the last bit of the
+// product, even at the foot of a binade. Where no midpoint between two 40-bit values lies within 4
+// such units of the product, the exact quotient lies on the same side of every midpoint as the
+// product, and rounding the product to 40 bits gives the correctly rounded Real48. The rest (about
+// one in a thousand) are left to the general reading. The values lie between 10^-15 and 10^15,
+// inside the range.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "numbers/internal/exact.h"
 #include "numbers/internal/narrow.h"
@@ -202,31 +207,81 @@ inline WindowReading ReadDigitsInWindow(const char* at, const char* end, bool ta
   return WindowReading::kRead;
 }
 
-// ---- The reader ------------------------------------------------------------------------------
+// ---- The scanner -----------------------------------------------------------------------------
 
-// A cursor over one text that reads short decimals word by word; a word ends at a blank (and a
-// tab, where tabs separate) or at the end of the text. With kWindows, for a text of eight
-// characters or more, the digits of each word are read a window at a time where they fit.
+// A run of decimal digits: its value (exact up to 19 digits, wrapping beyond) and how many.
+struct DigitRun {
+  std::uint64_t value;
+  int count;
+};
+
+// The value of eight digit characters in a window whose bytes xor 0x30 are all digit values.
+inline bool TakeEightDigits(std::uint64_t window, std::uint64_t& value) {
+  const std::uint64_t values = window ^ (0x30 * kEachByte);
+  if (NonDigitBytes(values) != 0) return false;
+  value = value * 100'000'000 + EightDigitsValue(values);
+  return true;
+}
+
+// A cursor over one text [begin, end); a word ends at a blank (and a tab, where tabs separate) or
+// at the end of the text. Positions are 1-based in the whole text: the character at the cursor,
+// the length + 1 at the end. With kWindows, for a text of eight characters or more, the digits of
+// a short decimal are read a window at a time where they fit.
 template <bool kWindows>
-class ShortDecimalReader {
+class DecimalScanner {
  public:
-  ShortDecimalReader(const char* begin, const char* end, bool tabsSeparate)
-      : at_(begin), end_(end), tabs_(tabsSeparate) {}
+  DecimalScanner(const char* begin, const char* end, bool tabsSeparate)
+      : begin_(begin), at_(begin), end_(end), tabs_(tabsSeparate) {}
 
   bool AtEnd() const { return at_ == end_; }
+  bool AtWordEnd() const { return at_ == end_ || IsWordBlank(*at_, tabs_); }
+  char Peek() const { return at_ == end_ ? '\0' : *at_; }
+  void Advance() { ++at_; }
+  const char* At() const { return at_; }
+  int Position() const { return static_cast<int>(at_ - begin_) + 1; }
+  int EndPosition() const { return static_cast<int>(end_ - begin_) + 1; }
+
   void SkipBlanks() {
     while (at_ != end_ && IsWordBlank(*at_, tabs_)) ++at_;
+  }
+  // The word from the cursor to its end (the cursor after it), and its 0-based start.
+  std::string_view TakeWord(std::size_t& start) {
+    start = static_cast<std::size_t>(at_ - begin_);
+    const char* const first = at_;
+    while (!AtWordEnd()) ++at_;
+    return std::string_view(first, static_cast<std::size_t>(at_ - first));
+  }
+  bool Take(char c) {
+    if (Peek() != c) return false;
+    ++at_;
+    return true;
+  }
+  // Consumes a "+" or "-"; true for "-".
+  bool TakeSign() {
+    const char c = Peek();
+    if (c != '+' && c != '-') return false;
+    ++at_;
+    return c == '-';
+  }
+  // The run of decimal digits at the cursor, eight a step while the text holds eight more.
+  DigitRun TakeDigits() {
+    const char* const first = at_;
+    std::uint64_t value = 0;
+    while (end_ - at_ >= 8 && TakeEightDigits(WindowAt(at_, end_), value)) at_ += 8;
+    value = TakeDigitRun(at_, end_, value);
+    return DigitRun{value, static_cast<int>(at_ - first)};
   }
 
   // Reads the word at the cursor as a short decimal and gives the image of its Real48; false (the
   // cursor then means nothing) when the word is of another form or its value lies near a midpoint.
-  bool TakeImage(std::uint64_t& image) {
+  // The cursor is at a character of the text (not at its end).
+  bool TakeShortImage(std::uint64_t& image) {
     // The sign is taken without a branch: a data file's signs come in no order.
     const bool negative = *at_ == '-';
     at_ += (negative | (*at_ == '+')) ? 1 : 0;
     if (at_ == end_) return false;
     ShortDigits digits;
-    if (!ReadDigits(digits)) return false;
+    if (!ReadShortDigits(digits)) return false;
     at_ = digits.stop;
     if (digits.value == 0) {
       image = 0;  // a zero has no sign
@@ -240,7 +295,7 @@ class ShortDecimalReader {
   }
 
  private:
-  bool ReadDigits(ShortDigits& digits) const {
+  bool ReadShortDigits(ShortDigits& digits) const {
     if constexpr (!kWindows) return ReadDigitsByCharacter(at_, end_, tabs_, digits);
     DigitsSoFar so;
     switch (ReadDigitsInWindow(at_, end_, tabs_, digits, so)) {
@@ -251,16 +306,18 @@ class ShortDecimalReader {
     return false;
   }
 
+  const char* begin_;
   const char* at_;
   const char* end_;
   bool tabs_;
 };
 
-// What read gives with the reader of short decimals that suits the text [begin, end).
-template <typename Read>
-auto ReadShortDecimals(const char* begin, const char* end, bool tabsSeparate, Read read) {
-  if (end - begin >= 8) return read(ShortDecimalReader<true>(begin, end, tabsSeparate));
-  return read(ShortDecimalReader<false>(begin, end, tabsSeparate));
+// What scan gives with the scanner that suits the text [begin, end): windows for a text of eight
+// characters or more.
+template <typename Scan>
+auto ScanDecimals(const char* begin, const char* end, bool tabsSeparate, Scan scan) {
+  if (end - begin >= 8) return scan(DecimalScanner<true>(begin, end, tabsSeparate));
+  return scan(DecimalScanner<false>(begin, end, tabsSeparate));
 }
 
 }  // namespace numbers::internal

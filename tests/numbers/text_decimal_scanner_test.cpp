@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "numbers/complex_text.h"
-#include "numbers/internal/short_decimal.h"
+#include "numbers/internal/decimal_scanner.h"
 #include "numbers/text_forms.h"
 
 namespace {
