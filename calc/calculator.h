@@ -55,7 +55,8 @@ class Calculator {
   bool RunCycle();
 
   // Processes one typed line exactly as the prompt would (the memorization cut-off and the
-  // recording included).
+  // recording included). A calculator that does not draw (the scripting modes) also takes a
+  // number pair of up to 41 characters, the longest that --exact prints.
   void ProcessTypedLine(std::string_view typed);
 
   // SAV and LOAD without a name on their line are refused from now on, instead of asking for

@@ -30,6 +30,11 @@ Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
 Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
 Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
 
+// The longest number-pair line that the scripting modes take (the terminal keeps its 37): two
+// numbers as --exact writes them and the blank between, so that whatever --exact prints reads
+// back as one line.
+constexpr std::size_t kLongestScriptNumberLine = 2 * ExactText::kCapacity + 1;
+
 constexpr bool IsDigitOrPoint(char c) { return c == '.' || (c >= '0' && c <= '9'); }
 
 // Whether a line may begin with a number: a number begins with a blank, a digit, a point, or a
@@ -210,7 +215,10 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
   if (!state_.autoMode()) state_.OpenUndoUnit();
   state_.TakeTypedLine(typed);
   lineTyped_ = true;
-  if (typed.size() > static_cast<std::size_t>(kLineCapacity)) {
+  const bool overLong = typed.size() > static_cast<std::size_t>(kLineCapacity);
+  ComplexParse longPair{};
+  if (overLong && (draws() || typed.size() > kLongestScriptNumberLine ||
+                   (longPair = ParseComplex(typed, PairRules{})).fault != PairFault::kNone)) {
     return Refuse(RefusalKind::kLineTooLong);
   }
   // Once 50 steps are recorded, a line that does not end the recording ends it all the same and
@@ -221,6 +229,10 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
     ProcessLine(LineOrigin::kTyped);
     state_.TakeTypedLine(typed);
     return Refuse(RefusalKind::kProgramFull);
+  }
+  if (overLong) {  // a number pair, entered as ProcessLine enters one
+    if (state_.memorizing) Record(kDataEntryStep);
+    return Push(longPair.value);
   }
   ProcessLine(LineOrigin::kTyped);
 }

@@ -42,10 +42,13 @@ case_ "--run: data with a third word is refused" 1 $'2 0\n3 4 5\n' \
 case_ "--run: data apart by tabs" 0 $'\t2\t0\t\n' "$four $zero" '' --run SQ
 
 # ---- Long lines, steps and labels, a full program -----------------------------------------------
+# The terminal takes 37 characters; -e and --batch take a number pair of up to 41 (the longest
+# that --exact prints), and refuse a longer one.
 long="3.14159265358979323846264338327950 2.5"
-case_ "-e: a line over 37 characters is refused whole" 1 '' '' \
-  'quirnel3: line 1: LINE OVER 37 CHARACTERS' -e "$long"
-case_ "--batch: the same" 1 "$long"$'\n1 1\n' "$one $one" \
+longer="3.14159265358979323846264338327950 2.50000"
+case_ "-e: a line over 41 characters is refused whole" 1 '' '' \
+  'quirnel3: line 1: LINE OVER 37 CHARACTERS' -e "$longer"
+case_ "--batch: the same" 1 "$longer"$'\n1 1\n' "$one $one" \
   'quirnel3: line 1: LINE OVER 37 CHARACTERS' --batch
 printf '\n%s\n1 1\nFIN\n' "$long" > long.in
 "$CALC" < long.in > long.out 2>&1 || fail "stream mode: a long line ends it with status $?"
