@@ -231,7 +231,7 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
     return Refuse(RefusalKind::kProgramFull);
   }
   if (overLong) {  // a number pair, entered as ProcessLine enters one
-    if (state_.memorizing) Record(kDataEntryStep);
+    if (state_.memorizing()) Record(kDataEntryStep);
     return Push(longPair.value);
   }
   ProcessLine(LineOrigin::kTyped);
