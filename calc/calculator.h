@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "calc/calculator_state.h"
@@ -30,6 +31,7 @@
 #include "savefile/save_file.h"
 
 struct Command;
+struct HelpPage;
 
 // What a replayed step does to the replay: pause it for data, end it ("RPT " becomes the end
 // step as it ends it), or run.
@@ -108,6 +110,8 @@ class Calculator {
   bool ReplayHook();  // true when the cycle ends with the replayed step
   void ShowReplayRunning();
   void Redraw();
+  // A short line on row 2 of the next main screen only (a confirmation): it holds up nothing.
+  void ShowNote(std::string_view note) { note_ = note; }
   void WritePrompt();
   void WriteStoreLine(int store);
   void End();
@@ -134,6 +138,7 @@ class Calculator {
   void Drop();
   void SwapWith(std::string_view argument);
   void Undo();
+  void CopyToClipboard();
 
   // Stores (stores.cpp).
   int FindLabel(std::string_view label) const;
@@ -164,6 +169,7 @@ class Calculator {
   // Help (help_text.cpp).
   void ShowHelp();
   void ShowWords();
+  void ShowPages(std::span<const HelpPage> pages);
 
   bool draws() const { return drawing_ == Drawing::kScreen; }
 
@@ -178,6 +184,7 @@ class Calculator {
   bool broughtBack_ = false;
   bool namePrompts_ = true;
   bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
+  std::string_view note_;            // ShowNote's line, until the next line is processed
   bool lineTyped_ = false;           // the line being processed was typed, not replayed as a step
   // The SAV and LOAD a replay in ReplayToPause may still carry out (fileLimit), and whether one
   // was stopped for want of them.

@@ -162,6 +162,7 @@ struct CommandHandlers {
       {"TOPOLD", kWordsPage, [](C& c, V) { c.ApplyUnary(ToPolarDegrees); }},
       {"TORECD", kWordsPage, [](C& c, V) { c.ApplyUnary(ToRectangularDegrees); }},
       {"UNDO", kWordsPage, [](C& c, V) { c.Undo(); }},
+      {"COPY", kWordsPage, [](C& c, V) { c.CopyToClipboard(); }},
       {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
   };
 };
@@ -211,6 +212,7 @@ const Command* CommandAt(int position) {
 }
 
 void Calculator::ProcessTypedLine(std::string_view typed) {
+  note_ = {};
   // A line typed during a replay (at a data-entry pause) belongs to the replay's unit of change.
   if (!state_.autoMode()) state_.OpenUndoUnit();
   state_.TakeTypedLine(typed);

@@ -71,7 +71,7 @@ constexpr std::string_view kPage3[] = {
 };
 
 // The words typed in full (command_table.h), shown by WORDS.
-constexpr std::string_view kWordsPage[] = {
+constexpr std::string_view kWordsPage1[] = {
     "THESE WORDS ARE TYPED IN FULL, NEVER SHORTENED. A LABELED STORE WHOSE LABEL IS",
     "ONE OF THEM IS RECALLED BY IT INSTEAD; STO GIVES NONE OF THEM AS A NEW LABEL.",
     "EVERY RESULT IS ROUNDED ONCE FROM THE EXACT VALUE.",
@@ -91,19 +91,32 @@ constexpr std::string_view kWordsPage[] = {
     "UNDO  PUTS STACK, STORES AND LABELS BACK AS THEY WERE BEFORE THE LAST LINE",
     "      THAT CHANGED ANY OF THEM (A WHOLE \"RPT\", A \"LOAD\"), UP TO 50 LINES BACK.",
     "      NOT WHILE MEMORIZING OR INSIDE A REPLAY.",
-    "WORDS SHOWS THIS PAGE",
+    "WORDS SHOWS THESE PAGES",
     "",
     "PRESS ANY KEY",
 };
+constexpr std::string_view kWordsPage2[] = {
+    "MORE WORDS TYPED IN FULL:",
+    "",
+    "COPY  PUTS X1 ON THE CLIPBOARD OF THE TERMINAL AS \"RE IM\", EVERY DIGIT KEPT",
+    "ENG   SHOWS THE NUMBERS WITH AN EXPONENT IN STEPS OF 3:  470.00000000E-03",
+    "SCI   SHOWS THE NUMBERS AS AT THE START:                 4.7000000000E-01",
+    "",
+    "PRESS ANY KEY",
+};
+
+}  // namespace
 
 struct HelpPage {
   std::span<const std::string_view> rows;
   bool lineEndAfterLast;  // on pages 1 and 2 the cursor stays after "PRESS ANY KEY"
 };
 
+namespace {
+
 constexpr HelpPage kHelpPages[] = {{kPage1, false}, {kPage2, false}, {kPage3, true}};
 
-constexpr HelpPage kWords{kWordsPage, false};
+constexpr HelpPage kWordsPages[] = {{kWordsPage1, false}, {kWordsPage2, false}};
 
 // The page from the top of a cleared screen, line by line.
 void WritePage(Console& console, const HelpPage& page) {
@@ -123,27 +136,22 @@ std::span<const std::string_view> PageText(const HelpPage& page) {
 
 }  // namespace
 
-void Calculator::ShowHelp() {
-  if (!draws()) {
-    for (const HelpPage& page : kHelpPages) {
+void Calculator::ShowHelp() { ShowPages(kHelpPages); }
+
+// Each page on the screen until a key turns it; a calculator that draws nothing hands the pages
+// to its listener.
+void Calculator::ShowPages(std::span<const HelpPage> pages) {
+  for (const HelpPage& page : pages) {
+    if (!draws()) {
       if (listener_ != nullptr) listener_->PageShown(PageText(page));
+      continue;
     }
-    return;
-  }
-  for (const HelpPage& page : kHelpPages) {
     WritePage(console_, page);
     if (!ReadPageKey()) return;
   }
 }
 
-void Calculator::ShowWords() {
-  if (!draws()) {
-    if (listener_ != nullptr) listener_->PageShown(PageText(kWords));
-    return;
-  }
-  WritePage(console_, kWords);
-  ReadPageKey();
-}
+void Calculator::ShowWords() { ShowPages(kWordsPages); }
 
 // Any key turns the page; Ctrl-C and Esc leave the pages for the calculator, which goes on.
 bool Calculator::ReadPageKey() {

@@ -44,7 +44,8 @@ constexpr int ExitCode(ExitStatus status) { return static_cast<int>(status); }
   ROW(kLabelNotRecallable, "LABEL READS AS A COMMAND OR NUMBER", 2500, kRefused)            \
   ROW(kNoFileName, "NO FILE NAME ON THE LINE", 2500, kCannotStart)                          \
   ROW(kRecordingDropped, "RECORDING DROPPED; UNDO BRINGS BACK THE PROGRAM", 2500, kRefused) \
-  ROW(kRecordingDroppedForGood, "RECORDING DROPPED; THE PROGRAM IS EMPTY", 2500, kRefused)
+  ROW(kRecordingDroppedForGood, "RECORDING DROPPED; THE PROGRAM IS EMPTY", 2500, kRefused)  \
+  ROW(kNoClipboard, "NO TERMINAL TO COPY TO", 2500, kRefused)
 
 enum class RefusalKind : std::uint8_t {
 #define QX_REFUSAL_ENUMERATOR(name, message, wait, status) name,

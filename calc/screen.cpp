@@ -14,7 +14,9 @@ bool IsActive(const Complex& value) { return !ComplexIsZero(value); }
 void Calculator::Redraw() {
   console_.Clear();
   console_.MoveTo(1, 1);
-  console_.Write("\n\n");
+  console_.Write("\n");
+  console_.Write(note_);
+  console_.Write("\n");
   const OperandStack& stack = state_.stack();
   for (int i = stack.depth; i >= 1; --i) {
     console_.Write(FormatReal(stack.entries[i].re).view());

@@ -1,6 +1,8 @@
 // The stack commands and the glue of the arithmetic: operands from X1 (and X2), the result back
 // in their place. A result is committed only when the whole computation went through without an
 // arithmetic fault.
+#include <cstring>
+
 #include "calc/calculator.h"
 #include "numbers/text_forms.h"
 
@@ -58,4 +60,19 @@ void Calculator::Undo() {
   if (state_.memorizing()) return Fail(RefusalKind::kNoUndoWhileMemorizing);
   if (state_.autoMode()) return Fail(RefusalKind::kNoUndoInReplay);
   if (!state_.Undo()) return Fail(RefusalKind::kNothingToUndo);
+}
+
+// COPY: X1 as its --exact pair ("3.0E+00 -4.5E+00") on the terminal's clipboard; the stack and
+// the stores stay as they are. A console without a terminal to copy to refuses it.
+void Calculator::CopyToClipboard() {
+  if (state_.stack().depth < 1) return Fail(RefusalKind::kInvalidCommand);
+  const ExactText re = FormatRealExact(X(1).re);
+  const ExactText im = FormatRealExact(X(1).im);
+  char pair[2 * ExactText::kCapacity + 1];
+  std::memcpy(pair, re.chars, static_cast<std::size_t>(re.length));
+  pair[re.length] = ' ';
+  std::memcpy(pair + re.length + 1, im.chars, static_cast<std::size_t>(im.length));
+  const std::string_view text(pair, static_cast<std::size_t>(re.length + 1 + im.length));
+  if (!console_.CopyToClipboard(text)) return Fail(RefusalKind::kNoClipboard);
+  ShowNote("X1 COPIED TO THE CLIPBOARD");
 }

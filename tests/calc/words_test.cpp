@@ -2,6 +2,7 @@
 // claims the word, recorded and replayed like any command, refused as new labels by a typed STO,
 // and shown by WORDS.
 #include <string>
+#include <vector>
 
 #include "calc/command_table.h"
 #include "calc_session.h"
@@ -149,20 +150,26 @@ TEST_F(Words, TypedStoRefusesAWordAsANewLabel) {
   EXPECT_EQ(Refusals().size(), 3u);
 }
 
-TEST_F(Words, WordsShowsItsPageAndAnyKeyReturns) {
-  Rows page;
-  OnEachRead([&page](const TestConsole& c) {
-    if (page.empty() && c.RowText(1).starts_with("THESE WORDS")) page = c.Rows();
+bool IsWordsPage(const TestConsole& c) {
+  return c.RowText(1).starts_with("THESE WORDS") || c.RowText(1).starts_with("MORE WORDS");
+}
+
+TEST_F(Words, WordsShowsItsPagesAndAnyKeyReturns) {
+  std::vector<Rows> pages;
+  OnEachRead([&pages](const TestConsole& c) {
+    if (IsWordsPage(c)) pages.push_back(c.Rows());
   });
-  console.Line("1 2").Line("WORDS").Key('q');
+  console.Line("1 2").Line("WORDS").Key('q').Key('q');
   RunQueued();
-  ASSERT_FALSE(page.empty());
-  while (page.back().empty()) page.pop_back();
-  EXPECT_EQ(page.back(), "PRESS ANY KEY");
+  ASSERT_EQ(pages.size(), 2u);
   std::string text;
-  for (const std::string& row : page) {
-    EXPECT_LE(row.size(), 80u) << row;
-    text += row + "\n";
+  for (Rows& page : pages) {
+    while (page.back().empty()) page.pop_back();
+    EXPECT_EQ(page.back(), "PRESS ANY KEY");
+    for (const std::string& row : page) {
+      EXPECT_LE(row.size(), 80u) << row;
+      text += row + "\n";
+    }
   }
   for (const Command& row : FullWordRows()) {
     const std::string word(row.word);
@@ -174,14 +181,13 @@ TEST_F(Words, WordsShowsItsPageAndAnyKeyReturns) {
   EXPECT_EQ(MainScreen()[0], kPrompt.substr(0, 38));
 }
 
-TEST_F(Words, AWordsStepShowsThePageInAReplay) {
+TEST_F(Words, AWordsStepShowsThePagesInAReplay) {
   int pages = 0;
-  OnEachRead(
-      [&pages](const TestConsole& c) { pages += c.RowText(1).starts_with("THESE WORDS") ? 1 : 0; });
+  OnEachRead([&pages](const TestConsole& c) { pages += IsWordsPage(c) ? 1 : 0; });
   SetSteps({"WORDS ", "ONE ", "! "});
-  console.Line("RPT").Key('x');
+  console.Line("RPT").Key('x').Key('x');
   RunQueued();
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(pages, 2);
   EXPECT_EQ(Stack(), Rows{Pair("1")});
 }
 

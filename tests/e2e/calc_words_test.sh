@@ -96,6 +96,8 @@ if command -v tmux > /dev/null; then
   check "terminal: WORDS shows its page" tmux_wait_for "THESE WORDS ARE TYPED IN FULL"
   check "terminal: the page ends as the help pages do" tmux_wait_for "PRESS ANY KEY"
   tmux_ send-keys -t t q
+  check "terminal: a key turns to the second page" tmux_wait_for "MORE WORDS TYPED IN FULL"
+  tmux_ send-keys -t t q
   check "terminal: any key returns to the calculator" tmux_wait_for "$prompt"
   type_line "UNDO"
   check "terminal: UNDO brings 3+4i back" wait_row 3 ' 3.0000000000E+00 4.0000000000E+00'
