@@ -5,36 +5,53 @@
 namespace {
 
 constexpr char kMagic[8] = {'Q', 'R', 'N', 'L', '3', 'K', 'S', '\n'};
-constexpr long kHashed = kSessionFileSize - 8;
+static_assert(sizeof kMagic == kSessionMagic.size);
+constexpr std::uint8_t kMemorizingFlag = 1;
 
-// The fields in order; each Put or Take moves the offset on.
+// Moves through the fields in the order of the layout. Each Put or Take names the field it
+// writes or reads; a field that is not the next one, or that would reach past the end of the
+// session, is neither written nor read, and the cursor counts as gone astray from then on.
+// EndsAt tells whether every field was where it belonged and the cursor stands at the end given.
 class Cursor {
  public:
   explicit Cursor(std::uint8_t* bytes) : bytes_(bytes) {}
-  void PutUnsigned(std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes_[at_++] = static_cast<std::uint8_t>(value >> (8 * i));
+
+  void PutUnsigned(SessionField field, std::uint64_t value) {
+    if (!Enter(field)) return;
+    for (long i = 0; i < field.size; ++i)
+      bytes_[field.offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
   }
-  std::uint64_t TakeUnsigned(int size) {
+  std::uint64_t TakeUnsigned(SessionField field) {
     std::uint64_t value = 0;
-    for (int i = 0; i < size; ++i) value |= std::uint64_t{bytes_[at_++]} << (8 * i);
+    if (!Enter(field)) return value;
+    for (long i = 0; i < field.size; ++i)
+      value |= std::uint64_t{bytes_[field.offset + i]} << (8 * i);
     return value;
   }
-  // Texts and Real48 values are bytes already, the same on every machine.
-  template <typename T>
-  void PutBytes(const T& value) {
-    std::memcpy(bytes_ + at_, &value, sizeof value);
-    at_ += static_cast<long>(sizeof value);
+  // Values and texts are bytes already, the same on every machine; size must be the field's.
+  void PutBytes(SessionField field, const void* from, std::size_t size) {
+    if (Enter(field, size)) std::memcpy(bytes_ + field.offset, from, size);
   }
-  template <typename T>
-  void TakeBytes(T& value) {
-    std::memcpy(&value, bytes_ + at_, sizeof value);
-    at_ += static_cast<long>(sizeof value);
+  void TakeBytes(SessionField field, void* to, std::size_t size) {
+    if (Enter(field, size)) std::memcpy(to, bytes_ + field.offset, size);
   }
-  void Skip(long size) { at_ += size; }
+  bool EndsAt(long end) const { return !astray_ && at_ == end; }
 
  private:
+  bool Enter(SessionField field) { return Enter(field, static_cast<std::size_t>(field.size)); }
+  bool Enter(SessionField field, std::size_t size) {
+    if (astray_ || field.offset != at_ || static_cast<long>(size) != field.size ||
+        field.end() > kSessionFileSize) {
+      astray_ = true;
+      return false;
+    }
+    at_ = field.end();
+    return true;
+  }
+
   std::uint8_t* bytes_;
   long at_ = 0;
+  bool astray_ = false;
 };
 
 std::uint64_t Hash(const std::uint8_t* bytes, long length) {
@@ -45,9 +62,16 @@ std::uint64_t Hash(const std::uint8_t* bytes, long length) {
 
 bool TextFits(const Str12& text) { return text.length <= Str12::kCapacity; }
 
-bool FieldsHold(const KeptState& state) {
+// The bytes past a text's length are zero in memory, whatever the file held there.
+void ClearPastLength(Str12& text) {
+  std::memset(text.chars + text.length, 0,
+              static_cast<std::size_t>(Str12::kCapacity - text.length));
+}
+
+bool FieldsHold(const KeptFields& state) {
   if (state.stack.depth < 0 || state.stack.depth > kStackLimit) return false;
   if (state.stepCounter < 0 || state.stepCounter > kMaxSteps) return false;
+  if (state.memorizing && state.stepCounter > kMaxRecordedSteps) return false;
   for (const Str12& label : state.bank.labels) {
     if (!TextFits(label)) return false;
   }
@@ -61,18 +85,20 @@ bool FieldsHold(const KeptState& state) {
 
 void EncodeSession(const KeptState& state, SessionBytes& out) {
   Cursor cursor(out.bytes);
-  cursor.PutBytes(kMagic);
-  cursor.PutUnsigned(kSessionVersion, 2);
-  cursor.PutUnsigned(static_cast<std::uint64_t>(state.keptAt), 8);
-  cursor.PutUnsigned(state.memorizing ? 1 : 0, 1);
-  cursor.PutUnsigned(static_cast<std::uint16_t>(state.stepCounter), 2);
-  cursor.PutUnsigned(static_cast<std::uint64_t>(state.stack.depth), 1);
-  for (int i = 1; i <= kStackLimit; ++i) cursor.PutBytes(state.stack.entries[i]);
-  cursor.PutBytes(state.bank.stores);
-  cursor.PutBytes(state.bank.labels);
-  for (int s = 1; s <= kMaxSteps; ++s) cursor.PutBytes(state.program.steps[s]);
-  cursor.PutBytes(state.recordImage);
-  cursor.PutUnsigned(Hash(out.bytes, kHashed), 8);
+  cursor.PutBytes(kSessionMagic, kMagic, sizeof kMagic);
+  cursor.PutUnsigned(kSessionVersionNumber, kSessionVersion);
+  cursor.PutUnsigned(kSessionKeptAt, static_cast<std::uint64_t>(state.keptAt));
+  cursor.PutUnsigned(kSessionFlags, state.memorizing ? kMemorizingFlag : 0);
+  cursor.PutUnsigned(kSessionStepCounter, static_cast<std::uint16_t>(state.stepCounter));
+  cursor.PutUnsigned(kSessionDepth, static_cast<std::uint64_t>(state.stack.depth));
+  cursor.PutBytes(kSessionEntries, &state.stack.entries[1], kSessionEntries.size);
+  cursor.PutBytes(kSessionStores, state.bank.stores, sizeof state.bank.stores);
+  cursor.PutBytes(kSessionLabels, state.bank.labels, sizeof state.bank.labels);
+  cursor.PutBytes(kSessionSteps, &state.program.steps[1], kSessionSteps.size);
+  cursor.PutBytes(kSessionRecordImage, &state.recordImage, sizeof state.recordImage);
+  cursor.PutUnsigned(kSessionHash, Hash(out.bytes, kSessionHash.offset));
+  // A layout gone astray is written as zeros, which no reader takes for a session.
+  if (!cursor.EndsAt(kSessionFileSize)) out = SessionBytes{};
 }
 
 SessionRead DecodeSession(const std::uint8_t* bytes, long length, KeptState& out) {
@@ -81,22 +107,31 @@ SessionRead DecodeSession(const std::uint8_t* bytes, long length, KeptState& out
   std::uint8_t copy[kSessionFileSize];
   std::memcpy(copy, bytes, sizeof copy);
   Cursor cursor(copy);
-  cursor.Skip(sizeof kMagic);  // checked above
-  if (cursor.TakeUnsigned(2) != kSessionVersion) return SessionRead::kOtherVersion;
-  Cursor hash(copy + kHashed);
-  if (hash.TakeUnsigned(8) != Hash(copy, kHashed)) return SessionRead::kDamaged;
+  char magic[sizeof kMagic];
+  cursor.TakeBytes(kSessionMagic, magic, sizeof magic);  // checked above
+  if (cursor.TakeUnsigned(kSessionVersionNumber) != kSessionVersion) {
+    return SessionRead::kOtherVersion;
+  }
   KeptState state{};
-  state.keptAt = static_cast<std::int64_t>(cursor.TakeUnsigned(8));
-  const std::uint64_t memorizing = cursor.TakeUnsigned(1);
-  state.stepCounter = static_cast<std::int16_t>(cursor.TakeUnsigned(2));
-  state.stack.depth = static_cast<std::int16_t>(cursor.TakeUnsigned(1));
-  for (int i = 1; i <= kStackLimit; ++i) cursor.TakeBytes(state.stack.entries[i]);
-  cursor.TakeBytes(state.bank.stores);
-  cursor.TakeBytes(state.bank.labels);
-  for (int s = 1; s <= kMaxSteps; ++s) cursor.TakeBytes(state.program.steps[s]);
-  cursor.TakeBytes(state.recordImage);
-  if (memorizing > 1 || !FieldsHold(state)) return SessionRead::kDamaged;
-  state.memorizing = memorizing == 1;
+  state.keptAt = static_cast<std::int64_t>(cursor.TakeUnsigned(kSessionKeptAt));
+  const std::uint64_t flags = cursor.TakeUnsigned(kSessionFlags);
+  state.stepCounter = static_cast<std::int16_t>(cursor.TakeUnsigned(kSessionStepCounter));
+  state.stack.depth = static_cast<std::int16_t>(cursor.TakeUnsigned(kSessionDepth));
+  cursor.TakeBytes(kSessionEntries, &state.stack.entries[1], kSessionEntries.size);
+  cursor.TakeBytes(kSessionStores, state.bank.stores, sizeof state.bank.stores);
+  cursor.TakeBytes(kSessionLabels, state.bank.labels, sizeof state.bank.labels);
+  cursor.TakeBytes(kSessionSteps, &state.program.steps[1], kSessionSteps.size);
+  cursor.TakeBytes(kSessionRecordImage, &state.recordImage, sizeof state.recordImage);
+  const std::uint64_t hash = cursor.TakeUnsigned(kSessionHash);
+  if (!cursor.EndsAt(kSessionFileSize) || hash != Hash(copy, kSessionHash.offset)) {
+    return SessionRead::kDamaged;
+  }
+  state.memorizing = flags == kMemorizingFlag;
+  if ((flags & ~std::uint64_t{kMemorizingFlag}) != 0 || !FieldsHold(state)) {
+    return SessionRead::kDamaged;
+  }
+  for (Str12& label : state.bank.labels) ClearPastLength(label);
+  for (int s = 1; s <= kMaxSteps; ++s) ClearPastLength(state.program.steps[s]);
   out = state;
   return SessionRead::kOk;
 }
