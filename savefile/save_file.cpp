@@ -32,10 +32,19 @@ int OpenRegular(int folder, const char* path, int flags) {
   return fd;
 }
 
-FileStatus ReadRecord(int folder, const char* path, SaveRecord& record) {
+FileStatus ReadRecord(int folder, const char* path, SaveRecord& record,
+                      FileIdentity* identity = nullptr) {
   const int fd = OpenRegular(folder, path, O_RDONLY);
   if (fd < 0) {
     return errno == ENOENT || errno == ENOTDIR ? FileStatus::kNotFound : FileStatus::kUnreadable;
+  }
+  struct stat status;
+  if (identity != nullptr) {
+    if (fstat(fd, &status) != 0) {
+      close(fd);
+      return FileStatus::kUnreadable;
+    }
+    *identity = FileIdentity{status.st_dev, status.st_ino, status.st_size};
   }
   SaveRecord read_record;
   const long got = ReadAll(fd, read_record.bytes, kSaveRecordSize);
@@ -53,6 +62,46 @@ FileStatus ReadRecord(int folder, const char* path, SaveRecord& record) {
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record) {
   if (!NamesAFile(name.view())) return FileStatus::kNotFound;
   return ReadRecord(AT_FDCWD, SystemNameOf(name).chars, record);
+}
+
+FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record, FileIdentity& identity) {
+  if (!NamesAFile(name.view())) return FileStatus::kNotFound;
+  return ReadRecord(AT_FDCWD, SystemNameOf(name).chars, record, &identity);
+}
+
+FileAtName LookAgain(const SaveFileName& name, const FileIdentity& identity,
+                     const SaveRecord& record, mode_t& found) {
+  found = S_IFREG;
+  if (!NamesAFile(name.view())) return FileAtName::kRemoved;
+  const SystemName systemName = SystemNameOf(name);
+  const char* path = systemName.chars;
+  struct stat status;
+  if (fstatat(AT_FDCWD, path, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? FileAtName::kRemoved : FileAtName::kUnreadable;
+  }
+  found = status.st_mode & S_IFMT;
+  if (!S_ISREG(status.st_mode) || status.st_dev != identity.device ||
+      status.st_ino != identity.inode) {
+    return FileAtName::kOther;
+  }
+  if (status.st_size != identity.size) return FileAtName::kChanged;
+  // The bytes are read through the file checked: it must still be the same one once open.
+  const int fd = OpenRegular(AT_FDCWD, path, O_RDONLY);
+  if (fd < 0) return FileAtName::kUnreadable;
+  SaveRecord now;
+  const bool same = fstat(fd, &status) == 0 && status.st_dev == identity.device &&
+                    status.st_ino == identity.inode;
+  const long got = same ? ReadAll(fd, now.bytes, kSaveRecordSize) : 0;
+  std::uint8_t past_end;
+  const long more = got == kSaveRecordSize ? ReadAll(fd, &past_end, 1) : 0;
+  close(fd);
+  if (!same) return FileAtName::kOther;
+  if (got < 0 || more < 0) return FileAtName::kUnreadable;
+  if (got != kSaveRecordSize || more > 0 ||
+      std::memcmp(now.bytes, record.bytes, kSaveRecordSize) != 0) {
+    return FileAtName::kChanged;
+  }
+  return FileAtName::kSame;
 }
 
 FileStatus ReadSaveFileAt(const char* path, SaveRecord& record) {

@@ -3,6 +3,8 @@
 // symbolic link, and a device, a named pipe or a folder at the name is refused.
 #pragma once
 
+#include <sys/types.h>
+
 #include "savefile/save_name.h"
 #include "savefile/save_record.h"
 
@@ -19,6 +21,27 @@ enum class FileStatus {
 
 // Reads the file, exactly 2042 bytes, into record; on any failure record is left untouched.
 FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record);
+// Which file was read: a later look at the name tells by these, and by the bytes, whether it
+// still holds the same file.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+};
+// The same, also giving the identity of the file read.
+FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record, FileIdentity& identity);
+
+// What the name holds now, against the file read with that identity and record.
+enum class FileAtName {
+  kSame,       // the same file (device and inode) with the same size and bytes
+  kRemoved,    // nothing
+  kOther,      // another file, or something that is no regular file (found tells what)
+  kChanged,    // the same file with other bytes or another size
+  kUnreadable  // the same file, which can no longer be read
+};
+FileAtName LookAgain(const SaveFileName& name, const FileIdentity& identity,
+                     const SaveRecord& record, mode_t& found);
+
 // The same for a file named by a path of any length, as given on a command line; the last part
 // of the path may not be a symbolic link.
 FileStatus ReadSaveFileAt(const char* path, SaveRecord& record);
