@@ -47,10 +47,16 @@ bool Dialog::SessionEnds(ReadStatus status) {
     return false;
   }
   if (status == ReadStatus::kEndOfInput && !console_.interactive()) return true;
+  if (StopSignalArrived() != 0 || !HasUnwrittenEdits(state_)) return true;
   // A terminal that has gone away answers every read at once; no person presses Ctrl-C or
   // Ctrl-D this often in a row.
   constexpr int kRefusedEndsLimit = 1000;
-  return !unsavedEdits_ || ++refusedEnds_ >= kRefusedEndsLimit;
+  if (++refusedEnds_ >= kRefusedEndsLimit) return true;
+  if (refusedEnds_ == 1) {
+    if (console_.screen().cursorColumn() != 1) WriteLine();
+    Write(kUnwrittenHint);
+  }
+  return false;
 }
 
 bool Dialog::ReadEntry(Str35& entry) {

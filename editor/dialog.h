@@ -5,15 +5,19 @@
 // without the prompt.
 //
 // Every routine that reads answers true with its result, or false once the session is over: the
-// input ended (a script or a test), or on a terminal the user pressed Ctrl-C or Ctrl-D while no
-// edit was unsaved. While an edit is unsaved those two keys are ignored on a terminal, so that no
-// edit is lost without the write-back question. A caller that gets false returns at once.
+// input ended (a script or a test), a stop signal came (SIGINT, SIGTERM, SIGHUP), or on a
+// terminal the user pressed Ctrl-C or Ctrl-D while no edit was unwritten (HasUnwrittenEdits).
+// While an edit is unwritten those two keys are refused on a terminal, so that no edit is lost
+// without the write-back question, and the first of them in a row writes the two lines of
+// kUnwrittenHint, which say how to write the edits and how to leave without. A caller that gets
+// false returns at once.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "console/console.h"
+#include "editor/editor_state.h"
 #include "numbers/complex.h"
 #include "numbers/text_forms.h"
 #include "savefile/save_file.h"
@@ -21,11 +25,14 @@
 // An entry line or a prompt: at most 35 characters. A longer typed line is cut to its first 35.
 using Str35 = FixedText<35>;
 
+constexpr std::string_view kUnwrittenHint =
+    "Edits not written. To write them: key 0 of the main menu, then Y.\n"
+    "To leave without writing: key 0 of the main menu, then N, then FIN.\n";
+
 class Dialog {
  public:
-  // unsavedEdits is consulted at every read (the editor's `changed`).
-  Dialog(Console& console, const bool& unsavedEdits)
-      : console_(console), unsavedEdits_(unsavedEdits) {}
+  // The state is consulted at every read, for edits not written.
+  Dialog(Console& console, const EditorState& state) : console_(console), state_(state) {}
 
   void Clear() { console_.Clear(); }
   void Write(std::string_view text) { console_.Write(text); }
@@ -55,11 +62,11 @@ class Dialog {
   [[nodiscard]] bool ReadEntry(Str35& entry);
   [[nodiscard]] bool ReadAnyKey(int& key);
   // Whether a read with this status ends the session; an interrupt or an end of input that a
-  // terminal user may take back is refused while an edit is unsaved.
+  // terminal user may take back is refused while an edit is unwritten.
   bool SessionEnds(ReadStatus status);
 
   Console& console_;
-  const bool& unsavedEdits_;
+  const EditorState& state_;
   int refusedEnds_ = 0;  // interrupts and ends of input refused in a row
 };
 

@@ -4,7 +4,7 @@
 
 // The record image starts as zero bytes; place 101 of the step list holds the end step that a
 // record without one is shown with.
-Editor::Editor(Console& console) : state_{}, dialog_(console, state_.changed) {
+Editor::Editor(Console& console) : state_{}, dialog_(console, state_) {
   state_.workSteps.steps[kMaxSteps + 1].Assign(kEndStep);
 }
 
@@ -13,7 +13,7 @@ int Editor::Run(const char* firstName) {
     firstName = nullptr;
   }
   dialog_.Clear();
-  // The session can end with edits unwritten only when its input ended: a terminal user is asked
-  // first (dialog.h).
-  return state_.changed ? 1 : 0;
+  // The session can end with edits unwritten only when its input ended, or on a terminal when
+  // the terminal went away or a stop signal came: a user at it is asked first (dialog.h).
+  return HasUnwrittenEdits(state_) ? 1 : 0;
 }

@@ -13,11 +13,18 @@ struct EditorState {
   StepList workSteps;       // steps 1..100; place 101 holds an end step when the record has none
   StoreBank workStores;     // values of stores 0..50, labels of stores 0..9
   std::int16_t stepCount;   // the number of the end step, counting the end step itself
-  bool changed;             // an edit was made since the file was chosen
+  bool changed;             // an edit was made since the file was chosen (the write-back
+                            // question will be asked, also when nothing differs)
   int writeRefusal;         // why the file cannot be written (an errno), 0 when it can: then it
                             // is only shown
   char selection;           // the key last accepted at a menu or question
 };
+
+// The record a write-back writes: the record read with the working copies put in.
+SaveRecord RecordToWrite(const EditorState& state);
+// True when the working copies hold edits that the file does not: the record to write differs
+// from what writing back the copies as loaded would give.
+bool HasUnwrittenEdits(const EditorState& state);
 
 // The keys each menu and question accepts.
 constexpr std::string_view MainMenuKeys = "0123456Hh";

@@ -150,6 +150,25 @@ bool MainMenu(Dialog& dialog, EditorState& state) {
   }
 }
 
+SaveRecord RecordToWrite(const EditorState& state) {
+  // The record read from the file keeps every byte that the working copies do not cover: the
+  // bytes past each text and the steps after the end step.
+  SaveRecord record = state.loadedRecord;
+  CopyOut(state.workSteps, state.workStores, record);
+  return record;
+}
+
+bool HasUnwrittenEdits(const EditorState& state) {
+  if (!state.changed) return false;
+  StepList steps{};
+  StoreBank stores{};
+  CopyIn(state.loadedRecord, steps, stores);
+  SaveRecord unedited = state.loadedRecord;
+  CopyOut(steps, stores, unedited);
+  const SaveRecord edited = RecordToWrite(state);
+  return std::memcmp(edited.bytes, unedited.bytes, kSaveRecordSize) != 0;
+}
+
 bool OfferWriteBack(Dialog& dialog, EditorState& state) {
   dialog.Clear();
   dialog.Write("Write changes to disk file ");
@@ -160,10 +179,7 @@ bool OfferWriteBack(Dialog& dialog, EditorState& state) {
     state.changed = false;
     return true;
   }
-  // The record read from the file keeps every byte that the working copies do not cover: the
-  // bytes past each text and the steps after the end step.
-  SaveRecord record = state.loadedRecord;
-  CopyOut(state.workSteps, state.workStores, record);
+  const SaveRecord record = RecordToWrite(state);
   const FileStatus written = WriteSaveFile(state.fileName, record);
   if (written != FileStatus::kOk) {
     dialog.WriteLine(written == FileStatus::kDamaged ? "! FILE DAMAGED !" : "! FILE NOT WRITTEN !");

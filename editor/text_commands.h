@@ -11,6 +11,11 @@ int ExportSaveFile(const char* name, bool outputClosed);
 // ("-": standard input), a new file made when there is none.
 int ImportSaveFile(const char* textPath, const char* name);
 // plovan3 --edit NAME: the text of the file in $VISUAL, else $EDITOR, else vi, in a private
-// temporary folder; the save file is written when the edited text is valid and differs. An
-// invalid text is offered for editing again when standard input is a terminal.
+// temporary folder; the save file is written when the edited text is valid and differs, and only
+// while the file is still the one read (device, inode, size and bytes); a file removed meanwhile
+// is made again only on a yes at the terminal. An invalid text is offered for editing again when
+// standard input is a terminal. An edit that ends without a write-back keeps the edited text
+// (kept_text.h) when it differs from the text exported, and names it. The temporary folder goes
+// with whatever the editor left in it. A stop signal (once WatchStopSignals() is installed) is
+// passed on to the editor and ends the edit without a write-back; the caller then ends by it.
 int EditSaveFile(const char* name);

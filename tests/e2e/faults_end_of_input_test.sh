@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The end of input at every kind of read, in stream mode: each program ends at once with exit
-# code 0 (as FIN would), or the editor with 1 and a message once an edit has begun that is not
-# written; neither writes a file it was not asked to write, and the save file stays as it was.
+# code 0 (as FIN would), or the editor with 1 and a message once an edit has changed something
+# that is not written (an edit gone through that changed nothing counts for nothing); neither writes a file it was not asked to write, and the save file stays as it was.
 # Also standard input from /dev/null and closed, and a last line without its line end.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC" "$EDITOR"
@@ -65,7 +65,8 @@ editor_cases=(
   "program menu|PROG\n4\n"
   "step number|PROG\n4\n1\n"
   "step number after INVALID ENTRY|PROG\n4\n1\nabc\n"
-  "step text|PROG\n4\n1\n1\n|1"
+  "step text|PROG\n4\n1\n1\n"
+  "step kept as it was|PROG\n4\n1\n1\n\n\n"
   "key after a change|PROG\n4\n1\n1\nX\n|1"
   "program menu after a change|PROG\n4\n1\n1\nX\n\n|1"
   "main menu after a change|PROG\n4\n1\n1\nX\n\n0\n|1"
@@ -77,11 +78,12 @@ editor_cases=(
   "insert, count|PROG\n4\n3\n1\n"
   "insert, text|PROG\n4\n3\n1\n1\n|1"
   "labeled store number|PROG\n5\n"
-  "label|PROG\n5\n0\n|1"
+  "label|PROG\n5\n0\n"
+  "labeled store kept as it was|PROG\n5\n0\n\n\n"
   "labeled value|PROG\n5\n0\nA\n|1"
   "another labeled store?|PROG\n5\n0\nA\n1 2\n|1"
   "numbered store number|PROG\n6\n"
-  "numbered value|PROG\n6\n10\n|1"
+  "numbered value|PROG\n6\n10\n"
   "numbered value after INVALID ENTRY|PROG\n6\n10\n1\n|1"
   "another numbered store?|PROG\n6\n10\n1 2\n|1"
 )

@@ -6,10 +6,16 @@
 
 namespace {
 
+// An edit not written: a store that differs from the record read.
+void MakeUnwrittenEdit(EditorState& state) {
+  state.changed = true;
+  state.workStores.stores[12] = C("1", "2");
+}
+
 struct DialogTest : ::testing::Test {
   TestConsole console;
-  bool unsaved = false;
-  Dialog dialog{console, unsaved};
+  EditorState state{};
+  Dialog dialog{console, state};
 };
 
 struct BoundedCase {
@@ -243,7 +249,7 @@ TEST_F(DialogTest, EveryReadAnswersFalseAtTheEndOfInput) {
   Str35 text;
   Str12 old = MakeStr12("A");
   Complex value = kComplexZero;
-  unsaved = true;  // a script's end is final, unsaved edits or not
+  MakeUnwrittenEdit(state);  // a script's end is final, edits written or not
   EXPECT_FALSE(dialog.ReadBoundedInteger("N", 0, 9, number));
   EXPECT_FALSE(dialog.ReadChoiceKey("0", key));
   EXPECT_FALSE(dialog.ReadLimitedText("T", 9, text));
@@ -253,21 +259,34 @@ TEST_F(DialogTest, EveryReadAnswersFalseAtTheEndOfInput) {
   EXPECT_EQ(old.view(), "A");
 }
 
-TEST(DialogOnATerminal, InterruptAndEndOfInputEndTheSessionOnlyWithoutUnsavedEdits) {
-  for (const bool unsaved : {false, true}) {
+// Ctrl-C and Ctrl-D are refused only while an edit is not written: an edit that changed
+// nothing (the question of the write-back would still be asked) does not hold the session. The
+// first refusal in a row says how to write the edits and how to leave without.
+TEST(DialogOnATerminal, InterruptAndEndOfInputEndTheSessionOnlyWithoutUnwrittenEdits) {
+  enum { kNone, kNothingDiffers, kUnwritten };
+  for (const int edits : {kNone, kNothingDiffers, kUnwritten}) {
+    SCOPED_TRACE(edits);
     TerminalLikeConsole console;
-    Dialog dialog(console, unsaved);
+    EditorState state{};
+    state.changed = edits != kNone;
+    if (edits == kUnwritten) MakeUnwrittenEdit(state);
+    Dialog dialog(console, state);
+    const bool held = edits == kUnwritten;
     console.Interrupt().EndOfInput().Line("7");
     std::int16_t number = 0;
-    const bool answered = dialog.ReadBoundedInteger("N", 0, 9, number);
-    EXPECT_EQ(answered, unsaved);
-    if (unsaved) {
+    EXPECT_EQ(dialog.ReadBoundedInteger("N", 0, 9, number), held);
+    if (held) {
       EXPECT_EQ(number, 7);
-      EXPECT_EQ(console.RowText(1), "N  7");  // the refused keys leave no trace
+      EXPECT_EQ(console.RowText(1), "N");
+      EXPECT_EQ(console.RowText(2),
+                "Edits not written. To write them: key 0 of the main menu, then Y.");
+      EXPECT_EQ(console.RowText(3),
+                "To leave without writing: key 0 of the main menu, then N, then FIN.");
+      EXPECT_EQ(console.RowText(4), "7");  // the second refusal in a row writes nothing
     }
     console.Interrupt().Key('1');
     char key = 0;
-    EXPECT_EQ(dialog.ReadChoiceKey("1", key), unsaved);
+    EXPECT_EQ(dialog.ReadChoiceKey("1", key), held);
   }
 }
 

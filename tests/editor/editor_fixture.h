@@ -169,7 +169,7 @@ inline std::vector<std::string> Top(const std::vector<std::string>& screen, std:
 struct ScreenFixture : ScratchFolder {
   TestConsole console;
   EditorState state{};
-  Dialog dialog{console, state.changed};
+  Dialog dialog{console, state};
 
   void LoadSteps(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i)
