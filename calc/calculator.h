@@ -90,6 +90,10 @@ class Calculator {
   // be read). KeepInto gives what a session that ends now leaves to keep.
   void OfferKeptSession(const KeptState* kept) { offered_ = kept; }
   void TellAtTitle(std::string_view line) { titleNote_ = line; }
+  // How numbers are shown from now on: on the screen, and in the results of the scripting modes
+  // (ENG and SCI, --eng).
+  void SetDisplay(DisplayMode display) { state_.SetDisplay(display); }
+
   // Takes the kept session back at once, as the key R at the title screen does.
   void BringBack(const KeptState& kept);
   bool broughtBack() const { return broughtBack_; }

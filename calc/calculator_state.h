@@ -40,6 +40,7 @@ class CalculatorState {
   const StepList& program() const { return kept_.program; }
   std::int16_t stepCounter() const { return kept_.stepCounter; }
   bool memorizing() const { return kept_.memorizing; }
+  DisplayMode display() const { return kept_.display; }
   bool autoMode() const { return autoMode_; }  // a program is being replayed
   // The line being processed: padded when typed, as stored when replayed.
   const LineText& line() const { return line_; }
@@ -85,6 +86,9 @@ class CalculatorState {
     undo_.KeepProgram(kept_.program);
     SetStep(s, kEndStep);
   }
+
+  // The display (ENG, SCI): how the screen shows numbers.
+  void SetDisplay(DisplayMode display) { kept_.display = display; }
 
   // The program flags. StartMemorizing ends a replay and starts the recording over at step 1;
   // the program it will overwrite is kept for DropRecording, unless a recording was already going

@@ -163,6 +163,8 @@ struct CommandHandlers {
       {"TORECD", kWordsPage, [](C& c, V) { c.ApplyUnary(ToRectangularDegrees); }},
       {"UNDO", kWordsPage, [](C& c, V) { c.Undo(); }},
       {"COPY", kWordsPage, [](C& c, V) { c.CopyToClipboard(); }},
+      {"ENG", kWordsPage, [](C& c, V) { c.SetDisplay(DisplayMode::kEngineering); }},
+      {"SCI", kWordsPage, [](C& c, V) { c.SetDisplay(DisplayMode::kScientific); }},
       {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
   };
 };

@@ -7,6 +7,7 @@ namespace {
 constexpr char kMagic[8] = {'Q', 'R', 'N', 'L', '3', 'K', 'S', '\n'};
 static_assert(sizeof kMagic == kSessionMagic.size);
 constexpr std::uint8_t kMemorizingFlag = 1;
+constexpr std::uint8_t kEngineeringFlag = 4;  // bit 1 would be a replay, which is never kept
 
 // Moves through the fields in the order of the layout. Each Put or Take names the field it
 // writes or reads; a field that is not the next one, or that would reach past the end of the
@@ -88,7 +89,9 @@ void EncodeSession(const KeptState& state, SessionBytes& out) {
   cursor.PutBytes(kSessionMagic, kMagic, sizeof kMagic);
   cursor.PutUnsigned(kSessionVersionNumber, kSessionVersion);
   cursor.PutUnsigned(kSessionKeptAt, static_cast<std::uint64_t>(state.keptAt));
-  cursor.PutUnsigned(kSessionFlags, state.memorizing ? kMemorizingFlag : 0);
+  cursor.PutUnsigned(kSessionFlags,
+                     (state.memorizing ? kMemorizingFlag : 0) |
+                         (state.display == DisplayMode::kEngineering ? kEngineeringFlag : 0));
   cursor.PutUnsigned(kSessionStepCounter, static_cast<std::uint16_t>(state.stepCounter));
   cursor.PutUnsigned(kSessionDepth, static_cast<std::uint64_t>(state.stack.depth));
   cursor.PutBytes(kSessionEntries, &state.stack.entries[1], kSessionEntries.size);
@@ -126,8 +129,10 @@ SessionRead DecodeSession(const std::uint8_t* bytes, long length, KeptState& out
   if (!cursor.EndsAt(kSessionFileSize) || hash != Hash(copy, kSessionHash.offset)) {
     return SessionRead::kDamaged;
   }
-  state.memorizing = flags == kMemorizingFlag;
-  if ((flags & ~std::uint64_t{kMemorizingFlag}) != 0 || !FieldsHold(state)) {
+  state.memorizing = (flags & kMemorizingFlag) != 0;
+  state.display =
+      (flags & kEngineeringFlag) != 0 ? DisplayMode::kEngineering : DisplayMode::kScientific;
+  if ((flags & ~std::uint64_t{kMemorizingFlag | kEngineeringFlag}) != 0 || !FieldsHold(state)) {
     return SessionRead::kDamaged;
   }
   for (Str12& label : state.bank.labels) ClearPastLength(label);
@@ -167,6 +172,7 @@ SessionSummary Summarize(const KeptState& state) {
 
 bool HoldsSomething(const KeptState& state) {
   if (state.stack.depth > 0 || state.memorizing || ProgramSteps(state) > 0) return true;
+  if (state.display != DisplayMode::kScientific) return true;
   for (const Complex& value : state.bank.stores) {
     if (!ComplexIsZero(value)) return true;
   }

@@ -1,6 +1,6 @@
 // The kept session: what a calculator on a terminal held when its session ended (the stack, the
-// 51 stores, the labels, the program and whether it was being memorized), kept as the file
-// "session" of the state folder so that the next session on a terminal may bring it back.
+// 51 stores, the labels, the program, whether it was being memorized, and the display), kept as the
+// file "session" of the state folder so that the next session on a terminal may bring it back.
 //
 // The file is kSessionFileSize bytes, the fields below at their named offsets (kSession...),
 // numbers least significant byte first:
@@ -8,7 +8,8 @@
 //   0       8     magic "QRNL3KS\n"
 //   8       2     version (kSessionVersion)
 //   10      8     the time it was kept, seconds since 1970 (signed)
-//   18      1     flags: bit 0 while memorizing; no other bit is ever set (a replay is never kept)
+//   18      1     flags: bit 0 while memorizing, bit 2 for the engineering display; no other bit
+//                 is ever set (bit 1 would be a replay, which is never kept)
 //   19      2     step counter (signed): the steps recorded so far while memorizing, at most 50
 //   21      1     stack depth, 0..10
 //   22      120   stack entries 1..10, 12 bytes each (re then im, Real48 bytes as in memory)
@@ -18,7 +19,7 @@
 //   2184    2042  the record image: the bytes of the last save file read or written
 //   4226    8     FNV-1a hash (64 bits) of bytes 0..4225
 // A file of another size, magic, version or hash, or with a field out of its range (a depth past
-// 10, a flag other than memorizing, a step counter outside 0..100 or past 50 while memorizing, a
+// 10, a flag other than those two, a step counter outside 0..100 or past 50 while memorizing, a
 // text longer than 12) is refused whole: nothing of it is taken. Bytes past a text's length are
 // read as zeros, as the calculator holds its texts.
 //
@@ -83,12 +84,16 @@ constexpr int kMaxRecordedSteps = 50;
 // The fields of the calculator's state that a session leaves to keep: everything but the replay,
 // which is never kept going. The calculator's state holds them as this one struct
 // (calculator_state.h), so bringing a session back and keeping one copy it whole.
+// How the screen shows numbers: FormatReal's form, or FormatRealEngineering's.
+enum class DisplayMode : std::uint8_t { kScientific, kEngineering };
+
 struct KeptFields {
   OperandStack stack;
   StoreBank bank;
   StepList program;
   std::int16_t stepCounter;  // last step recorded (memorizing) or fetched (auto mode)
   bool memorizing;
+  DisplayMode display;
   SaveRecord recordImage;  // the bytes of the last save file read or written
 };
 
@@ -124,5 +129,5 @@ struct SessionSummary {
 };
 SessionSummary Summarize(const KeptState& state);
 // True when the session holds anything worth keeping: an entry, a store that is not 0+0i, a
-// label, a program, or a recording going on.
+// label, a program, a recording going on, or the engineering display.
 bool HoldsSomething(const KeptState& state);

@@ -9,6 +9,10 @@ constexpr int kScreenLines = 22;  // line ends between row 3 and the end of the 
 
 bool IsActive(const Complex& value) { return !ComplexIsZero(value); }
 
+RealText Shown(Real48 value, DisplayMode display) {
+  return display == DisplayMode::kEngineering ? FormatRealEngineering(value) : FormatReal(value);
+}
+
 }  // namespace
 
 void Calculator::Redraw() {
@@ -19,8 +23,8 @@ void Calculator::Redraw() {
   console_.Write("\n");
   const OperandStack& stack = state_.stack();
   for (int i = stack.depth; i >= 1; --i) {
-    console_.Write(FormatReal(stack.entries[i].re).view());
-    console_.Write(FormatReal(stack.entries[i].im).view());
+    console_.Write(Shown(stack.entries[i].re, state_.display()).view());
+    console_.Write(Shown(stack.entries[i].im, state_.display()).view());
     console_.Write("\n");
   }
   int active = 0;
@@ -47,8 +51,8 @@ void Calculator::WriteStoreLine(int store) {
     }
     ClearArithmeticFault();
   }
-  console_.Write(FormatReal(first).view());
-  console_.Write(FormatReal(second).view());
+  console_.Write(Shown(first, state_.display()).view());
+  console_.Write(Shown(second, state_.display()).view());
   console_.Write("     ");
   console_.WriteStored(label);
   console_.Write("\n");

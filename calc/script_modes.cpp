@@ -42,6 +42,7 @@ class ScriptRun final : public RefusalListener {
         out_(STDOUT_FILENO),
         err_(STDERR_FILENO) {
     calculator_.ListenForRefusals(this);
+    if (options.engineering) calculator_.SetDisplay(DisplayMode::kEngineering);
     calculator_.RefuseNamePrompts();
   }
 
@@ -186,6 +187,7 @@ int ScriptRun::RunLineMode() {
   if (options_.keepSession) {
     session.Load();
     if (session.offered() != nullptr) calculator_.BringBack(*session.offered());
+    if (options_.engineering) calculator_.SetDisplay(DisplayMode::kEngineering);
   }
   RunLineByLine(typed ? &lines : nullptr);
   if (options_.keepSession) session.Save(calculator_);
@@ -325,7 +327,9 @@ std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
     std::memcpy(out, text.chars, static_cast<std::size_t>(text.length));
     return static_cast<std::size_t>(text.length);
   }
-  const RealText text = options_.engineering ? FormatRealEngineering(value) : FormatReal(value);
+  const RealText text = calculator_.state().display() == DisplayMode::kEngineering
+                            ? FormatRealEngineering(value)
+                            : FormatReal(value);
   // Without a branch on the sign, which is as likely either way: a blank sign is dropped by
   // copying from one character on, and the last character is written in either case, past the
   // text's end where the sign was dropped.

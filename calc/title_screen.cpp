@@ -21,7 +21,8 @@ void WriteCount(Console& console, std::string_view before, int count, std::strin
 }
 
 // "A SESSION WAS KEPT ON 2026-12-25 AT 23:40." in local time, then
-// "IT HOLDS 3 ENTRIES, 2 ACTIVE STORES AND 5 STEPS." (", MEMORIZING" before the stop).
+// "IT HOLDS 3 ENTRIES, 2 ACTIVE STORES AND 5 STEPS." (", MEMORIZING" and ", ENG DISPLAY" before
+// the stop).
 void WriteOffer(Console& console, const KeptState& kept) {
   char when[40] = "AT AN UNKNOWN TIME";
   const std::time_t at = static_cast<std::time_t>(kept.keptAt);
@@ -35,6 +36,7 @@ void WriteOffer(Console& console, const KeptState& kept) {
   WriteCount(console, ", ", summary.activeStores, "ACTIVE STORE", "ACTIVE STORES");
   WriteCount(console, " AND ", summary.steps, "STEP", "STEPS");
   if (kept.memorizing) console.Write(", MEMORIZING");
+  if (kept.display == DisplayMode::kEngineering) console.Write(", ENG DISPLAY");
   console.Write(".\n");
 }
 

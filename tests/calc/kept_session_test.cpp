@@ -29,6 +29,7 @@ KeptState Sample() {
     state.program.steps[s].Assign(s == 4 ? "! " : "STO ABCDEFGH");
   state.stepCounter = 3;
   state.memorizing = true;
+  state.display = DisplayMode::kEngineering;
   for (int i = 0; i < kSaveRecordSize; ++i)
     state.recordImage.bytes[i] = static_cast<std::uint8_t>(i * 31);
   state.keptAt = 1798329600;
@@ -51,6 +52,7 @@ TEST(KeptSession, EveryFieldComesBackBitForBit) {
   EXPECT_EQ(std::memcmp(bytes.bytes, again.bytes, kSessionFileSize), 0);
   EXPECT_EQ(back.stack.depth, 3);
   EXPECT_TRUE(back.memorizing);
+  EXPECT_EQ(back.display, DisplayMode::kEngineering);
   EXPECT_EQ(back.stepCounter, 3);
   EXPECT_EQ(back.keptAt, state.keptAt);
   EXPECT_EQ(back.bank.labels[9].view(), "nine");
@@ -184,6 +186,7 @@ TEST(KeptSession, FieldsAreCheckedOnReading) {
       {"replaying", {{18, 2}}, SessionRead::kDamaged},
       {"memorizing and replaying at once", {{18, 3}}, SessionRead::kDamaged},
       {"another flag", {{18, 0x81}}, SessionRead::kDamaged},
+      {"the engineering display, memorizing", {{18, 5}}, SessionRead::kOk},
       {"51 steps recorded while memorizing", {{19, 51}}, SessionRead::kDamaged},
       {"100 steps recorded while memorizing", {{19, 100}}, SessionRead::kDamaged},
       {"a negative step counter", {{20, 0xFF}}, SessionRead::kDamaged},
@@ -209,6 +212,9 @@ TEST(KeptSession, AnEmptySessionHoldsNothingAndTheSummaryCounts) {
   KeptState state{};
   state.program.steps[1].Assign("! ");
   EXPECT_FALSE(HoldsSomething(state));
+  state.display = DisplayMode::kEngineering;
+  EXPECT_TRUE(HoldsSomething(state));
+  state.display = DisplayMode::kScientific;
   state.bank.labels[4].Assign("L");
   EXPECT_TRUE(HoldsSomething(state));
   const SessionSummary summary = Summarize(Sample());

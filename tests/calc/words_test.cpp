@@ -100,8 +100,9 @@ TEST_F(Words, LabelsAndAbbreviationsKeepTheirMeaning) {
 }
 
 TEST_F(Words, PrefixesAndLongerWordsAreNoWords) {
-  Type({"3 4", "AB", "NE", "CONJU", "ABSX", "UND", "WORD", "TOPO", "TORE"});
-  EXPECT_EQ(Refusals(), Messages(8, kInvalid));
+  Type({"3 4", "AB", "NE", "CONJU", "ABSX", "UND", "WORD", "TOPO", "TORE", "COP", "EN", "SC",
+        "ENGX"});
+  EXPECT_EQ(Refusals(), Messages(12, kInvalid));
   EXPECT_EQ(Stack(), Rows{Pair("3", "4")});
   Type({"0", "CO", "RE 10"});  // COS of 0, REC of store 10
   EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("1"), Pair("3", "4")}));
