@@ -99,8 +99,9 @@ class Calculator {
   bool broughtBack() const { return broughtBack_; }
   void KeepInto(KeptState& kept) const;
 
-  // The file name that SAV or LOAD formed last (for messages about it).
-  const SaveFileName& lastFileName() const { return lastFileName_; }
+  // The file that SAV or LOAD named last, for messages about it: the file name formed, or the
+  // text given where it names no file.
+  const LineText& lastFileName() const { return lastFileName_; }
 
   const CalculatorState& state() const { return state_; }
   bool ended() const { return ended_; }
@@ -166,7 +167,8 @@ class Calculator {
   // True when a SAV or LOAD may go on: always, but in a replay that has used up its file limit
   // (ReplayToPause), which it stops.
   bool WithinFileLimit();
-  bool TakeFileName(std::string_view argument, SaveFileName& name);
+  bool TakeFileName(std::string_view argument, SaveName& name);
+  bool TakeGivenName(std::string_view given, SaveName& name);  // false after a refusal
   void Save(std::string_view argument);
   void Load(std::string_view argument);
 
@@ -181,7 +183,7 @@ class Calculator {
   const Drawing drawing_;
   RefusalListener* listener_ = nullptr;
   CalculatorState state_;
-  SaveFileName lastFileName_{};
+  LineText lastFileName_{};
   bool ended_ = false;
   const KeptState* offered_ = nullptr;
   std::string_view titleNote_;

@@ -20,31 +20,33 @@ constexpr int ExitCode(ExitStatus status) { return static_cast<int>(status); }
 // Every kind of refusal, one row each: its name, its message (shown on the screen between "!! "
 // and " !!"), the wait after it on the screen, and the exit status it gives a script. A kind
 // whose status is kCannotStart is about a save file, whose name its report adds.
-#define QX_REFUSAL_KINDS(ROW)                                                               \
-  ROW(kInvalidCommand, "INVALID COMMAND", 500, kRefused)                                    \
-  ROW(kStackFull, "STACK FULL", 2500, kRefused)                                             \
-  ROW(kStoreFull, "STORE FULL", 2500, kRefused)                                             \
-  ROW(kArithmetic, "ARITHMETIC ERROR", 2500, kRefused)                                      \
-  ROW(kFileNotFound, "FILE NOT FOUND", 2500, kCannotStart)                                  \
-  ROW(kFileError, "FILE ERROR", 2500, kCannotStart)                                         \
-  ROW(kFileTooLong, "FILE LONGER THAN 2042 BYTES", 2500, kCannotStart)                      \
-  ROW(kFileDamaged, "FILE DAMAGED", 2500, kCannotStart)                                     \
-  ROW(kNotNumberPair, "NOT A NUMBER PAIR", 2500, kRefused)                                  \
-  ROW(kDataEndsInReplay, "DATA ENDS INSIDE A REPLAY", 0, kRefused)                          \
-  ROW(kNothingToUndo, "NOTHING TO UNDO", 2500, kRefused)                                    \
-  ROW(kNoUndoWhileMemorizing, "NO UNDO WHILE MEMORIZING", 2500, kRefused)                   \
-  ROW(kNoUndoInReplay, "NO UNDO IN A REPLAY", 2500, kRefused)                               \
-  ROW(kLabelIsAWord, "A COMMAND WORD IS NO LABEL", 2500, kRefused)                          \
-  ROW(kStepLimit, "NO DATA PAUSE WITHIN THE STEP LIMIT", 0, kRefused)                       \
-  ROW(kFileLimit, "NO DATA PAUSE WITHIN 100 FILE OPERATIONS", 0, kRefused)                  \
-  ROW(kLineTooLong, "LINE OVER 37 CHARACTERS", 2500, kRefused)                              \
-  ROW(kStepTooLong, "STEP OVER 12 CHARACTERS", 2500, kRefused)                              \
-  ROW(kLabelTooLong, "LABEL OVER 12 CHARACTERS", 2500, kRefused)                            \
-  ROW(kProgramFull, "PROGRAM FULL AT 50 STEPS", 2500, kRefused)                             \
-  ROW(kLabelNotRecallable, "LABEL READS AS A COMMAND OR NUMBER", 2500, kRefused)            \
-  ROW(kNoFileName, "NO FILE NAME ON THE LINE", 2500, kCannotStart)                          \
-  ROW(kRecordingDropped, "RECORDING DROPPED; UNDO BRINGS BACK THE PROGRAM", 2500, kRefused) \
-  ROW(kRecordingDroppedForGood, "RECORDING DROPPED; THE PROGRAM IS EMPTY", 2500, kRefused)  \
+#define QX_REFUSAL_KINDS(ROW)                                                                      \
+  ROW(kInvalidCommand, "INVALID COMMAND", 500, kRefused)                                           \
+  ROW(kStackFull, "STACK FULL", 2500, kRefused)                                                    \
+  ROW(kStoreFull, "STORE FULL", 2500, kRefused)                                                    \
+  ROW(kArithmetic, "ARITHMETIC ERROR", 2500, kRefused)                                             \
+  ROW(kFileNotFound, "FILE NOT FOUND", 2500, kCannotStart)                                         \
+  ROW(kFileError, "FILE ERROR", 2500, kCannotStart)                                                \
+  ROW(kFileTooLong, "FILE LONGER THAN 2042 BYTES", 2500, kCannotStart)                             \
+  ROW(kFileDamaged, "FILE DAMAGED", 2500, kCannotStart)                                            \
+  ROW(kNameHoldsSlash, "NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER", 2500, kCannotStart) \
+  ROW(kNameNotText, "A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS", 2500, kCannotStart)          \
+  ROW(kNotNumberPair, "NOT A NUMBER PAIR", 2500, kRefused)                                         \
+  ROW(kDataEndsInReplay, "DATA ENDS INSIDE A REPLAY", 0, kRefused)                                 \
+  ROW(kNothingToUndo, "NOTHING TO UNDO", 2500, kRefused)                                           \
+  ROW(kNoUndoWhileMemorizing, "NO UNDO WHILE MEMORIZING", 2500, kRefused)                          \
+  ROW(kNoUndoInReplay, "NO UNDO IN A REPLAY", 2500, kRefused)                                      \
+  ROW(kLabelIsAWord, "A COMMAND WORD IS NO LABEL", 2500, kRefused)                                 \
+  ROW(kStepLimit, "NO DATA PAUSE WITHIN THE STEP LIMIT", 0, kRefused)                              \
+  ROW(kFileLimit, "NO DATA PAUSE WITHIN 100 FILE OPERATIONS", 0, kRefused)                         \
+  ROW(kLineTooLong, "LINE OVER 37 CHARACTERS", 2500, kRefused)                                     \
+  ROW(kStepTooLong, "STEP OVER 12 CHARACTERS", 2500, kRefused)                                     \
+  ROW(kLabelTooLong, "LABEL OVER 12 CHARACTERS", 2500, kRefused)                                   \
+  ROW(kProgramFull, "PROGRAM FULL AT 50 STEPS", 2500, kRefused)                                    \
+  ROW(kLabelNotRecallable, "LABEL READS AS A COMMAND OR NUMBER", 2500, kRefused)                   \
+  ROW(kNoFileName, "NO FILE NAME ON THE LINE", 2500, kCannotStart)                                 \
+  ROW(kRecordingDropped, "RECORDING DROPPED; UNDO BRINGS BACK THE PROGRAM", 2500, kRefused)        \
+  ROW(kRecordingDroppedForGood, "RECORDING DROPPED; THE PROGRAM IS EMPTY", 2500, kRefused)         \
   ROW(kNoClipboard, "NO TERMINAL TO COPY TO", 2500, kRefused)
 
 enum class RefusalKind : std::uint8_t {

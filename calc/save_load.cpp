@@ -22,13 +22,10 @@ bool Calculator::WithinFileLimit() {
 
 // The name is the argument, or, when the line has none, what the user types at the name prompt,
 // kept as typed. Answers false when there is no name: the session ended at the prompt, the user
-// cancelled it, or the name was not on the line where no prompt may ask for it.
-bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
-  if (argument != kNoArgument) {
-    name = MakeSaveFileName(argument.substr(0, SaveFileName::kCapacity));
-    lastFileName_ = name;
-    return true;
-  }
+// cancelled it, the name was not on the line where no prompt may ask for it, or what was given
+// names no file.
+bool Calculator::TakeFileName(std::string_view argument, SaveName& name) {
+  if (argument != kNoArgument) return TakeGivenName(argument, name);
   if (!namePrompts_) {
     Fail(RefusalKind::kNoFileName);
     return false;
@@ -40,7 +37,7 @@ bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
   // Ctrl-C, Esc or an empty name cancel: nothing is saved or loaded, and the line is not
   // recorded as a step.
   TypedLine typed;
-  const ReadStatus status = console_.ReadLine(SaveFileName::kCapacity, typed, LineKeys::kStopping);
+  const ReadStatus status = console_.ReadLine(SaveName::kCapacity, typed, LineKeys::kStopping);
   if (status == ReadStatus::kEndOfInput) {
     End();
     return false;
@@ -49,15 +46,26 @@ bool Calculator::TakeFileName(std::string_view argument, SaveFileName& name) {
     TakeBack();
     return false;
   }
-  name = MakeSaveFileName(typed.view().substr(0, SaveFileName::kCapacity));
-  lastFileName_ = name;
+  return TakeGivenName(typed.view(), name);
+}
+
+bool Calculator::TakeGivenName(std::string_view given, SaveName& name) {
+  const SaveNameParse parsed = ParseSaveName(given, NameLength::kCut);
+  if (!parsed.name) {
+    lastFileName_.Assign(given);
+    Fail(parsed.fault == NameFault::kHoldsSlash ? RefusalKind::kNameHoldsSlash
+                                                : RefusalKind::kNameNotText);
+    return false;
+  }
+  name = *parsed.name;
+  lastFileName_.Assign(name.view());
   return true;
 }
 
 // A file that cannot be written is left as it was and takes the file-error path; only an
 // in-place write whose old bytes could not be put back says that the file is damaged.
 void Calculator::Save(std::string_view argument) {
-  SaveFileName name;
+  SaveName name;
   if (!WithinFileLimit()) return;
   if (!TakeFileName(argument, name)) return;
   switch (WriteSaveFile(name, state_.ImageForSave())) {
@@ -70,7 +78,7 @@ void Calculator::Save(std::string_view argument) {
 // A missing file, or one that cannot be read whole, replaces nothing in memory. A name that
 // differs from the file's only in case finds the file (see FindSaveFile).
 void Calculator::Load(std::string_view argument) {
-  SaveFileName name;
+  SaveName name;
   if (!WithinFileLimit()) return;
   if (!TakeFileName(argument, name)) return;
   if (draws()) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -340,32 +341,49 @@ std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
   return kLength - skipped;
 }
 
-// The save file as named: a path or a file name as given, else the name (less an extension
-// ".QXF") as LOAD forms it on a line, else as LOAD forms it from a name typed at its prompt (the
-// case kept).
+// The save file as named: a path or a file name as given, else the name as LOAD forms it on a
+// line (upper-cased), else as LOAD forms it from a name typed at its prompt (the case kept). A
+// message names each file once.
 bool ScriptRun::LoadProgram() {
-  const std::string_view base = WithoutSaveExtension(options_.saveName);
-  const SaveFileName onLine = MakeSaveFileNameOnLine(base);
-  const SaveFileName atPrompt = MakeSaveFileName(base.substr(0, SaveFileName::kCapacity));
+  const char* given = options_.saveName;
   SaveRecord record;
-  FileStatus status = ReadSaveFileAt(options_.saveName, record);
-  if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(onLine), record);
-  if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(atPrompt), record);
+  FileStatus status = ReadSaveFileAt(given, record);
+  const SaveNameParse onLine = ParseSaveName(given, NameLength::kCut, NameCase::kUpperCase);
+  if (status == FileStatus::kNotFound && !onLine.name) {
+    std::fprintf(stderr, "%s: %s: no such file, and no save name: %s\n", kProgram,
+                 ShownText(given).chars,
+                 onLine.fault == NameFault::kHoldsSlash
+                     ? "names are of files in the current folder, without /"
+                     : "a name is text without control characters");
+    return false;
+  }
+  const SaveName atLine = onLine.name.value_or(SaveName());
+  const SaveName atPrompt = ParseSaveName(given, NameLength::kCut).name.value_or(atLine);
+  if (status == FileStatus::kNotFound) status = ReadSaveFile(FindSaveFile(atLine), record);
+  if (status == FileStatus::kNotFound && !(atPrompt == atLine)) {
+    status = ReadSaveFile(FindSaveFile(atPrompt), record);
+  }
   switch (status) {
     case FileStatus::kOk: calculator_.TakeRecord(record); return true;
-    case FileStatus::kNotFound:
-      std::fprintf(stderr, "%s: %s: no such save file (nor %s%s%s)\n", kProgram,
-                   ShownText(options_.saveName).chars, ShownText(onLine.view()).chars,
-                   onLine.view() == atPrompt.view() ? "" : ", nor ",
-                   onLine.view() == atPrompt.view() ? "" : ShownText(atPrompt.view()).chars);
+    case FileStatus::kNotFound: {
+      const std::string_view shown[] = {given, atLine.view(), atPrompt.view()};
+      std::fprintf(stderr, "%s: %s: no such save file", kProgram, ShownText(shown[0]).chars);
+      const char* before = " (nor ";
+      for (std::size_t i = 1; i < std::size(shown); ++i) {
+        if (shown[i] == shown[0] || shown[i] == shown[i - 1]) continue;
+        std::fprintf(stderr, "%s%s", before, ShownText(shown[i]).chars);
+        before = ", nor ";
+      }
+      std::fprintf(stderr, "%s\n", before[0] == ',' ? ")" : "");
       return false;
+    }
     case FileStatus::kTooLong:
       std::fprintf(stderr, "%s: %s: longer than a save file of %d bytes; nothing is run\n",
-                   kProgram, ShownText(options_.saveName).chars, kSaveRecordSize);
+                   kProgram, ShownText(given).chars, kSaveRecordSize);
       return false;
     default:
       std::fprintf(stderr, "%s: %s: cannot be read as a save file of %d bytes\n", kProgram,
-                   ShownText(options_.saveName).chars, kSaveRecordSize);
+                   ShownText(given).chars, kSaveRecordSize);
       return false;
   }
 }

@@ -39,10 +39,17 @@ int PrintAlone(int argc, char** argv, const char* option, const ProgramTexts& te
   return std::strcmp(option, "--help") == 0 ? PrintUsage(program) : PrintVersion(program);
 }
 
-// A name as the file prompt would take it: at most 12 characters, not empty.
-bool NameFits(const char* name) {
-  const std::size_t length = std::strlen(name);
-  return length > 0 && length <= static_cast<std::size_t>(SaveFileName::kCapacity);
+// The save file that name names, or the refusal of a name that names none.
+int TakeName(const char* name, EditorCommand& command) {
+  const SaveNameParse parsed = ParseSaveName(name, NameLength::kAtMost12);
+  switch (parsed.fault) {
+    case NameFault::kNone: command.name = GivenName{name, *parsed.name}; return -1;
+    case NameFault::kHoldsSlash:
+      return Refuse("names are of files in the current folder, without /, not", name);
+    case NameFault::kNotText: return Refuse("a name is text without control characters, not", name);
+    case NameFault::kLength: break;
+  }
+  return Refuse("a save file name has 1 to 12 characters, not", name);
 }
 
 // getopt_long has left optind past the unknown option, or on a cluster of short options.
@@ -65,6 +72,7 @@ int ReadEditorArguments(int argc, char** argv, const ProgramTexts& texts, Editor
   command = EditorCommand{};
   opterr = 0;
   optind = 1;
+  const char* named = nullptr;
   for (;;) {
     const int code = getopt_long(argc, argv, ":", kOptions, nullptr);
     if (code == -1) break;
@@ -74,11 +82,11 @@ int ReadEditorArguments(int argc, char** argv, const ProgramTexts& texts, Editor
       case kVersion: return PrintAlone(argc, argv, "--version", texts);
       case kExport:
         refused = SetMode(command, EditorMode::kExport, "--export");
-        command.name = optarg;
+        named = optarg;
         break;
       case kEdit:
         refused = SetMode(command, EditorMode::kEdit, "--edit");
-        command.name = optarg;
+        named = optarg;
         break;
       case kImport:
         refused = SetMode(command, EditorMode::kImport, "--import");
@@ -93,12 +101,9 @@ int ReadEditorArguments(int argc, char** argv, const ProgramTexts& texts, Editor
   const bool wantsName = command.mode == EditorMode::kMenus || command.mode == EditorMode::kImport;
   if (names > (wantsName ? 1 : 0))
     return Refuse("one save file at a time, not also", argv[argc - 1]);
-  if (names == 1) command.name = argv[optind];
-  if (command.mode == EditorMode::kImport && command.name == nullptr) {
+  if (names == 1) named = argv[optind];
+  if (command.mode == EditorMode::kImport && named == nullptr) {
     return Refuse("the save file to write must follow", command.textPath);
   }
-  if (command.name != nullptr && !NameFits(command.name)) {
-    return Refuse("a save file name has 1 to 12 characters, not", command.name);
-  }
-  return -1;
+  return named != nullptr ? TakeName(named, command) : -1;
 }

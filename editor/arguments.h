@@ -9,11 +9,15 @@
 // A refusal names the argument in the way on standard error and gives the exit code 2.
 #pragma once
 
+#include <optional>
+
+#include "editor/editor_state.h"
+
 enum class EditorMode { kMenus, kExport, kImport, kEdit };
 
 struct EditorCommand {
   EditorMode mode = EditorMode::kMenus;
-  const char* name = nullptr;      // the save file as typed at the prompt; null: none given
+  std::optional<GivenName> name;   // the save file named, as at the file prompt; none given
   const char* textPath = nullptr;  // --import: the file holding the text ("-": standard input)
 };
 

@@ -175,9 +175,8 @@ Str12 UpperCaseText(std::string_view text) {
   return result;
 }
 
-int WhyNotWritable(const SaveFileName& name) {
-  if (!NamesAFile(name.view())) return ENOENT;
-  const int fd = open(SystemNameOf(name).chars, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+int WhyNotWritable(const SaveName& name) {
+  const int fd = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno;
   close(fd);
   return 0;

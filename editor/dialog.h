@@ -80,4 +80,4 @@ Str12 UpperCaseText(std::string_view text);
 
 // Why the file cannot be opened for writing (an errno value), or 0 when it can; nothing is
 // written, and a link at the name is not followed.
-int WhyNotWritable(const SaveFileName& name);
+int WhyNotWritable(const SaveName& name);

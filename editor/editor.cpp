@@ -8,9 +8,9 @@ Editor::Editor(Console& console) : state_{}, dialog_(console, state_) {
   state_.workSteps.steps[kMaxSteps + 1].Assign(kEndStep);
 }
 
-int Editor::Run(const char* firstName) {
-  while (ChooseFile(dialog_, state_, firstName) && MainMenu(dialog_, state_)) {
-    firstName = nullptr;
+int Editor::Run(const GivenName* first) {
+  while (ChooseFile(dialog_, state_, first) && MainMenu(dialog_, state_)) {
+    first = nullptr;
   }
   dialog_.Clear();
   // The session can end with edits unwritten only when its input ended, or on a terminal when

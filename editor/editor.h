@@ -15,7 +15,7 @@ class Editor {
  public:
   explicit Editor(Console& console);
 
-  int Run(const char* firstName = nullptr);
+  int Run(const GivenName* first = nullptr);
   EditorState& state() { return state_; }
 
  private:

@@ -7,8 +7,14 @@
 
 #include "savefile/save_file.h"
 
+// A save file named on the command line: the name as given, and the file it names.
+struct GivenName {
+  const char* typed;
+  SaveName file;
+};
+
 struct EditorState {
-  SaveFileName fileName;    // the name typed with ".QXF" appended, cut to 12 characters
+  SaveName fileName;        // the name typed with ".QXF" appended, cut to 12 characters
   SaveRecord loadedRecord;  // the record as read from the file (and as last written back)
   StepList workSteps;       // steps 1..100; place 101 holds an end step when the record has none
   StoreBank workStores;     // values of stores 0..50, labels of stores 0..9

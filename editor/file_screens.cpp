@@ -35,6 +35,12 @@ FileMessage ReadOnlyMessage(const EditorState& state) {
 
 bool IsFin(const Str35& name) { return UpperCaseText(name.view()) == "FIN"; }
 
+std::string_view NameFaultMessage(NameFault fault) {
+  return fault == NameFault::kHoldsSlash
+             ? "! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !"
+             : "! A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS !";
+}
+
 void WriteMainMenu(Dialog& dialog, const EditorState& state) {
   dialog.Clear();
   dialog.WriteStored(state.fileName.view());
@@ -81,7 +87,7 @@ bool RunMenuChoice(Dialog& dialog, EditorState& state) {
 
 }  // namespace
 
-bool ChooseFile(Dialog& dialog, EditorState& state, const char* firstName) {
+bool ChooseFile(Dialog& dialog, EditorState& state, const GivenName* first) {
   for (;;) {
     dialog.Clear();
     state.changed = false;
@@ -89,26 +95,31 @@ bool ChooseFile(Dialog& dialog, EditorState& state, const char* firstName) {
     dialog.WriteLine("To end this program answer FIN for filename.");
     dialog.WriteLine();
     Str35 name;
-    if (firstName != nullptr) {
+    if (first != nullptr) {
       // A name from the command line is a file name even when it reads FIN.
       dialog.Write("Enter Filename without Extension  ");
-      name.Assign(firstName);
+      name.Assign(first->typed);
       dialog.WriteStored(name.view());
       dialog.WriteLine();
-      firstName = nullptr;
+      state.fileName = FindSaveFile(first->file);
+      first = nullptr;
     } else {
-      if (!dialog.ReadLimitedText("Enter Filename without Extension", SaveFileName::kCapacity,
-                                  name)) {
+      if (!dialog.ReadLimitedText("Enter Filename without Extension", SaveName::kCapacity, name)) {
         return false;
       }
       if (IsFin(name)) {
         dialog.Clear();
         return false;
       }
+      const SaveNameParse parsed = ParseSaveName(name.view(), NameLength::kCut);
+      if (!parsed.name) {
+        if (!ShowFileMessage(dialog, NameFaultMessage(parsed.fault))) return false;
+        continue;
+      }
+      state.fileName = FindSaveFile(*parsed.name);
     }
     // A name that differs from the file's only in case opens that file, which a write-back then
     // replaces.
-    state.fileName = FindSaveFile(MakeSaveFileName(name.view()));
     dialog.WriteStored(state.fileName.view());
     dialog.WriteLine();
     // A file that opens but cannot be read whole, or is shorter than one record, loads nothing.

@@ -17,14 +17,13 @@ constexpr int kNumberedNames = 999;
 
 // Makes the first free name of the kept texts in folder ("" for the current one): an open file
 // descriptor and its path, or -1 with errno.
-int MakeFirstFree(const char* folder, const SaveFileName& file, char* path, std::size_t size) {
-  const SystemName name = SystemNameOf(file);
+int MakeFirstFree(const char* folder, const SaveName& file, char* path, std::size_t size) {
   const char* slash = folder[0] == '\0' ? "" : "/";
   for (int number = 1; number <= kNumberedNames; ++number) {
     char numbered[16] = "";
     if (number > 1) std::snprintf(numbered, sizeof numbered, ".%d", number);
     const int length =
-        std::snprintf(path, size, "%s%s%s.unsaved%s.txt", folder, slash, name.chars, numbered);
+        std::snprintf(path, size, "%s%s%s.unsaved%s.txt", folder, slash, file.c_str(), numbered);
     if (length < 0 || static_cast<std::size_t>(length) >= size) {
       errno = ENAMETOOLONG;
       return -1;
@@ -44,7 +43,7 @@ KeptText::~KeptText() {
   }
 }
 
-bool KeptText::Open(const SaveFileName& file) {
+bool KeptText::Open(const SaveName& file) {
   fd_ = MakeFirstFree("", file, path_, sizeof path_);
   if (fd_ >= 0) return true;
   const int here = errno;
@@ -72,11 +71,11 @@ bool KeptText::Finish() {
   return false;
 }
 
-bool KeepBytes(const SaveFileName& file, const void* bytes, std::size_t size, KeptText& kept) {
+bool KeepBytes(const SaveName& file, const void* bytes, std::size_t size, KeptText& kept) {
   return kept.Open(file) && kept.Write(bytes, size) && kept.Finish();
 }
 
-bool KeepFileContents(const SaveFileName& file, int source, KeptText& kept) {
+bool KeepFileContents(const SaveName& file, int source, KeptText& kept) {
   if (lseek(source, 0, SEEK_SET) != 0 || !kept.Open(file)) return false;
   char chunk[1 << 14];
   for (;;) {

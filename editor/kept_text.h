@@ -17,7 +17,7 @@ class KeptText {
   KeptText& operator=(const KeptText&) = delete;
 
   // Makes the new file for edits of the save file; false when none could be made, with errno.
-  bool Open(const SaveFileName& file);
+  bool Open(const SaveName& file);
   bool Write(const void* bytes, std::size_t size);  // false with errno
   // Flushes and closes the file; false with errno (the file is then removed).
   bool Finish();
@@ -33,5 +33,5 @@ class KeptText {
 // Keeps bytes, or the whole of what the open file `source` holds from its start, as a new text
 // for edits of the save file; false with errno when they could not be kept. kept.path() then
 // names the file.
-bool KeepBytes(const SaveFileName& file, const void* bytes, std::size_t size, KeptText& kept);
-bool KeepFileContents(const SaveFileName& file, int source, KeptText& kept);
+bool KeepBytes(const SaveName& file, const void* bytes, std::size_t size, KeptText& kept);
+bool KeepFileContents(const SaveName& file, int source, KeptText& kept);

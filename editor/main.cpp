@@ -53,8 +53,7 @@ void KeepUnwrittenEdits(const EditorState& state, const SaveText& text) {
   const ShownText path(kept.path());
   std::fprintf(stderr, "plovan3: the edits not written to %s are kept in %s\n", name.chars,
                path.chars);
-  std::fprintf(stderr, "plovan3: to write them: plovan3 --import %s %s\n", path.chars,
-               ShownText(WithoutSaveExtension(state.fileName.view())).chars);
+  std::fprintf(stderr, "plovan3: to write them: plovan3 --import %s %s\n", path.chars, name.chars);
 }
 
 int RunMenus(const EditorCommand& command, bool outputClosed) {
@@ -64,7 +63,7 @@ int RunMenus(const EditorCommand& command, bool outputClosed) {
   // and the terminal restored before the program ends by the signal.
   WatchStopSignals();
   Editor editor(*console);
-  int exitCode = editor.Run(command.name);
+  int exitCode = editor.Run(command.name ? &*command.name : nullptr);
   const bool keepEdits = exitCode != 0 && (console->interactive() || StopSignalArrived() != 0);
   SaveText unwritten;
   if (keepEdits) WriteSaveText(RecordToWrite(editor.state()), unwritten);
@@ -96,13 +95,13 @@ int main(int argc, char** argv) {
   if (argumentsExit >= 0) return argumentsExit;
   const bool outputClosed = HoldClosedOutputs();
   switch (command.mode) {
-    case EditorMode::kExport: return ExportSaveFile(command.name, outputClosed);
-    case EditorMode::kImport: return ImportSaveFile(command.textPath, command.name);
+    case EditorMode::kExport: return ExportSaveFile(command.name->file, outputClosed);
+    case EditorMode::kImport: return ImportSaveFile(command.textPath, command.name->file);
     case EditorMode::kEdit: {
       // A stop signal ends the edit once the editor has ended; the edited text is kept and the
       // temporary folder removed before the program ends by the signal.
       WatchStopSignals();
-      const int exitCode = EditSaveFile(command.name);
+      const int exitCode = EditSaveFile(command.name->file);
       if (StopSignalArrived() != 0) EndByStopSignal();
       return exitCode;
     }

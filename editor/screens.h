@@ -8,8 +8,8 @@
 
 // The start screen: asks for a file name until one is loaded (true) or the answer is FIN or the
 // session is over (false). Clears `changed`; sets `writeRefusal`, and tells why a file loaded
-// can only be shown. A firstName is taken as the first answer, as typed (FIN included).
-[[nodiscard]] bool ChooseFile(Dialog& dialog, EditorState& state, const char* firstName = nullptr);
+// can only be shown. A first name given is taken as the first answer, as typed (FIN included).
+[[nodiscard]] bool ChooseFile(Dialog& dialog, EditorState& state, const GivenName* first = nullptr);
 // Reads the record of `fileName` into `loadedRecord` and copies it into the working copies: the
 // steps up to the end step, all stores and labels. On a failure nothing is changed.
 FileStatus LoadSaveFile(EditorState& state);

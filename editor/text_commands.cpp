@@ -38,9 +38,9 @@ int Say(int code, const char* format, const char* subject, const char* detail = 
 }
 
 // The save file that NAME names, found as the file prompt finds it, and read.
-bool ReadNamedSaveFile(const char* name, SaveFileName& file, SaveRecord& record,
+bool ReadNamedSaveFile(const SaveName& name, SaveName& file, SaveRecord& record,
                        FileIdentity* identity = nullptr) {
-  file = FindSaveFile(MakeSaveFileName(name));
+  file = FindSaveFile(name);
   const FileStatus status =
       identity != nullptr ? ReadSaveFile(file, record, *identity) : ReadSaveFile(file, record);
   if (status == FileStatus::kOk) return true;
@@ -77,8 +77,8 @@ bool ReadRecordOfText(const char* path, const TextFile& text, SaveRecord& record
 }
 
 // Writes the record as the save file; false after a message that says why not.
-bool WriteNamedSaveFile(const SaveFileName& file, const SaveRecord& record) {
-  if (access(SystemNameOf(file).chars, F_OK) == 0) {
+bool WriteNamedSaveFile(const SaveName& file, const SaveRecord& record) {
+  if (access(file.c_str(), F_OK) == 0) {
     const int refusal = WhyNotWritable(file);
     if (refusal != 0)
       return Say(2, "%s: cannot be written: %s", ShownText(file.view()).chars,
@@ -96,8 +96,8 @@ bool WriteNamedSaveFile(const SaveFileName& file, const SaveRecord& record) {
 
 }  // namespace
 
-int ExportSaveFile(const char* name, bool outputClosed) {
-  SaveFileName file{};
+int ExportSaveFile(const SaveName& name, bool outputClosed) {
+  SaveName file;
   SaveRecord record;
   if (!ReadNamedSaveFile(name, file, record)) return 2;
   SaveText text;
@@ -109,13 +109,13 @@ int ExportSaveFile(const char* name, bool outputClosed) {
   return 0;
 }
 
-int ImportSaveFile(const char* textPath, const char* name) {
+int ImportSaveFile(const char* textPath, const SaveName& name) {
   TextFile text;
   int code = 0;
   if (!ReadTextFile(textPath, text, code)) return code;
   SaveRecord record;
   if (!ReadRecordOfText(textPath, text, record)) return 1;
-  const SaveFileName file = FindSaveFile(MakeSaveFileName(name));
+  const SaveName file = FindSaveFile(name);
   return WriteNamedSaveFile(file, record) ? 0 : 2;
 }
 
@@ -135,7 +135,7 @@ const char* TemporaryRoot() {
   return tmp == nullptr || tmp[0] == '\0' ? "/tmp" : tmp;
 }
 
-bool MakeEditCopy(const SaveFileName& file, const SaveText& text, EditCopy& copy) {
+bool MakeEditCopy(const SaveName& file, const SaveText& text, EditCopy& copy) {
   const char* tmp = TemporaryRoot();
   const int length = std::snprintf(copy.folder, sizeof copy.folder, "%s/plovan3.XXXXXX", tmp);
   if (length >= static_cast<int>(sizeof copy.folder)) errno = ENAMETOOLONG;
@@ -251,8 +251,8 @@ bool AnswersYes(const char* question, bool byDefault) {
 // Writes the record back only to the file that was read, unchanged since: same device, inode,
 // size and bytes. A file removed meanwhile is made again only when a user at the terminal says
 // so. False after a message.
-bool WriteBackToFileRead(const SaveFileName& file, const FileIdentity& identity,
-                         const SaveRecord& read, const SaveRecord& record) {
+bool WriteBackToFileRead(const SaveName& file, const FileIdentity& identity, const SaveRecord& read,
+                         const SaveRecord& record) {
   const ShownText name(file.view());
   mode_t found = 0;
   switch (LookAgain(file, identity, read, found)) {
@@ -289,7 +289,7 @@ struct EditEnd {
   TextFault fault;
 };
 
-EditEnd EditCopyUntilDone(const SaveFileName& file, const FileIdentity& identity,
+EditEnd EditCopyUntilDone(const SaveName& file, const FileIdentity& identity,
                           const SaveRecord& read, const SaveText& exported, const EditCopy& copy) {
   const ShownText name(file.view());
   for (;;) {
@@ -330,7 +330,7 @@ bool DiffersFromExported(int fd, const SaveText& exported) {
 
 // Keeps the edited text when it is not the text exported and says where; a text with an error
 // is named with its line there, and the save file is said to be as it was.
-void KeepEditedText(const SaveFileName& file, const SaveText& exported, const EditCopy& copy,
+void KeepEditedText(const SaveName& file, const SaveText& exported, const EditCopy& copy,
                     const TextFault& fault) {
   const int fd = open(copy.path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;  // the editor took the text away: there is nothing to keep
@@ -354,8 +354,8 @@ void KeepEditedText(const SaveFileName& file, const SaveText& exported, const Ed
 
 }  // namespace
 
-int EditSaveFile(const char* name) {
-  SaveFileName file{};
+int EditSaveFile(const SaveName& name) {
+  SaveName file;
   SaveRecord record;
   FileIdentity identity{};
   if (!ReadNamedSaveFile(name, file, record, &identity)) return 2;

@@ -83,7 +83,7 @@ inline void ExpectOnlySaveFileNames() {
   while (dirent* entry = readdir(folder)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    const bool formed = name.size() == SaveFileName::kCapacity ||
+    const bool formed = name.size() == SaveName::kCapacity ||
                         (name.size() >= 4 && name.substr(name.size() - 4) == ".QXF");
     if (!formed || HoldsControlByte(name)) {
       std::fprintf(stderr, "file written under the name \"%s\"\n", entry->d_name);

@@ -59,22 +59,18 @@ FileStatus ReadRecord(int folder, const char* path, SaveRecord& record,
 
 }  // namespace
 
-FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record) {
-  if (!NamesAFile(name.view())) return FileStatus::kNotFound;
-  return ReadRecord(AT_FDCWD, SystemNameOf(name).chars, record);
+FileStatus ReadSaveFile(const SaveName& name, SaveRecord& record) {
+  return ReadRecord(AT_FDCWD, name.c_str(), record);
 }
 
-FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record, FileIdentity& identity) {
-  if (!NamesAFile(name.view())) return FileStatus::kNotFound;
-  return ReadRecord(AT_FDCWD, SystemNameOf(name).chars, record, &identity);
+FileStatus ReadSaveFile(const SaveName& name, SaveRecord& record, FileIdentity& identity) {
+  return ReadRecord(AT_FDCWD, name.c_str(), record, &identity);
 }
 
-FileAtName LookAgain(const SaveFileName& name, const FileIdentity& identity,
-                     const SaveRecord& record, mode_t& found) {
+FileAtName LookAgain(const SaveName& name, const FileIdentity& identity, const SaveRecord& record,
+                     mode_t& found) {
   found = S_IFREG;
-  if (!NamesAFile(name.view())) return FileAtName::kRemoved;
-  const SystemName systemName = SystemNameOf(name);
-  const char* path = systemName.chars;
+  const char* path = name.c_str();
   struct stat status;
   if (fstatat(AT_FDCWD, path, &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? FileAtName::kRemoved : FileAtName::kUnreadable;
@@ -108,14 +104,13 @@ FileStatus ReadSaveFileAt(const char* path, SaveRecord& record) {
   return ReadRecord(AT_FDCWD, path, record);
 }
 
-FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record) {
-  if (!NamesAFile(name.view())) return FileStatus::kNotWritten;
+FileStatus WriteSaveFile(const SaveName& name, const SaveRecord& record) {
   const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return FileStatus::kNotWritten;
   WritePolicy policy;
   policy.inPlaceAllowed = true;
   const WriteResult result =
-      WriteFileAtomically(folder, SystemNameOf(name).chars, record.bytes, kSaveRecordSize, policy);
+      WriteFileAtomically(folder, name.c_str(), record.bytes, kSaveRecordSize, policy);
   close(folder);
   switch (result.outcome) {
     case WriteOutcome::kWritten: return FileStatus::kOk;
@@ -124,9 +119,8 @@ FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record) {
   }
 }
 
-bool FileOpensForReadWrite(const SaveFileName& name) {
-  if (!NamesAFile(name.view())) return false;
-  const int fd = OpenRegular(AT_FDCWD, SystemNameOf(name).chars, O_RDWR);
+bool FileOpensForReadWrite(const SaveName& name) {
+  const int fd = OpenRegular(AT_FDCWD, name.c_str(), O_RDWR);
   if (fd < 0) return false;
   close(fd);
   return true;

@@ -10,7 +10,7 @@
 
 enum class FileStatus {
   kOk,
-  kNotFound,    // no file of that name, or the name names no file
+  kNotFound,    // no file of that name
   kTooLong,     // a regular file of more than 2042 bytes, which a save would cut: nothing is read
   kUnreadable,  // something else holds the name, or it cannot be opened or read, or it holds
                 // fewer than 2042 bytes
@@ -20,7 +20,7 @@ enum class FileStatus {
 };
 
 // Reads the file, exactly 2042 bytes, into record; on any failure record is left untouched.
-FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record);
+FileStatus ReadSaveFile(const SaveName& name, SaveRecord& record);
 // Which file was read: a later look at the name tells by these, and by the bytes, whether it
 // still holds the same file.
 struct FileIdentity {
@@ -29,7 +29,7 @@ struct FileIdentity {
   off_t size;
 };
 // The same, also giving the identity of the file read.
-FileStatus ReadSaveFile(const SaveFileName& name, SaveRecord& record, FileIdentity& identity);
+FileStatus ReadSaveFile(const SaveName& name, SaveRecord& record, FileIdentity& identity);
 
 // What the name holds now, against the file read with that identity and record.
 enum class FileAtName {
@@ -39,8 +39,8 @@ enum class FileAtName {
   kChanged,    // the same file with other bytes or another size
   kUnreadable  // the same file, which can no longer be read
 };
-FileAtName LookAgain(const SaveFileName& name, const FileIdentity& identity,
-                     const SaveRecord& record, mode_t& found);
+FileAtName LookAgain(const SaveName& name, const FileIdentity& identity, const SaveRecord& record,
+                     mode_t& found);
 
 // The same for a file named by a path of any length, as given on a command line; the last part
 // of the path may not be a symbolic link.
@@ -52,8 +52,8 @@ FileStatus ReadSaveFileAt(const char* path, SaveRecord& record);
 // owner. In a folder that takes no new file, a writable file of at least 2042 bytes is written
 // in place instead, after a check that the whole record can go in; a write that still fails
 // partway puts the old bytes back (kNotWritten), or says kDamaged when even that fails.
-FileStatus WriteSaveFile(const SaveFileName& name, const SaveRecord& record);
+FileStatus WriteSaveFile(const SaveName& name, const SaveRecord& record);
 
 // True when the named regular file can be opened for reading and writing (it is closed again at
 // once).
-bool FileOpensForReadWrite(const SaveFileName& name);
+bool FileOpensForReadWrite(const SaveName& name);

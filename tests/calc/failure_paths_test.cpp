@@ -94,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             "SumBeyondRange", {"1.7E38 1", "1.7E38 1"}, "+", "!! ARITHMETIC ERROR !!", 2500},
         FailureCase{"LoadMissing", {"1 1", "STO A"}, "LOAD NOFILE", "!! FILE NOT FOUND !!", 2500},
-        FailureCase{"SaveIntoMissingFolder", {"1 1"}, "SAV NODIR/X", "!! FILE ERROR !!", 2500}),
+        FailureCase{"SaveIntoAnotherFolder",
+                    {"1 1"},
+                    "SAV NODIR/X",
+                    "!! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !!",
+                    2500}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,6 +40,7 @@ record ACCUM '1 0' 'REC 10' + 'STO 10'
 record PAIRSUM '1 0' '2 0' +
 record PIONLY PI
 mkdir -p sub && cp SQUARE.QXF sub/sq.bin
+mkdir -p RO.QXF  # a folder at the name: SAV cannot write it
 cp SQUARE.QXF lower.QXF
 head -c 100 SQUARE.QXF > SHORT.QXF
 printf '%s\n' '1 0' BOGUS '2 0' + > prog.txt
@@ -81,7 +82,7 @@ case_ "-e: LOAD of a missing file names it, status 2, the rest carried out" 2 ''
 case_ "-b: LOAD without its name is refused; the next line is a line" 2 $'LOAD\nONE\n' \
   "$one $zero" 'quirnel3: line 1: NO FILE NAME ON THE LINE' -b
 case_ "-e: SAV that cannot write names the file" 2 '' "$one $zero" \
-  'quirnel3: line 2: FILE ERROR: NODIR/X.QXF' -e 1 -e 'SAV nodir/x'
+  'quirnel3: line 2: FILE ERROR: RO.QXF' -e 1 -e 'SAV ro'
 case_ "-e: LOAD of a short file" 2 '' '' 'quirnel3: line 1: FILE ERROR: SHORT.QXF' -e 'LOAD SHORT'
 case_ "-b: a folder is no file of lines" 2 '' '' 'quirnel3: sub: Is a directory' -b sub
 case_ "-b: a data-entry pause takes the next line" 0 $'MEM\n2 0\nDUP\n*\n!\nRPT\n3 0\n' \

@@ -26,11 +26,12 @@ check "calculator: exit code 0" [ "$status" = 0 ]
 check "calculator: no error output" [ ! -s calc.out.err ]
 check "calculator: every frame has 25 rows of at most 80 bytes" frames_fit calc.out
 check "calculator: goes on (1 2 + 3 4 = 4 6)" grep -q '^ 4.0000000000E+00 6.0000000000E+00$' calc.out
-# Bytes above 127 make names; a control byte, like '/', names no file: FILE ERROR, FILE NOT FOUND.
-check "calculator: only the names without a control byte are saved, under their own bytes" \
-  [ "$(LC_ALL=C find . -maxdepth 1 -name '*.QXF' -printf x | wc -c)" = 2 -a -f "${odd_texts[0]}.QXF" -a -f "${odd_texts[1]}.QXF" ]
-check "calculator: each name with a control byte refused" \
-  [ "$(grep -c '^!! FILE ERROR !!$' calc.out):$(grep -c '^!! FILE NOT FOUND !!$' calc.out)" = "12:7" ]
+# Well-formed UTF-8 makes names; a control character or a byte of no UTF-8 names no file, nor
+# does a name with '/': each is refused with its reason (SAV on the line, at the prompt, LOAD).
+check "calculator: only the names that are text are saved, under their own bytes" \
+  [ "$(LC_ALL=C find . -maxdepth 1 -name '*.QXF' -printf x | wc -c)" = 1 -a -f "${odd_texts[0]}.QXF" ]
+check "calculator: each name that is no text refused, and each name with '/'" \
+  [ "$(grep -c '^!! A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS !!$' calc.out):$(grep -c '^!! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !!$' calc.out)" = "20:2" ]
 check "calculator: a name cut short by a NUL writes no other file" [ "$(cat A)" = precious ]
 cd ..
 
@@ -38,7 +39,7 @@ cd ..
 mkdir editor && cd editor || exit 1
 make_record PROG.QXF "1 2 " "! "
 input=''
-for t in "${odd_texts[@]}"; do input+="$t\n\n"; done   # file names: not found, any key
+for t in "${odd_texts[@]}"; do input+="$t\n\n"; done   # file names: refused or not found, any key
 input+='PROG\n'
 input+=$'4\n1\n1\n\xc3\xa9\xc3\xa9\n\n'               # step 1: two two-byte letters
 input+=$'3\n1\n1\n\x1b[2Jab\n\n'                      # insert after step 1
@@ -48,7 +49,8 @@ run_stream "$EDITOR" editor.out "${input//%/%%}"
 check "editor: exit code 0" [ "$status" = 0 ]
 check "editor: no error output" [ ! -s editor.out.err ]
 check "editor: every frame has 25 rows of at most 80 bytes" frames_fit editor.out
-check "editor: odd file names are not found" [ "$(grep -c '^! FILE NOT FOUND !$' editor.out)" = ${#odd_texts[@]} ]
+check "editor: the UTF-8 name is not found, each name that is no text refused" \
+  [ "$(grep -c '^! FILE NOT FOUND !$' editor.out):$(grep -c '^! A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS !$' editor.out)" = "1:$((${#odd_texts[@]} - 1))" ]
 check "editor: the file written back is 2042 bytes" [ "$(stat -c %s PROG.QXF)" = 2042 ]
 check "editor: step 1 stored as typed, with its blank" [ "$(head -c 6 PROG.QXF | od -An -tx1 | tr -d ' ')" = '05c3a9c3a920' ]
 check "editor: the inserted step upper-cased a..z only" \
@@ -94,7 +96,7 @@ type_line "$EDITOR; echo EXIT=\$?"
 tmux_wait_for "Enter Filename without Extension"
 tmux_ send-keys -t t -l $'\x01\xc3\xa9'
 tmux_ send-keys -t t Enter
-tmux_wait_for "! FILE NOT FOUND !" && tmux_ send-keys -t t Enter
+tmux_wait_for "! A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS !" && tmux_ send-keys -t t Enter
 type_line ODD && tmux_wait_for "now loaded."
 tmux_ send-keys -t t 2
 tmux_wait_for "PRESS ANY KEY TO CONTINUE"

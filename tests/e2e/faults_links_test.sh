@@ -82,12 +82,12 @@ mkdir ctl
 status=0
 (cd ctl && timeout 20 "$CALC" -e '1 1' -e $'SAV A\x1b[2J' >../ctl.out 2>../ctl.err) || status=$?
 check "control byte in a name: SAV refused with status 2" [ "$status" = 2 ]
-check "... the name shown with '?'" grep -qF 'FILE ERROR: A?[2J.QXF' ctl.err
+check "... the name shown with '?'" grep -qF 'A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS: A?[2J' ctl.err
 check "... no file made" only_entries ctl
 status=0
 (cd ctl && timeout 20 "$CALC" --run $'X\x07\x1b]0;T' </dev/null >../ctl-run.out 2>../ctl-run.err) || status=$?
 check "control bytes in --run's name: status 2" [ "$status" = 2 ]
-check "... the name shown with '?'" grep -qF 'X??]0;T: no such save file' ctl-run.err
+check "... the name shown with '?'" grep -qF 'X??]0;T: no such file, and no save name' ctl-run.err
 status=0
 timeout 20 "$CALC" $'--x\x1b[2J' </dev/null >ctl-arg.out 2>ctl-arg.err || status=$?
 check "control bytes in an unknown option: status 2, shown with '?'" \

@@ -48,15 +48,15 @@ cp X.QXF X.before
 # A program (in the folder's own file) whose replay saves to ../X, and one that loads /tmp/...
 make_record inner/P.QXF "SAV ../X" "SAV /TMP/Q" "! "
 (cd inner && run_stream "$CALC" ../calc-out.out '\nLOAD P\n1 2\nRPT\nLOAD ../X\nLOAD\n../X\nSAV\n../X\nFIN\n')
-check "replayed SAV ../X and SAV /TMP/Q, typed ../X at the prompt: the file-error message" \
-  [ "$(grep -c '^!! FILE ERROR !!$' calc-out.out)" = 3 ]
-check "typed LOAD ../X: the not-found message" [ "$(grep -c '^!! FILE NOT FOUND !!$' calc-out.out)" = 2 ]
+check "replayed SAV ../X and SAV /TMP/Q, typed LOAD ../X, LOAD and SAV ../X at the prompt: the reason" \
+  [ "$(grep -c '^!! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !!$' calc-out.out)" = 5 ]
 check "the stack is kept through all of it" grep -qx ' 1.0000000000E+00 2.0000000000E+00' <(frame -1 calc-out.out)
 check "../X.QXF is untouched" cmp -s X.QXF X.before
 check "nothing was written outside the folder" [ ! -e /TMP/Q.QXF ] && [ ! -e /tmp/Q.QXF ]
 check "nothing new inside the folder" [ "$(ls inner)" = P.QXF ]
 (cd inner && run_stream "$EDITOR" ../editor-out.out '../X\n\nFIN\n')
-check "editor: ../X is not found" has_frame_with editor-out.out '! FILE NOT FOUND !'
+check "editor: ../X is refused with its reason" \
+  has_frame_with editor-out.out '! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !'
 
 # ---- A writable file in a folder that takes no new file ------------------------------------
 # Permission bits do not bind root, so the programs run as an unprivileged user there; the

@@ -2,6 +2,7 @@
 // screen shows while they ask.
 #include <sys/stat.h>
 
+#include "../savefile/test_names.h"
 #include "editor_fixture.h"
 
 namespace {
@@ -225,21 +226,20 @@ TEST(UpperCaseText, TurnsOnlyLettersAToZIntoCapitals) {
 struct WhyNotWritableTest : ScratchFolder {};
 
 TEST_F(WhyNotWritableTest, AnswersZeroOnlyForAFileThatOpensForWriting) {
-  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("NONE")), ENOENT);
+  EXPECT_EQ(WhyNotWritable(TestName("NONE")), ENOENT);
   RecordBuilder().WriteTo("HERE.QXF");
-  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("HERE")), 0);
+  EXPECT_EQ(WhyNotWritable(TestName("HERE")), 0);
   std::filesystem::create_directory("DIR.QXF");
-  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("DIR")), EISDIR);
-  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("no/such")), ENOENT);
+  EXPECT_EQ(WhyNotWritable(TestName("DIR")), EISDIR);
   std::filesystem::create_symlink("HERE.QXF", "LINK.QXF");
-  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("LINK")), ELOOP);
+  EXPECT_EQ(WhyNotWritable(TestName("LINK")), ELOOP);
 }
 
 TEST_F(WhyNotWritableTest, NamesThePermissionForAFileThatMayOnlyBeRead) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
   RecordBuilder().WriteTo("RO.QXF");
   chmod("RO.QXF", 0444);
-  EXPECT_EQ(WhyNotWritable(MakeSaveFileName("RO")), EACCES);
+  EXPECT_EQ(WhyNotWritable(TestName("RO")), EACCES);
 }
 
 // The end of the session: the input ends, or a terminal user breaks off.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../savefile/test_names.h"
 #include "console/test_console.h"
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
@@ -176,7 +177,7 @@ struct ScreenFixture : ScratchFolder {
       state.workSteps.steps[i + 1] = MakeStr12(texts[i]);
     state.workSteps.steps[texts.size() + 1] = MakeStr12("! ");
     state.stepCount = static_cast<std::int16_t>(texts.size() + 1);
-    state.fileName = MakeSaveFileName("PROG");
+    state.fileName = TestName("PROG");
   }
   std::vector<std::string> Steps() const {
     std::vector<std::string> texts;

@@ -1,4 +1,5 @@
 // The start screen and the main menu, driven through Editor::Run as a user meets them.
+#include "../savefile/test_names.h"
 #include "editor/editor.h"
 #include "editor_fixture.h"
 
@@ -74,7 +75,7 @@ TEST_F(EditorRun, FileNamesFollowTheSaveFileRule) {
   };
   for (const Case& c :
        {Case{"data", "data.QXF"}, Case{"ABCDEFGHIJ", "ABCDEFGHIJ.Q"}, Case{"", ".QXF"},
-        Case{"x.QXF", "x.QXF.QXF"}, Case{"ABCDEFGHIJKL", "ABCDEFGHIJKL"}}) {
+        Case{"x.QXF", "x.QXF"}, Case{"x.qxf", "x.QXF"}, Case{"ABCDEFGHIJKL", "ABCDEFGHIJKL"}}) {
     TestConsole tc;
     ScreenLog log(tc);
     Editor e(tc);
@@ -83,6 +84,26 @@ TEST_F(EditorRun, FileNamesFollowTheSaveFileRule) {
     ASSERT_EQ(log.size(), 3u) << c.typed;
     EXPECT_EQ(log.at(1)[4], c.shown);
     EXPECT_EQ(log.at(1)[6], "! FILE NOT FOUND !");
+  }
+}
+
+// A name that names no file is refused with its reason, and the name is asked for again.
+TEST_F(EditorRun, ANameThatNamesNoFileIsRefusedWithItsReason) {
+  struct Case {
+    std::string typed, message;
+  };
+  for (const Case& c : {Case{"../X", "! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !"},
+                        Case{"A\xc2\x9b"
+                             "2J",
+                             "! A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS !"},
+                        Case{"\xe9T\xe9", "! A FILE NAME IS TEXT WITHOUT CONTROL CHARACTERS !"}}) {
+    TestConsole tc;
+    ScreenLog log(tc);
+    Editor e(tc);
+    tc.Line(c.typed).Key(' ').Line("FIN");
+    EXPECT_EQ(e.Run(), 0);
+    ASSERT_EQ(log.size(), 3u) << c.typed;
+    EXPECT_EQ(log.at(1)[5], c.message) << c.typed;
   }
 }
 
@@ -223,7 +244,8 @@ TEST_F(EditorRun, TheMenuMarksChangesNotYetWritten) {
 TEST_F(EditorRun, AFirstNameIsTakenAsTheFirstAnswerEvenWhenItReadsFin) {
   RecordBuilder().EmptyStores().Program({"A"}).WriteTo("FIN.QXF");
   console.Key('0').Line("FIN");
-  EXPECT_EQ(editor.Run("fin"), 0);
+  const GivenName fin{"fin", TestName("fin")};
+  EXPECT_EQ(editor.Run(&fin), 0);
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_EQ(screens.at(0)[0], "FIN.QXF now loaded.");
   // A name that is not found leads to the start screen, as a typed one does.
@@ -231,7 +253,8 @@ TEST_F(EditorRun, AFirstNameIsTakenAsTheFirstAnswerEvenWhenItReadsFin) {
   ScreenLog log(c2);
   Editor e(c2);
   c2.Key(' ').Line("FIN");
-  EXPECT_EQ(e.Run("NONE"), 0);
+  const GivenName none{"NONE", TestName("NONE")};
+  EXPECT_EQ(e.Run(&none), 0);
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log.at(0)[3], "Enter Filename without Extension  NONE");
   EXPECT_EQ(log.at(0)[6], "! FILE NOT FOUND !");

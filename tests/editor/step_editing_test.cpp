@@ -1,4 +1,5 @@
 // Changing, deleting and inserting program steps, with their messages and limits.
+#include "../savefile/test_names.h"
 #include "editor/screens.h"
 #include "editor_fixture.h"
 
@@ -232,7 +233,7 @@ TEST_F(StepEditing, InsertBeyondTheProgramDrawsTheHighestStepMessage) {
 struct FullRecord : StepEditing {
   void SetUp() override {
     StepEditing::SetUp();
-    state.fileName = MakeSaveFileName("FULL");
+    state.fileName = TestName("FULL");
     for (int s = 1; s <= kMaxSteps; ++s)
       state.workSteps.steps[s] = MakeStr12(std::string("C").append(std::to_string(s)));
     state.workSteps.steps[kMaxSteps + 1] = MakeStr12("! ");

@@ -1,4 +1,5 @@
 // The two store loops: labeled stores (label, then value) and numbered stores (value).
+#include "../savefile/test_names.h"
 #include "editor/screens.h"
 #include "editor_fixture.h"
 
@@ -8,7 +9,7 @@ struct StoreEditing : ScreenFixture {
   ScreenLog screens{console};
   void SetUp() override {
     ScreenFixture::SetUp();
-    state.fileName = MakeSaveFileName("ST");
+    state.fileName = TestName("ST");
   }
   bool StoreIs(int k, const char* re, const char* im) const {
     const Complex v = state.workStores.stores[k];

@@ -1,4 +1,5 @@
 // The three views and the help screen, row by row.
+#include "../savefile/test_names.h"
 #include "editor/screens.h"
 #include "editor_fixture.h"
 
@@ -84,7 +85,7 @@ TEST_F(ViewTest, CountStepsStopsAtTheFirstStepBeginningWithBang) {
 }
 
 TEST_F(ViewTest, ARecordWithoutEndStepShowsOneInMemoryAtStep101) {
-  state.fileName = MakeSaveFileName("FULL");
+  state.fileName = TestName("FULL");
   RecordBuilder full;
   for (int s = 1; s <= kMaxSteps; ++s) full.Step(s, std::string("C").append(std::to_string(s)));
   full.WriteTo("FULL.QXF");
@@ -98,7 +99,7 @@ TEST_F(ViewTest, ARecordWithoutEndStepShowsOneInMemoryAtStep101) {
 }
 
 TEST_F(ViewTest, LabeledStoresListOnlyStoresWithAValue) {
-  state.fileName = MakeSaveFileName("ST");
+  state.fileName = TestName("ST");
   state.workStores.stores[0] = C("1", "-2.5");
   state.workStores.labels[0] = MakeStr12("X");
   state.workStores.stores[3] = C("0", "1E-10");
@@ -124,7 +125,7 @@ TEST_F(ViewTest, LabeledStoresListOnlyStoresWithAValue) {
 }
 
 TEST_F(ViewTest, NumberedStoresShowStore30Twice) {
-  state.fileName = MakeSaveFileName("NUM");
+  state.fileName = TestName("NUM");
   for (int k = 10; k <= 50; ++k) {
     const std::string re = std::to_string(k);
     state.workStores.stores[k] = C(re.c_str(), "-1");

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "savefile/save_file.h"
+#include "test_names.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class InPlaceFaults : public ::testing::Test {
     fs::current_path(previous_);
     fs::remove_all(folder_);
   }
-  FileStatus Save() { return WriteSaveFile(MakeSaveFileName("P"), record_); }
+  FileStatus Save() { return WriteSaveFile(TestName("P"), record_); }
   std::vector<std::uint8_t> Written() const {
     return {std::begin(record_.bytes), std::end(record_.bytes)};
   }
