@@ -162,6 +162,11 @@ class Console {
   // Puts text on the clipboard of the terminal the console draws on (OSC 52); false where there
   // is no terminal to copy to, or the text is too long to send.
   virtual bool CopyToClipboard(std::string_view /*text*/) { return false; }
+  // From now on a stop signal (stop_signals.h) ends the input, not the program: every read then
+  // answers kEndOfInput, so that the program can keep what it holds and end by the signal
+  // itself. The terminal console does so always; the stream console ends the program unless
+  // asked for this.
+  virtual void EndInputOnStopSignal() {}
   // The lines typed earlier, which Up and Down recall; null for a console without recall.
   virtual LineHistory* history() { return nullptr; }
   // Writes out what the backend still holds; false when some output could not be written (the

@@ -56,7 +56,7 @@ bool StreamConsole::FinishOutput() {
 }
 
 void StreamConsole::EndOnStopSignal() {
-  if (StopSignalArrived() == 0) return;
+  if (StopSignalArrived() == 0 || stopEndsInput_) return;
   Flush();
   EndByStopSignal();
 }
@@ -105,6 +105,10 @@ void StreamConsole::WriteFrame() {
 }
 
 bool StreamConsole::NextLine(TypedLine& line) {
+  if (stopEndsInput_ && StopSignalArrived() != 0) {
+    Flush();
+    return false;
+  }
   const bool got = input_.Next(line);
   EndOnStopSignal();  // a read that the signal cut short
   if (!got) EndOnReadError();

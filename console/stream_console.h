@@ -17,7 +17,8 @@
 // destroyed and when the program exits. Once a write fails (the reader went away) all further
 // output is dropped while the input is still carried out; outputFailed() then tells of it.
 // SIGINT, SIGTERM and SIGHUP (once WatchStopSignals() of stop_signals.h is installed) end the
-// program at its next read, wait or check for a stop, after the frames made so far are written.
+// program at its next read, wait or check for a stop, after the frames made so far are written;
+// after EndInputOnStopSignal() they end the input instead.
 // Nothing is allocated after construction.
 #pragma once
 
@@ -40,6 +41,7 @@ class StreamConsole final : public Console {
   bool AskedToStop() override;
   bool FinishOutput() override;
   bool outputFailed() const override { return outputFailed_; }
+  void EndInputOnStopSignal() override { stopEndsInput_ = true; }
 
   // Writes out what is buffered.
   void Flush();
@@ -78,6 +80,7 @@ class StreamConsole final : public Console {
   const char* program_;
   Input input_;
   bool outputFailed_ = false;
+  bool stopEndsInput_ = false;
   char output_[kBufferSize];
   std::size_t outputLength_ = 0;
   TypedLine keyLine_;                  // the line a key read takes

@@ -40,7 +40,7 @@ bool HoldClosedOutputs() {
   return outputClosed;
 }
 
-// Edits not written when the session ended by a signal or on a terminal that went away: they are
+// Edits not written when the session ended by a signal, or on a terminal that went away: they are
 // kept as text beside the save file (kept_text.h), never written over it.
 void KeepUnwrittenEdits(const EditorState& state, const SaveText& text) {
   const ShownText name(state.fileName.view());
@@ -62,6 +62,7 @@ int RunMenus(const EditorCommand& command, bool outputClosed) {
   // SIGINT, SIGTERM and SIGHUP end the session at its next read, so that what it holds is kept
   // and the terminal restored before the program ends by the signal.
   WatchStopSignals();
+  console->EndInputOnStopSignal();
   Editor editor(*console);
   int exitCode = editor.Run(command.name ? &*command.name : nullptr);
   const bool keepEdits = exitCode != 0 && (console->interactive() || StopSignalArrived() != 0);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# plovan3 --edit never loses an edit and leaves nothing behind: the save file is written back
+# plovan3 never loses an edit, and --edit leaves nothing behind: the save file is written back
 # only when it is still the file that was read (same inode, size and bytes); otherwise, and
 # whenever the edit ends without a write-back (an editor that fails, a text with an error, a
 # signal), the edited text is kept beside the save file under a name that is printed, and the
 # temporary folder goes with whatever the editor left in it. Editors here are scripts that change,
-# replace, link, remove or lock the save file while "editing".
+# replace, link, remove or lock the save file while "editing". The menus, too, keep what they hold
+# when SIGTERM comes.
 set -euo pipefail
 build=$1
 editor=$build/plovan3
@@ -134,6 +135,37 @@ EDITOR="PADDING=$padding $PWD/set_store4.sh" "$editor" --edit PROG ||
 [[ $("$editor" --export PROG | grep '^store 4 ') == 'store 4 "FOUR" 4.0E+00 0.0E+00' ]] ||
   fail "a long EDITOR did not edit the text"
 [[ -z $(ls -A tmp) ]] || fail "a backup left the temporary folder behind: $(ls -AR tmp)"
+
+# The menus in stream mode: SIGTERM with a changed store not written keeps the edits as text
+# beside the save file, never over it, and ends the program by the signal after its frames; with
+# no edit changing anything there is nothing to keep.
+source "$(dirname "$0")/../shell/poll.sh"
+for edit in '3 4' ''; do
+  cp original.QXF PROG.QXF
+  rm -f PROG.QXF.unsaved*.txt in.fifo frames.txt err.txt
+  mkfifo in.fifo
+  "$editor" > frames.txt 2> err.txt < in.fifo &
+  pid=$!
+  exec 3> in.fifo
+  printf 'PROG\n6\n10\n%s\nN\n' "$edit" >&3
+  poll_until 30 grep -q 'Changes not yet written to disk file PROG.QXF' frames.txt ||
+    fail "stream mode: the main menu after the edit never came"
+  kill -TERM "$pid"
+  rc=0
+  wait "$pid" || rc=$?
+  exec 3>&-
+  [[ $rc == 143 ]] || fail "stream mode '$edit': exit code $rc, not 143: $(cat err.txt)"
+  cmp -s PROG.QXF original.QXF || fail "stream mode '$edit': the save file was written"
+  if [[ -n $edit ]]; then
+    grep -qxF 'plovan3: the edits not written to PROG.QXF are kept in PROG.QXF.unsaved.txt' \
+      err.txt || fail "stream mode: the edits are not said to be kept: $(cat err.txt)"
+    grep -qxF 'store 10 3.0E+00 4.0E+00' PROG.QXF.unsaved.txt ||
+      fail "stream mode: the kept text does not hold the edit"
+  else
+    [[ ! -e PROG.QXF.unsaved.txt && ! -s err.txt ]] ||
+      fail "stream mode: an edit that changed nothing was kept: $(cat err.txt)"
+  fi
+done
 
 # As an unprivileged user: the save file made read-only during the edit is not written; the
 # current folder takes no new file, so the text is kept in $TMPDIR.
