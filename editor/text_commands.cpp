@@ -127,7 +127,8 @@ namespace {
 struct EditCopy {
   char folder[512];
   char path[600];
-  int lock = -1;  // the folder, open and locked
+  int lock = -1;      // the folder, open and locked
+  bool made = false;  // the folder was made, and so is this run's to remove
 };
 
 const char* TemporaryRoot() {
@@ -143,6 +144,7 @@ bool MakeEditCopy(const SaveName& file, const SaveText& text, EditCopy& copy) {
     return Say(2, "cannot make a temporary folder in %s: %s", ShownText(tmp).chars,
                std::strerror(errno)) == 0;
   }
+  copy.made = true;
   copy.lock = open(copy.folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (copy.lock >= 0) flock(copy.lock, LOCK_EX | LOCK_NB);
   std::snprintf(copy.path, sizeof copy.path, "%s/%.12s.txt", copy.folder,
@@ -165,7 +167,8 @@ int RemoveEntry(const char* path, const struct stat* /*status*/, int /*kind*/, F
 // Removes the folder with whatever the editor left in it (backups, swap files, folders of its
 // own); nothing is followed through a symbolic link.
 void RemoveEditCopy(EditCopy& copy) {
-  nftw(copy.folder, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+  if (copy.made) nftw(copy.folder, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+  copy.made = false;
   if (copy.lock >= 0) close(copy.lock);
   copy.lock = -1;
 }

@@ -69,7 +69,7 @@ for way in TERM hangup; do
     kill -TERM "$pid"
     wait_for 'EXIT=143'
     wait_for 'plovan3: the edits not written to PROG.QXF are kept in PROG.QXF.unsaved.txt'
-    wait_for 'plovan3: to write them: plovan3 --import PROG.QXF.unsaved.txt PROG'
+    wait_for 'plovan3: to write them: plovan3 --import PROG.QXF.unsaved.txt PROG.QXF'
   else
     tmux_stop
     poll_until 30 process_gone "$pid" || fail "a hangup did not end the editor"
