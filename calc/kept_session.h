@@ -81,12 +81,12 @@ static_assert(kSessionRecordImage.size == sizeof(SaveRecord));
 // memorizing is at most this.
 constexpr int kMaxRecordedSteps = 50;
 
-// The fields of the calculator's state that a session leaves to keep: everything but the replay,
-// which is never kept going. The calculator's state holds them as this one struct
-// (calculator_state.h), so bringing a session back and keeping one copy it whole.
 // How the screen shows numbers: FormatReal's form, or FormatRealEngineering's.
 enum class DisplayMode : std::uint8_t { kScientific, kEngineering };
 
+// The fields of the calculator's state that a session leaves to keep: everything but the replay,
+// which is never kept going. The calculator's state holds them as this one struct
+// (calculator_state.h), so bringing a session back and keeping one copy it whole.
 struct KeptFields {
   OperandStack stack;
   StoreBank bank;

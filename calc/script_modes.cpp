@@ -79,8 +79,8 @@ class ScriptRun final : public RefusalListener {
 
   void WriteResult();
   void WriteNumbers(Complex value);
-  // Puts the text of one number at out, and may write one character past it; gives its length,
-  // at most ExactText::kCapacity.
+  // Puts the text of one number at out, which has room for ExactText::kCapacity characters, and
+  // gives its length, at most that; nothing past the text is written.
   std::size_t PutNumber(Real48 value, char* out) const;
   // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
   void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
@@ -314,6 +314,7 @@ void ScriptRun::WriteNumbers(Complex value) {
     first = polar.amplitude;
     second = polar.phase;
   }
+  static_assert(RealText::kLength <= ExactText::kCapacity);
   char line[2 * ExactText::kCapacity + 2];
   std::size_t length = PutNumber(first, line);
   line[length++] = ' ';
@@ -331,13 +332,13 @@ std::size_t ScriptRun::PutNumber(Real48 value, char* out) const {
   const RealText text = calculator_.state().display() == DisplayMode::kEngineering
                             ? FormatRealEngineering(value)
                             : FormatReal(value);
-  // Without a branch on the sign, which is as likely either way: a blank sign is dropped by
-  // copying from one character on, and the last character is written in either case, past the
-  // text's end where the sign was dropped.
+  // Without a branch on the sign: a blank sign is dropped by copying from one character on, and
+  // the last character goes to the last place of the text either way (where the sign was
+  // dropped, that place already holds it).
   constexpr std::size_t kLength = RealText::kLength;
   const std::size_t skipped = text.chars[0] == ' ' ? 1 : 0;
   std::memcpy(out, text.chars + skipped, kLength - 1);
-  out[kLength - 1] = text.chars[kLength - 1];
+  out[kLength - 1 - skipped] = text.chars[kLength - 1];
   return kLength - skipped;
 }
 

@@ -56,9 +56,9 @@ void UndoRing::StartUnit(const OperandStack& stack, const StoreBank& bank, bool 
 
 // Keeps the unit in progress when it changed anything, with the bank it began with where it
 // changed a byte of it. Taking a unit back leaves the bank alone otherwise, so the bank must then
-// be the one it ended with, byte for byte: a unit that changes no value but bytes past the length
-// of a label (a label given and taken away) hands the bank it began with to the newest kept unit.
-// Then starts the next unit. On the path of every typed line, so written as one function.
+// be the one it ended with, byte for byte: a unit that changes bytes of the bank but no value
+// (bits the value comparison does not look at) hands the bank it began with to the newest kept
+// unit. Then starts the next unit. On the path of every typed line, so written as one function.
 void UndoRing::OpenUnit(const OperandStack& stack, const StoreBank& bank, std::uint32_t bankChanges,
                         const StepList& program) {
   const bool bankChanged =

@@ -47,9 +47,11 @@ constexpr std::uint64_t UpperCaseEight(std::uint64_t chars) {
 }
 
 // A text of at most N characters held in place: a length byte, then N character bytes, of which
-// those past the length have no meaning and are left alone by every change (a save file relies on
-// this). The one text type of the programs' fixed-size state: labels and steps, entry lines,
-// calculator lines, file names.
+// those past the length have no meaning. Assign, Append and UpperCase keep them zero where they
+// were zero, so a text made empty ({} or MakeText) and changed only by them holds zeros there; a
+// save file's bytes past a text are kept by its record image alone (save_record.h). The one text
+// type of the programs' fixed-size state: labels and steps, entry lines, calculator lines, file
+// names.
 template <int N>
 struct FixedText {
   static_assert(N > 0 && N <= 255, "the length must fit its byte");
@@ -60,11 +62,12 @@ struct FixedText {
   std::string_view view() const { return std::string_view(chars, length); }
   bool empty() const { return length == 0; }
   bool operator==(std::string_view text) const { return view() == text; }
-  // Replaces the text by its first N characters; the bytes past the new length keep what they held.
+  // Replaces the text by its first N characters; the bytes past the new length are cleared.
   void Assign(std::string_view text) {
     const std::size_t kept = std::min<std::size_t>(text.size(), N);
     length = static_cast<std::uint8_t>(kept);
     std::memmove(chars, text.data(), kept);
+    std::memset(chars + kept, 0, N - kept);
   }
   // Appends one character while there is room.
   void Append(char c) {

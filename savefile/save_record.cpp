@@ -23,10 +23,10 @@ void EncodeStr12(const Str12& text, std::uint8_t* slot) {
   std::memcpy(slot + 1, text.chars, length);
 }
 
-// Reads a whole slot; a length byte above 12 is taken as 12.
+// Reads the text of a slot, a length byte above 12 taken as 12; the bytes past its length are
+// cleared in memory (the record keeps what the file held there).
 void DecodeStr12(const std::uint8_t* slot, Str12& text) {
-  text.length = ReadableLength(slot[0]);
-  std::memcpy(text.chars, slot + 1, Str12::kCapacity);
+  text.Assign(std::string_view(reinterpret_cast<const char*>(slot + 1), ReadableLength(slot[0])));
 }
 
 void EncodeComplex(Complex value, std::uint8_t* slot) {

@@ -72,5 +72,5 @@ void CopyOut(const StepList& steps, const StoreBank& bank, SaveRecord& record);
 
 // Copy-in: slots 1.. up to and including the first exactly "! " (at most 100) into steps 1..; the
 // steps in memory after it are not touched; all 51 stores and 10 labels. A length above 12 reads
-// as 12.
+// as 12; the bytes past each text's length are cleared in memory, whatever the record holds there.
 void CopyIn(const SaveRecord& record, StepList& steps, StoreBank& bank);

@@ -110,8 +110,8 @@ TEST_F(Undo, TakesBackAWholeReplay) {
   EXPECT_EQ(Stack(), Rows{});
 }
 
-// A replay that gives a label and takes it away changes no value, but leaves the label's letters
-// past its length, which a save file keeps: UNDO of the line before it puts back those bytes too.
+// A replay that gives a label and takes it away changes no value: UNDO of the line before it puts
+// back the stores and labels byte for byte.
 TEST_F(Undo, BringsBackTheBytesOfTheStoresAsTheyWere) {
   SetSteps({"STO ABCD ", "DEL ABCD ", "! "});
   const StoreBank before = calc.state().bank();

@@ -195,6 +195,13 @@ TEST(SaveRecordRoundTrip, CopyInThenCopyOutGivesBackEveryByte) {
 
     Memory memory;
     CopyIn(record, memory.steps, memory.bank);
+    for (const Str12& label : memory.bank.labels) {
+      for (int i = label.length; i < Str12::kCapacity; ++i) ASSERT_EQ(label.chars[i], 0);
+    }
+    for (int s = 1; s <= end; ++s) {
+      const Str12& step = memory.steps.steps[s];
+      for (int i = step.length; i < Str12::kCapacity; ++i) ASSERT_EQ(step.chars[i], 0);
+    }
     SaveRecord image = record;
     CopyOut(memory.steps, memory.bank, image);
     ASSERT_EQ(0, std::memcmp(image.bytes, record.bytes, kSaveRecordSize)) << "trial " << trial;
@@ -209,13 +216,16 @@ TEST(SaveRecordRoundTrip, CopyInThenCopyOutGivesBackEveryByte) {
   }
 }
 
-TEST(Str12, AssignCutsTo12AndKeepsTheRestOfTheSlot) {
+// In memory the bytes past a text's length are zero; the record alone keeps a file's bytes there
+// (above: the round trip gives back every byte).
+TEST(Str12, AssignCutsTo12AndClearsTheRest) {
   Str12 text = MakeStr12("ABCDEFGHIJKLMNOP");
   EXPECT_EQ(text.view(), "ABCDEFGHIJKL");
   text.Assign("XY");
   EXPECT_EQ(text.view(), "XY");
-  EXPECT_EQ(text.chars[2], 'C');
   EXPECT_TRUE(text == "XY");
+  const Str12 fresh = MakeStr12("XY");
+  EXPECT_EQ(std::memcmp(&text, &fresh, sizeof text), 0);
 }
 
 }  // namespace
