@@ -87,6 +87,9 @@ case_ "-e: LOAD of a short file" 2 '' '' 'quirnel3: line 1: FILE ERROR: SHORT.QX
 case_ "-b: a folder is no file of lines" 2 '' '' 'quirnel3: sub: Is a directory' -b sub
 case_ "-b: a data-entry pause takes the next line" 0 $'MEM\n2 0\nDUP\n*\n!\nRPT\n3 0\n' \
   "9.0000000000E+00 $zero" '' -b
+case_ "-b: RPT while memorizing drops the recording, and UNDO brings the program back" 1 \
+  $'MEM\nONE\n!\nMEM\n2 0\nDUP\nRPT\nUNDO\nACLR\nRPT\n' "$one $zero" \
+  'quirnel3: line 7: RECORDING DROPPED; UNDO BRINGS BACK THE PROGRAM' -b
 case_ "-b: the end of input in the middle of a pause" 0 $'MEM\n2 0\nDUP\n!\nRPT\n' \
   "$two $zero" '' -b
 
