@@ -1,7 +1,7 @@
 // The complex functions on any operand (the first 12 bytes of the input: re, then im) against
 // GNU MPC (tests/numbers/mpc_oracle.h: the exact value rounded once to 40 bits under the range
 // rules, on the branches of the calculator), and POW of that operand to the power of the next 12
-// bytes where there are 24. Every component and the fault flag must agree.
+// bytes where there are 24, and PAR of the two. Every component and the fault flag must agree.
 #include <mpc.h>
 #include <mpfr.h>
 
@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "numbers/complex.h"
+#include "numbers/engineering.h"
 #include "numbers/internal/settle.h"
 #include "tests/numbers/complex_adapters.h"
 #include "tests/numbers/mpc_oracle.h"
@@ -40,6 +41,11 @@ const Function kFunctions[] = {
     {"TOPOLD", ComplexFunctionId::kPolarDegrees, PolarDegreesAsComplex},
     {"TOREC", ComplexFunctionId::kFromPolar, FromPolarOfParts},
     {"TORECD", ComplexFunctionId::kFromPolarDegrees, FromPolarDegreesOfParts},
+    {"LOG10", ComplexFunctionId::kLog10, ComplexLog10},
+    {"DB", ComplexFunctionId::kFieldDecibels, FieldDecibelsAsComplex},
+    {"DBP", ComplexFunctionId::kPowerDecibels, PowerDecibelsAsComplex},
+    {"UNDB", ComplexFunctionId::kFromFieldDecibels, FromFieldDecibels},
+    {"UNDBP", ComplexFunctionId::kFromPowerDecibels, FromPowerDecibels},
 };
 
 void Fail(const char* name, Complex z, Complex got, bool fault, const ExpectedComplex& want);
@@ -93,6 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Agrees(got, fault, want)) {
       Print("exponent", w);
       Fail("POW", z, got, fault, want);
+    }
+    ClearArithmeticFault();
+    const Complex parallel = ComplexParallel(z, w);
+    const bool parallelFault = ArithmeticFaultRaised();
+    const ExpectedComplex wantParallel = oracle.ParallelOf(z, w);
+    if (!Agrees(parallel, parallelFault, wantParallel)) {
+      Print("with", w);
+      Fail("PAR", z, parallel, parallelFault, wantParallel);
     }
   }
   return 0;

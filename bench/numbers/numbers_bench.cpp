@@ -4,7 +4,8 @@
 //   elementary         at least 10 x faster than MPFR
 //   complex function   at most 400 ns, at least 5 x faster than MPC (moderate arguments; the
 //                      whole range is reported beside them)
-//   words of magnitude, phase, polar forms, powers, tangents and inverses: at most 600 ns
+//   words of magnitude, phase, polar forms, powers, tangents, inverses, the parallel, decibels
+//   and LOG10: at most 600 ns
 //                      (POW 1,200 ns), at least 5 x faster than MPC (or MPFR where the result is
 //                      real) at 40 bits
 //   ParseReal          no slower than strtod
@@ -31,6 +32,7 @@
 
 #include "numbers/complex.h"
 #include "numbers/elementary.h"
+#include "numbers/engineering.h"
 #include "numbers/real48.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/complex_adapters.h"
@@ -359,6 +361,51 @@ int MpcFromPolar(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
          mpfr_mul(mpc_imagref(r), mpc_imagref(r), mpc_realref(z), MPFR_RNDN);
 }
 
+// The decibels and LOG10 in MPC's and MPFR's terms at 40 bits: the modulus, its decimal logarithm
+// and the factor; z times ln 10 / d (to 40 bits) and its exponential.
+template <unsigned kFactor>
+int MpcDecibels(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
+  mpc_abs(mpc_realref(r), z, MPFR_RNDN);
+  mpfr_log10(mpc_realref(r), mpc_realref(r), MPFR_RNDN);
+  return mpfr_mul_ui(mpc_realref(r), mpc_realref(r), kFactor, MPFR_RNDN);
+}
+template <unsigned kDivisor>
+int MpcFromDecibels(mpc_ptr r, mpc_srcptr z, mpc_rnd_t) {
+  static const struct Scale {
+    mpfr_t c;
+    Scale() {
+      mpfr_init2(c, 40);
+      mpfr_set_ui(c, 10, MPFR_RNDN);
+      mpfr_log(c, c, MPFR_RNDN);
+      mpfr_div_ui(c, c, kDivisor, MPFR_RNDN);
+    }
+  } scale;
+  mpc_mul_fr(r, z, scale.c, MPC_RNDNN);
+  return mpc_exp(r, r, MPC_RNDNN);
+}
+
+// PAR of each operand with the next of the set, beside MPC's product, sum and quotient at 40 bits.
+void Real48Parallel(benchmark::State& state, ComplexArguments which) {
+  const ComplexSet z = ComplexArgumentsOf(which);
+  EachOperand(state, [&](std::size_t i) {
+    complexOut[i] = ComplexParallel(ComplexOperand<Complex>(z.re, z.im, i),
+                                    ComplexOperand<Complex>(z.re, z.im, Next(i)));
+  });
+}
+void MpcParallel(benchmark::State& state, ComplexArguments which) {
+  const ComplexSet z = ComplexArgumentsOf(which);
+  mpc_t r, sum;
+  mpc_init2(r, 40);
+  mpc_init2(sum, 40);
+  EachOperand(state, [&](std::size_t i) {
+    mpc_mul(r, z.multi.multi[i], z.multi.multi[Next(i)], MPC_RNDNN);
+    mpc_add(sum, z.multi.multi[i], z.multi.multi[Next(i)], MPC_RNDNN);
+    mpc_div(r, r, sum, MPC_RNDNN);
+  });
+  mpc_clear(r);
+  mpc_clear(sum);
+}
+
 // POW on moderate bases and exponents (the exponent the next operand of the set), beside mpc_pow.
 void Real48Power(benchmark::State& state, ComplexArguments which) {
   const ComplexSet z = ComplexArgumentsOf(which);
@@ -529,6 +576,18 @@ const Goal kGoals[] = {
     {"complex_asin", "MPC40", 0.2, "5 x faster than MPC"},
     {"complex_acos", kNanoseconds, 600, "at most 600 ns"},
     {"complex_acos", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_par", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_par", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_db", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_db", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_dbp", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_dbp", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_undb", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_undb", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_undbp", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_undbp", "MPC40", 0.2, "5 x faster than MPC"},
+    {"complex_log10", kNanoseconds, 600, "at most 600 ns"},
+    {"complex_log10", "MPC40", 0.2, "5 x faster than MPC"},
     {"whole_exp", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_ln", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_sqrt", "MPC40", kReportedOnly, "whole range, reported"},
@@ -548,6 +607,12 @@ const Goal kGoals[] = {
     {"whole_pow", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_asin", "MPC40", kReportedOnly, "whole range, reported"},
     {"whole_acos", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_par", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_db", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_dbp", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_undb", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_undbp", "MPC40", kReportedOnly, "whole range, reported"},
+    {"whole_log10", "MPC40", kReportedOnly, "whole range, reported"},
 };
 
 // Records the time per iteration of every run beside the usual console output (or, quiet,
@@ -655,12 +720,18 @@ void RegisterComplexFunctions() {
                    {"tanh", ComplexTanh, mpc_tanh},
                    {"atan", ComplexAtan, mpc_atan},
                    {"asin", ComplexAsin, mpc_asin},
-                   {"acos", ComplexAcos, mpc_acos}};
+                   {"acos", ComplexAcos, mpc_acos},
+                   {"log10", ComplexLog10, mpc_log10},
+                   {"undb", FromFieldDecibels, MpcFromDecibels<20>},
+                   {"undbp", FromPowerDecibels, MpcFromDecibels<10>}};
   const struct {
     const char* name;
     Real48 (*ours)(Complex);
     MpcFunction mpc;
-  } realResults[] = {{"abs", ComplexAbs, MpcAbs}, {"arg", ComplexArg, MpcArg}};
+  } realResults[] = {{"abs", ComplexAbs, MpcAbs},
+                     {"arg", ComplexArg, MpcArg},
+                     {"db", FieldDecibels, MpcDecibels<20>},
+                     {"dbp", PowerDecibels, MpcDecibels<10>}};
   const std::pair<const char*, ComplexArguments> sets[] = {
       {"complex_", ComplexArguments::kModerate}, {"whole_", ComplexArguments::kWholeRange}};
   for (const auto& [prefix, which] : sets) {
@@ -682,6 +753,9 @@ void RegisterComplexFunctions() {
     const std::string pow = std::string(prefix) + "pow";
     Register((pow + "/Real48").c_str(), [which](benchmark::State& s) { Real48Power(s, which); });
     Register((pow + "/MPC40").c_str(), [which](benchmark::State& s) { MpcPower(s, which); });
+    const std::string par = std::string(prefix) + "par";
+    Register((par + "/Real48").c_str(), [which](benchmark::State& s) { Real48Parallel(s, which); });
+    Register((par + "/MPC40").c_str(), [which](benchmark::State& s) { MpcParallel(s, which); });
   }
 }
 

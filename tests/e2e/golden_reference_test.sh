@@ -38,7 +38,7 @@ grep -q '^!! ARITHMETIC ERROR !!$' reference/frames.txt || fail "no calculation 
 grep -q '^!!AUTO!!' reference/frames.txt || fail "the program never pauses for its data"
 for op in add sub mul div sqrt exp ln sin cos atan cadd csub cmul cdiv cexp cln csqrt csin ccos \
           csinh ccosh crecip polar polard torec torecd \
-          ctan ctanh catan casin cacos cpow format parse; do
+          ctan ctanh catan casin cacos cpow cpar cdb cdbp cundb cundbp clog10 format parse; do
   grep -q "^$op " reference/table.out || fail "the table has no line for $op"
 done
 grep -q ' fault$' reference/table.out || fail "no operation of the table faults"

@@ -249,9 +249,10 @@ void WriteTable(Draw& d, std::FILE* out) {
   const std::vector<std::string> real1 = {"sqrt", "exp", "ln", "sin", "cos", "atan"};
   const std::vector<std::string> real2 = {"add", "sub", "mul", "div"};
   const std::vector<std::string> complex1 = {
-      "cexp",   "cln",   "csqrt",  "csin", "ccos",  "csinh", "ccosh", "crecip", "polar",
-      "polard", "torec", "torecd", "ctan", "ctanh", "catan", "casin", "cacos"};
-  const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv", "cpow"};
+      "cexp",  "cln",    "csqrt", "csin",   "ccos",   "csinh", "ccosh", "crecip",
+      "polar", "polard", "torec", "torecd", "ctan",   "ctanh", "catan", "casin",
+      "cacos", "cdb",    "cdbp",  "cundb",  "cundbp", "clog10"};
+  const std::vector<std::string> complex2 = {"cadd", "csub", "cmul", "cdiv", "cpow", "cpar"};
   constexpr int kEach = 1500;
   for (const std::string& f : real1) {
     for (int i = 0; i < kEach; ++i) std::fprintf(out, "%s %s\n", f.c_str(), Image(d).c_str());

@@ -113,6 +113,12 @@ const Operation kOperations[] = {
     {"catan", 2, nullptr, nullptr, ComplexAtan, nullptr},
     {"casin", 2, nullptr, nullptr, ComplexAsin, nullptr},
     {"cacos", 2, nullptr, nullptr, ComplexAcos, nullptr},
+    {"cpar", 4, nullptr, nullptr, nullptr, ComplexParallel},
+    {"cdb", 2, nullptr, nullptr, FieldDecibelsAsComplex, nullptr},
+    {"cdbp", 2, nullptr, nullptr, PowerDecibelsAsComplex, nullptr},
+    {"cundb", 2, nullptr, nullptr, FromFieldDecibels, nullptr},
+    {"cundbp", 2, nullptr, nullptr, FromPowerDecibels, nullptr},
+    {"clog10", 2, nullptr, nullptr, ComplexLog10, nullptr},
 };
 
 // The results of one line, or an empty text when the line is not understood.

@@ -6,12 +6,14 @@
 // and of the unit circle, and the edges where a component overflows or vanishes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "numbers/complex.h"
+#include "numbers/engineering.h"
 #include "numbers/internal/settle.h"
 #include "numbers/text_forms.h"
 #include "tests/numbers/complex_adapters.h"
@@ -164,6 +166,32 @@ Complex RealAxisCuts(ArgumentSource& s) {
   return {z.im, z.re};
 }
 
+// Powers of ten and their neighbours, on the axes and off them, and x^2 + y^2 a power of ten.
+Complex NearPowersOfTen(ArgumentSource& s) {
+  const int k = s.Uniform(-38, 38);
+  const Real48 power = s.Nearest(std::pow(10.0, k));
+  const Real48 near = s.Coin() ? power : RealMul(power, s.Coin() ? s.NearOne() : s.Nearest(1));
+  switch (s.Uniform(0, 3)) {
+    case 0: return {near, kRealZero};
+    case 1: return {RealNeg(near), kRealZero};
+    case 2: return {kRealZero, s.Coin() ? near : RealNeg(near)};
+    default: {  // 6 + 8i scaled by powers of ten: |z| = 10^(k + 1)
+      const Real48 scale = k >= 0 && k <= 15 ? power : kRealOne;
+      return {RealMul(RealFromInteger(6), scale), RealMul(RealFromInteger(8), scale)};
+    }
+  }
+}
+// Decibels: whole multiples of 10 and 20 (exact powers of ten among the results), moderate and
+// large values, and real parts where 10^(x/d) leaves the range (about 770 and 385).
+Complex DecibelWholes(ArgumentSource& s) {
+  const Real48 re = RealFromInteger(10 * s.Uniform(-80, 80));
+  return {re, s.Coin() ? kRealZero : s.Signed(-6, 6)};
+}
+Complex DecibelsNearOverflow(ArgumentSource& s) {
+  const Real48 re = s.Coin() ? s.UniformReal(370, 400) : s.UniformReal(750, 790);
+  return {s.Coin() ? re : RealNeg(re), s.Coin() ? kRealZero : s.UniformReal(-50, 50)};
+}
+
 // ---- The functions ------------------------------------------------------------------------------
 
 struct FunctionUnderTest {
@@ -270,6 +298,32 @@ const std::vector<FunctionUnderTest>& Functions() {
        CommonKindsAnd({{"degrees near k 15", DegreesNearMultiplesOf15},
                        {"degrees near k 15", DegreesNearMultiplesOf15},
                        {"degrees near k 15", DegreesNearMultiplesOf15}})},
+      {"LOG10", ComplexFunctionId::kLog10, ComplexLog10,
+       CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
+                       {"near 1", NearOne},
+                       {"near the branch cut", NearTheBranchCut},
+                       {"near powers of ten", NearPowersOfTen},
+                       {"near powers of ten", NearPowersOfTen}})},
+      {"DB", ComplexFunctionId::kFieldDecibels, FieldDecibelsAsComplex,
+       CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
+                       {"near 1", NearOne},
+                       {"near powers of ten", NearPowersOfTen},
+                       {"near powers of ten", NearPowersOfTen}})},
+      {"DBP", ComplexFunctionId::kPowerDecibels, PowerDecibelsAsComplex,
+       CommonKindsAnd({{"near the unit circle", NearTheUnitCircle},
+                       {"near 1", NearOne},
+                       {"near powers of ten", NearPowersOfTen},
+                       {"near powers of ten", NearPowersOfTen}})},
+      {"UNDB", ComplexFunctionId::kFromFieldDecibels, FromFieldDecibels,
+       CommonKindsAnd({{"whole decibels", DecibelWholes},
+                       {"whole decibels", DecibelWholes},
+                       {"near overflow", DecibelsNearOverflow},
+                       {"large im", LargeImaginaryTurns}})},
+      {"UNDBP", ComplexFunctionId::kFromPowerDecibels, FromPowerDecibels,
+       CommonKindsAnd({{"whole decibels", DecibelWholes},
+                       {"whole decibels", DecibelWholes},
+                       {"near overflow", DecibelsNearOverflow},
+                       {"large im", LargeImaginaryTurns}})},
   };
   return functions;
 }

@@ -9,6 +9,13 @@
 //   TAN TANH ATAN ASIN ACOS  MPC's principal values, a zero component taken as +0.
 //   POLARD       POLAR with the phase in degrees, in (-180, 180].
 //   FROMPOLAR    re cos(im) + i re sin(im); FROMPOLARD the same with im in degrees.
+//   LOG10        MPC's principal decimal logarithm; LOG10(0+0i) is a fault.
+//   DB DBP       20 log10 |z| and 10 log10 |z| + 0i, from MPFR's modulus; 0+0i is a fault.
+//   UNDB UNDBP   exp(z ln 10 / 20) and exp(z ln 10 / 10), z ln 10 / d formed 64 bits beyond the
+//                precision of the exponential, its real part clamped at 2^15 (beyond 2^10 every
+//                result is out of the range or zero).
+//   PAR          a b / (a + b) from the exact product and sum by mpc_div; a zero operand gives 0,
+//                a zero sum of non-zero operands is a fault.
 // The one rounding to 40 bits can only go wrong where the high-precision value lies exactly
 // halfway between two Real48 values although the true value does not: that case is recomputed at
 // twice the precision until it is decided.
@@ -38,6 +45,11 @@ enum class ComplexFunctionId {
   kPolarDegrees,      // amplitude, phase atan2(im, re) in degrees
   kFromPolar,         // re cos im + i re sin im
   kFromPolarDegrees,  // the same with im in degrees
+  kLog10,
+  kFieldDecibels,      // 20 log10 |z|
+  kPowerDecibels,      // 10 log10 |z|
+  kFromFieldDecibels,  // 10^(z/20)
+  kFromPowerDecibels,  // 10^(z/10)
 };
 
 struct ExpectedComplex {
@@ -57,6 +69,8 @@ class MpcOracle {
     mpc_init2(clamped_, kReal48Precision);
     mpc_init2(e_, kReal48Precision);
     mpfr_init2(t_, kStartPrecision);
+    mpc_init2(product_, kExactPrecision);
+    mpc_init2(sum_, kExactPrecision);
   }
   ~MpcOracle() {
     mpc_clear(z_);
@@ -64,6 +78,8 @@ class MpcOracle {
     mpc_clear(clamped_);
     mpc_clear(e_);
     mpfr_clear(t_);
+    mpc_clear(product_);
+    mpc_clear(sum_);
     mpfr_set_emin(oldEmin_);
     mpfr_set_emax(oldEmax_);
   }
@@ -81,6 +97,29 @@ class MpcOracle {
     for (mpfr_prec_t precision = kStartPrecision;; precision *= 2) {
       mpc_set_prec(w_, precision);
       const int inexact = mpc_pow(w_, z_, e_, MPC_RNDNN);
+      if (Decided(mpc_realref(w_), MPC_INEX_RE(inexact) == 0) &&
+          Decided(mpc_imagref(w_), MPC_INEX_IM(inexact) == 0))
+        break;
+    }
+    return Rounded();
+  }
+
+  // PAR: a b / (a + b), the product and the sum formed exactly (at most 600 bits), then divided
+  // correctly rounded.
+  ExpectedComplex ParallelOf(Complex a, Complex b) {
+    if (ComplexIsZero(a) || ComplexIsZero(b)) return ExpectedComplex{kComplexZero, false};
+    Real48ToMpfr(a.re, mpc_realref(z_));
+    Real48ToMpfr(a.im, mpc_imagref(z_));
+    Real48ToMpfr(b.re, mpc_realref(e_));
+    Real48ToMpfr(b.im, mpc_imagref(e_));
+    mpc_mul(product_, z_, e_, MPC_RNDNN);  // exact
+    mpc_add(sum_, z_, e_, MPC_RNDNN);      // exact
+    if (mpfr_zero_p(mpc_realref(sum_)) && mpfr_zero_p(mpc_imagref(sum_))) {
+      return ExpectedComplex{kComplexZero, true};
+    }
+    for (mpfr_prec_t precision = kStartPrecision;; precision *= 2) {
+      mpc_set_prec(w_, precision);
+      const int inexact = mpc_div(w_, product_, sum_, MPC_RNDNN);
       if (Decided(mpc_realref(w_), MPC_INEX_RE(inexact) == 0) &&
           Decided(mpc_imagref(w_), MPC_INEX_IM(inexact) == 0))
         break;
@@ -111,6 +150,7 @@ class MpcOracle {
   }
 
   static constexpr mpfr_prec_t kStartPrecision = 200;
+  static constexpr mpfr_prec_t kExactPrecision = 1200;
 
   struct Exactness {
     bool re, im;
@@ -166,6 +206,32 @@ class MpcOracle {
         const int im = mpfr_mul(mpc_imagref(w_), t_, mpc_realref(z_), MPFR_RNDN);
         return Exactness{c == 0 && re == 0, s == 0 && im == 0};
       }
+      case ComplexFunctionId::kLog10: inexact = mpc_log10(w_, z_, MPC_RNDNN); break;
+      case ComplexFunctionId::kFieldDecibels:
+      case ComplexFunctionId::kPowerDecibels: {
+        mpfr_set_prec(t_, precision + 32);
+        const int m = mpfr_hypot(t_, mpc_realref(z_), mpc_imagref(z_), MPFR_RNDN);
+        const int l = mpfr_log10(mpc_realref(w_), t_, MPFR_RNDN);
+        const int p = mpfr_mul_ui(mpc_realref(w_), mpc_realref(w_),
+                                  f == ComplexFunctionId::kFieldDecibels ? 20 : 10, MPFR_RNDN);
+        mpfr_set_zero(mpc_imagref(w_), 1);
+        return Exactness{m == 0 && l == 0 && p == 0, true};
+      }
+      case ComplexFunctionId::kFromFieldDecibels:
+      case ComplexFunctionId::kFromPowerDecibels: {
+        mpfr_set_prec(t_, precision + 64);
+        mpfr_set_ui(t_, 10, MPFR_RNDN);
+        mpfr_log(t_, t_, MPFR_RNDN);
+        mpfr_div_ui(t_, t_, f == ComplexFunctionId::kFromFieldDecibels ? 20 : 10, MPFR_RNDN);
+        mpc_set_prec(clamped_, precision + 64);
+        mpfr_mul(mpc_realref(clamped_), mpc_realref(z_), t_, MPFR_RNDN);
+        mpfr_mul(mpc_imagref(clamped_), mpc_imagref(z_), t_, MPFR_RNDN);
+        mpfr_ptr re = mpc_realref(clamped_);
+        if (mpfr_cmpabs_ui(re, 1 << 15) > 0)
+          mpfr_set_si(re, mpfr_sgn(re) < 0 ? -(1 << 15) : 1 << 15, MPFR_RNDN);
+        inexact = mpc_exp(w_, clamped_, MPC_RNDNN);
+        return Exactness{false, MPC_INEX_IM(inexact) == 0 && RealIsZero(z.im)};
+      }
       case ComplexFunctionId::kPolar: {
         const int re = mpfr_hypot(mpc_realref(w_), mpc_realref(z_), mpc_imagref(z_), MPFR_RNDN);
         const int im = mpfr_atan2(mpc_imagref(w_), mpc_imagref(z_), mpc_realref(z_), MPFR_RNDN);
@@ -201,7 +267,8 @@ class MpcOracle {
   mpc_t z_;  // the operand, exactly
   mpc_t w_;  // the high-precision result
   mpc_t clamped_;
-  mpc_t e_;  // the exponent of POW, exactly
+  mpc_t e_;              // the exponent of POW, the second operand of PAR, exactly
+  mpc_t product_, sum_;  // of PAR, exactly
   mpfr_t t_;
   mpfr_exp_t oldEmin_, oldEmax_;
 };
