@@ -7,6 +7,7 @@
 #include "calc/calculator.h"
 #include "calc/command_table.h"
 #include "numbers/complex_text.h"
+#include "numbers/engineering.h"
 #include "numbers/text_forms.h"
 
 namespace {
@@ -29,6 +30,8 @@ Complex ToPolar(Complex z) { return AsPolar(PolarForm(z)); }
 Complex ToPolarDegrees(Complex z) { return AsPolar(PolarFormDegrees(z)); }
 Complex ToRectangular(Complex z) { return FromPolar(z.re, z.im); }
 Complex ToRectangularDegrees(Complex z) { return FromPolarDegrees(z.re, z.im); }
+Complex FieldDecibelsOf(Complex z) { return Complex{FieldDecibels(z), kRealZero}; }
+Complex PowerDecibelsOf(Complex z) { return Complex{PowerDecibels(z), kRealZero}; }
 
 // The longest number-pair line that the scripting modes take (the terminal keeps its 37): two
 // numbers as --exact writes them and the blank between, so that whatever --exact prints reads
@@ -165,6 +168,12 @@ struct CommandHandlers {
       {"COPY", kWordsPage, [](C& c, V) { c.CopyToClipboard(); }},
       {"ENG", kWordsPage, [](C& c, V) { c.SetDisplay(DisplayMode::kEngineering); }},
       {"SCI", kWordsPage, [](C& c, V) { c.SetDisplay(DisplayMode::kScientific); }},
+      {"PAR", kWordsPage, [](C& c, V) { c.ApplyBinary(ComplexParallel); }},
+      {"DB", kWordsPage, [](C& c, V) { c.ApplyUnary(FieldDecibelsOf); }},
+      {"DBP", kWordsPage, [](C& c, V) { c.ApplyUnary(PowerDecibelsOf); }},
+      {"UNDB", kWordsPage, [](C& c, V) { c.ApplyUnary(FromFieldDecibels); }},
+      {"UNDBP", kWordsPage, [](C& c, V) { c.ApplyUnary(FromPowerDecibels); }},
+      {"LOG10", kWordsPage, [](C& c, V) { c.ApplyUnary(ComplexLog10); }},
       {"WORDS", kWordsPage, [](C& c, V) { c.ShowWords(); }},
   };
 };

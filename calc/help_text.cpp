@@ -102,6 +102,11 @@ constexpr std::string_view kWordsPage2[] = {
     "ENG   SHOWS THE NUMBERS WITH AN EXPONENT IN STEPS OF 3:  470.00000000E-03",
     "SCI   SHOWS THE NUMBERS AS AT THE START:                 4.7000000000E-01",
     "",
+    "PAR   X2 || X1-->X1   X1*X2/(X1+X2), IMPEDANCES IN PARALLEL; A ZERO GIVES 0",
+    "DB    20*LOG10|X1|-->X1           DBP   10*LOG10|X1|-->X1   FIELD AND POWER",
+    "UNDB  10^(X1/20)-->X1             UNDBP 10^(X1/10)-->X1    \"40\" \"UNDB\" GIVES 100",
+    "LOG10 LOG10(X1)-->X1              PRINCIPAL BRANCH; LOG10, DB, DBP OF 0: ERRORS",
+    "",
     "PRESS ANY KEY",
 };
 

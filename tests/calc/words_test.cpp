@@ -110,6 +110,38 @@ TEST_F(Words, PrefixesAndLongerWordsAreNoWords) {
   EXPECT_EQ(Stack(), Rows{});
 }
 
+// The engineer's words: the parallel takes two entries and leaves one, a fault leaves the stack
+// as it was, and decibels give real results.
+TEST_F(Words, TheParallelDecibelsAndLog10) {
+  Type({"5", "6", "3", "PAR", "100", "DB", "40", "UNDB", "1000", "LOG10", "20", "UNDBP", "1000",
+        "DBP"});
+  EXPECT_EQ(Stack(), (Rows{Pair("30"), Pair("100"), Pair("3"), Pair("100"), Pair("40"), Pair("2"),
+                           Pair("5")}));
+  Type({"ACLR", "2 3", "-2 -3", "PAR", "0", "DB", "LOG10"});
+  EXPECT_EQ(Refusals(), (Messages{kArithmeticError, kArithmeticError, kArithmeticError}));
+  EXPECT_EQ(Stack(), (Rows{Pair("0"), Pair("-2", "-3"), Pair("2", "3")}));
+}
+
+// Their proper prefixes resolve as before: D is DUP, and P, PA, U, UN, UND, LOG and LOG1 select
+// nothing, as the longer words do not.
+TEST_F(Words, PrefixesOfTheEngineersWordsResolveAsBefore) {
+  Type({"3 4", "P", "PA", "U", "UN", "UND", "LOG", "LOG1", "PARX", "DBPX", "LOG100"});
+  EXPECT_EQ(Refusals(), Messages(10, kInvalid));
+  EXPECT_EQ(Stack(), Rows{Pair("3", "4")});
+  Type({"D"});
+  EXPECT_EQ(Stack(), Rows(2, Pair("3", "4")));
+}
+
+// Labels PAR and DB from a file are recalled by their words, which act only where no label
+// carries them.
+TEST_F(Words, LabelsNamedLikeTheEngineersWordsAreRecalled) {
+  Labeled(0, "PAR", Value("7"));
+  Labeled(1, "DB", Value("8"));
+  Type({"6", "3", "PAR", "DB", "100", "DBP"});
+  EXPECT_EQ(Stack(), (Rows{Pair("20"), Pair("8"), Pair("7"), Pair("3"), Pair("6")}));
+  EXPECT_TRUE(Refusals().empty());
+}
+
 TEST_F(Words, WordsAreRecordedAndReplayedAsSteps) {
   Type({"MEM", "3 4", "ABS", "NEG", "!"});
   EXPECT_EQ(Program(), (Steps{"@ ", "ABS ", "NEG ", "! "}));

@@ -47,6 +47,17 @@ abs;quirnel3: line 1: INVALID COMMAND
 1|STO ABS;quirnel3: line 2: A COMMAND WORD IS NO LABEL\n1.0000000000E+00 0.0000000000E+00
 1|AB;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
 1|TOP;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
+6|3|PAR;2.0000000000E+00 0.0000000000E+00
+0|3 4|PAR;0.0000000000E+00 0.0000000000E+00
+2 3|-2 -3|PAR;quirnel3: line 3: ARITHMETIC ERROR\n-2.0000000000E+00 -3.0000000000E+00
+100|DB;4.0000000000E+01 0.0000000000E+00
+100|DBP;2.0000000000E+01 0.0000000000E+00
+0|DB;quirnel3: line 2: ARITHMETIC ERROR\n0.0000000000E+00 0.0000000000E+00
+40|UNDB;1.0000000000E+02 0.0000000000E+00
+20|UNDBP;1.0000000000E+02 0.0000000000E+00
+-1000|LOG10;3.0000000000E+00 1.3643763538E+00
+1|PA;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
+1|LOG;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
 EOF
 
 # --batch: a script of words, one refused; the rest is carried out and the status is 1.
@@ -69,12 +80,22 @@ status=0
 check "--run: an UNDO step is refused inside the replay" grep -qx "quirnel3: replay 1: NO UNDO IN A REPLAY" run.err
 check "--run: ... with status 1" [ "$status" = 1 ]
 
+# The new words replay from a program as well: the parallel of two data entries, in decibels
+# (6 || 3 = 2, -1.5 || 3 = -3).
+"$CALC" -e MEM -e '1 0' -e 3 -e PAR -e DB -e '!' -e ACLR -e 'SAV PARDB' > /dev/null
+printf '6\n3\n-1.5\n3\n' > ohms.txt
+check "--run: PAR and DB replay" \
+  bash -c "[[ \$('$CALC' --exact --run PARDB ohms.txt) == \$'6.02059991328E+00 0.0E+00\n9.54242509439E+00 0.0E+00' ]]"
+
 # A program of an older file that gives the label ABS: the word recalls the store instead.
 make_record LABELS.QXF "9 " "STO ABS " "CLR " "! "
 check "a label ABS given by a replayed step is recalled by ABS" \
   gives "LOAD LABELS|RPT|3 4|ABS" "9.0000000000E+00 0.0000000000E+00"
 check "... and the typed STO of the label that exists stores into it" \
   gives "LOAD LABELS|RPT|5|STO ABS|ABS" "5.0000000000E+00 0.0000000000E+00"
+make_record PARDBLBL.QXF "7 " "STO PAR " "8 " "STO DB " "CLR " "! "
+check "labels PAR and DB from a file are recalled by their words" \
+  gives "LOAD PARDBLBL|RPT|1|2|PAR|DB|+" "1.5000000000E+01 0.0000000000E+00"
 
 # ---- At the keyboard ---------------------------------------------------------------------------
 if command -v tmux > /dev/null; then
