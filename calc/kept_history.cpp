@@ -48,8 +48,18 @@ void KeptHistory::Save() {
   if (history_ == nullptr) return;
   const long added = std::min<long>(history_->added() - addedBefore_, history_->size());
   if (added <= 0) return;
-  // Whatever goes wrong with the lock, the lines are still worth writing.
-  const bool locked = folder_.Lock(kLock);
+  // A lock that another calculator holds on and on keeps this one from ending: after a while the
+  // lines are given up, since writing without the lock could lose the other's. Whatever else
+  // goes wrong with the lock, the lines are still worth writing.
+  const StateFolder::LockResult lock = folder_.Lock(kLock);
+  if (lock == StateFolder::LockResult::kHeld) {
+    folder_.NoteProblem(nullptr,
+                        "the line history was not written: %s/%s was held by another process "
+                        "for %d seconds",
+                        folder_.path(), kLock, StateFolder::kLockWaitMilliseconds / 1000);
+    return;
+  }
+  const bool locked = lock == StateFolder::LockResult::kLocked;
   merged_ = LineHistory();
   if (!ReadInto(merged_)) {
     if (locked) folder_.Unlock();

@@ -25,31 +25,43 @@ void KeptSessionFile::Load() {
   static char buffer[kSessionFileSize + 1];
   long length = 0;
   bool cut = false;
-  if (folder_.ReadTail(kFile, kWhat, buffer, sizeof buffer, length, cut) !=
+  FileIdentity read{};
+  if (folder_.ReadTail(kFile, kWhat, buffer, sizeof buffer, length, cut, &read) !=
       StateFolder::Read::kOk) {
     return;
   }
-  const SessionRead read =
+  const SessionRead decoded =
       DecodeSession(reinterpret_cast<const std::uint8_t*>(buffer), cut ? -1 : length, kept_);
-  if (read == SessionRead::kOk) {
+  if (decoded == SessionRead::kOk) {
     offered_ = HoldsSomething(kept_);
     return;
   }
-  const std::string_view why = DescribeSessionRead(read);
+  const std::string_view why = DescribeSessionRead(decoded);
   const int whyLength = static_cast<int>(why.size());
-  if (folder_.SetAside(kFile, kSetAside)) {
-    titleNote_ = "THE KEPT SESSION CANNOT BE READ; IT IS SET ASIDE (SEE AFTER THE SESSION)";
-    std::snprintf(warning_, sizeof warning_,
-                  "quirnel3: the kept session %s/%s cannot be read (%.*s); it is set aside as %s\n",
-                  folder_.path(), kFile, whyLength, why.data(), kSetAside);
-    return;
+  char setAsideAs[NAME_MAX + 1] = {};
+  switch (folder_.SetAside(kFile, read, kSetAside, setAsideAs)) {
+    case StateFolder::SetAsideResult::kSetAside:
+      folder_.NoteProblem(
+          "THE KEPT SESSION CANNOT BE READ; IT IS SET ASIDE (SEE AFTER THE SESSION)",
+          "the kept session %s/%s cannot be read (%.*s); it is set aside as %s/%s", folder_.path(),
+          kFile, whyLength, why.data(), folder_.path(), setAsideAs);
+      return;
+    case StateFolder::SetAsideResult::kReplaced:
+      // Another calculator kept its session there since: that one is the kept session now.
+      folder_.NoteProblem(
+          "THE KEPT SESSION CANNOT BE READ (SEE AFTER THE SESSION)",
+          "the kept session %s/%s cannot be read (%.*s); another has been kept there since, "
+          "and is left as it is",
+          folder_.path(), kFile, whyLength, why.data());
+      return;
+    case StateFolder::SetAsideResult::kFailed: break;
   }
   const int error = errno;
   unreadableLeft_ = true;
-  titleNote_ = "THE KEPT SESSION CANNOT BE READ; IT IS LEFT AS IT IS (SEE AFTER THE SESSION)";
-  std::snprintf(warning_, sizeof warning_,
-                "quirnel3: the kept session %s/%s cannot be read (%.*s) nor set aside: %s\n",
-                folder_.path(), kFile, whyLength, why.data(), std::strerror(error));
+  folder_.NoteProblem(
+      "THE KEPT SESSION CANNOT BE READ; IT IS LEFT AS IT IS (SEE AFTER THE SESSION)",
+      "the kept session %s/%s cannot be read (%.*s) nor set aside: %s", folder_.path(), kFile,
+      whyLength, why.data(), std::strerror(error));
 }
 
 void KeptSessionFile::Save(const Calculator& calculator) {
@@ -63,8 +75,4 @@ void KeptSessionFile::Save(const Calculator& calculator) {
   ending.keptAt = static_cast<std::int64_t>(std::time(nullptr));
   EncodeSession(ending, bytes_);
   folder_.Write(kFile, kWhat, reinterpret_cast<const char*>(bytes_.bytes), kSessionFileSize);
-}
-
-void KeptSessionFile::Report() const {
-  if (warning_[0] != '\0') std::fputs(warning_, stderr);
 }

@@ -36,14 +36,13 @@ int main(int argc, char** argv) {
   if (console->interactive()) session.Load();
   Calculator calculator(*console);
   calculator.OfferKeptSession(session.offered());
-  calculator.TellAtTitle(session.titleNote());
+  calculator.TellAtTitle(stateFolder.titleNotes());
   const int exitCode = calculator.Run();
   if (console->interactive()) session.Save(calculator);
   history.Save();
   const bool outputFinished = console->FinishOutput();
   console.reset();  // the terminal is itself again before anything more is said
   stateFolder.Report();
-  session.Report();
   // A session ended by a signal (a hangup, SIGTERM) ended by its ordinary way out; the parent
   // still learns that the signal ended it.
   if (StopSignalArrived() != 0) EndByStopSignal();

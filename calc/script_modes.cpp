@@ -195,7 +195,6 @@ int ScriptRun::RunLineMode() {
   history.Save();
   const int code = ExitCode();
   folder.Report();
-  session.Report();
   return code;
 }
 

@@ -1,5 +1,6 @@
 #include "savefile/fd_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 
 namespace {
@@ -188,7 +190,99 @@ WriteResult WriteThroughTemporary(int folder, const char* name, const std::uint8
   return {};
 }
 
+// The name is prefix and six letters or digits.
+bool NamesTemporary(const char* name, const char* prefix) {
+  const std::size_t length = std::strlen(prefix);
+  if (std::strncmp(name, prefix, length) != 0) return false;
+  const char* suffix = name + length;
+  for (int i = 0; i < 6; ++i) {
+    const unsigned char c = static_cast<unsigned char>(suffix[i]);
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return suffix[6] == '\0';
+}
+
+// The entry is the user's and was last changed before the cut-off time.
+bool OwnAndOlder(const struct stat& status, time_t cutOff) {
+  return status.st_uid == geteuid() && status.st_mtime < cutOff;
+}
+
+// What the entry of the folder is, for the sweep: a regular file, an empty folder, or else.
+enum class EntryKind { kFile, kEmptyFolder, kOther };
+EntryKind KindOf(int folder, const char* name) {
+  struct stat status;
+  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::kOther;
+  if (S_ISREG(status.st_mode)) return EntryKind::kFile;
+  if (!S_ISDIR(status.st_mode)) return EntryKind::kOther;
+  const int fd = openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return EntryKind::kOther;
+  DIR* entries = fdopendir(fd);
+  if (entries == nullptr) {
+    close(fd);
+    return EntryKind::kOther;
+  }
+  EntryKind kind = EntryKind::kEmptyFolder;
+  while (const struct dirent* entry = readdir(entries)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      kind = EntryKind::kOther;
+  }
+  closedir(entries);
+  return kind;
+}
+
+// Removes the folder `name` of the parent when it holds only regular files and empty folders,
+// with them; false, with nothing removed, when it holds anything else or cannot be read.
+bool RemoveFolderOfFiles(int parent, const char* name) {
+  const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* folder = fdopendir(fd);
+  if (folder == nullptr) {
+    close(fd);
+    return false;
+  }
+  bool removable = true;
+  for (int pass = 0; pass < 2 && removable; ++pass) {
+    rewinddir(folder);
+    while (const struct dirent* entry = readdir(folder)) {
+      if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+      const EntryKind kind = KindOf(fd, entry->d_name);
+      if (pass == 0) {
+        if (kind == EntryKind::kOther) removable = false;
+      } else if (unlinkat(fd, entry->d_name, kind == EntryKind::kFile ? 0 : AT_REMOVEDIR) != 0) {
+        removable = false;
+      }
+    }
+  }
+  closedir(folder);
+  return removable && unlinkat(parent, name, AT_REMOVEDIR) == 0;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaries(int folder, const char* prefix, long olderThanSeconds) {
+  const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  DIR* entries = fdopendir(fd);
+  if (entries == nullptr) {
+    close(fd);
+    return 0;
+  }
+  const time_t cutOff = std::time(nullptr) - olderThanSeconds;
+  int removed = 0;
+  while (const struct dirent* entry = readdir(entries)) {
+    if (!NamesTemporary(entry->d_name, prefix)) continue;
+    struct stat status;
+    if (fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!OwnAndOlder(status, cutOff)) continue;
+    if (S_ISREG(status.st_mode)   ? unlinkat(fd, entry->d_name, 0) == 0
+        : S_ISDIR(status.st_mode) ? RemoveFolderOfFiles(fd, entry->d_name)
+                                  : false) {
+      ++removed;
+    }
+  }
+  closedir(entries);
+  return removed;
+}
 
 long ReadAll(int fd, void* buffer, long size) {
   auto* bytes = static_cast<std::uint8_t*>(buffer);

@@ -43,6 +43,15 @@ struct WritePolicy {
 WriteResult WriteFileAtomically(int folder, const char* name, const std::uint8_t* bytes, long size,
                                 WritePolicy policy);
 
+// Removes the temporaries that a program killed before it could clean up left in the open folder:
+// the entries named `prefix` and six letters or digits (the names WriteFileAtomically and
+// mkdtemp give, ".NAME.XXXXXX" or "plovan3.XXXXXX"), that belong to the user running the program
+// and were last changed more than olderThanSeconds ago, so that none can belong to a program
+// still running. A regular file is removed; a folder that holds only regular files and empty
+// folders is removed with them, one that holds anything else is left whole. Nothing is followed
+// through a symbolic link, and nothing else is touched. Answers the number of entries removed.
+int RemoveStaleTemporaries(int folder, const char* prefix, long olderThanSeconds);
+
 // What holds a name instead of a regular file, as words: "is a symbolic link", "is a folder"...
 const char* DescribeFileType(mode_t type);
 // The reason of a failed write in words: the type found, else the errno's text.

@@ -128,8 +128,9 @@ check "-e and --batch: nothing is written" same_held kept-last "$kept"
 
 # ---- A session that cannot be read -------------------------------------------------------------
 # shellcheck disable=SC2317  # run through check, which shellcheck does not follow
-damaged_start() {  # damaged_start WHAT: the title warns, any key starts empty, stderr names it
-  local what=$1
+damaged_start() {  # damaged_start WHAT AS: the title warns, any key starts empty, stderr names it
+  local what=$1 as=state/quirnel3/$2
+  cp "$kept" damaged
   title ""
   check "$what: the title screen says it cannot be read" tmux_wait_for "THE KEPT SESSION CANNOT BE READ"
   check "$what: nothing is offered" not_shown "A SESSION WAS KEPT"
@@ -137,19 +138,25 @@ damaged_start() {  # damaged_start WHAT: the title warns, any key starts empty, 
   check "$what: R starts empty" wait_row 3 ''
   type_line FIN && ended_with 0
   check "$what: the warning names the file" grep -q "the kept session $PWD/state/quirnel3/session cannot be read" err.txt
-  check "$what: it is set aside" test -f state/quirnel3/session.unreadable
+  check "$what: it is set aside as $2, named in the warning" \
+    [ "$(grep -o 'it is set aside as .*' err.txt)" = "it is set aside as $PWD/$as" ]
+  check "$what: the file set aside is the one read" cmp -s damaged "$as"
   check "$what: nothing was written in its place" test ! -e "$kept"
 }
+# A file set aside before is never replaced: each comes under a name of its own.
+printf 'set aside before\n' > state/quirnel3/session.unreadable
 cp kept-last "$kept"
 printf '\x55' | dd of="$kept" bs=1 seek=500 conv=notrunc status=none
-damaged_start "a changed byte"
+damaged_start "a changed byte" session.unreadable.2
 check "a changed byte: the warning says why" grep -q "(it is damaged)" err.txt
 head -c 100 kept-last > "$kept"
-damaged_start "a short file"
+damaged_start "a short file" session.unreadable.3
 check "a short file: the warning says why" grep -q "(it has the wrong size)" err.txt
 cp kept-last "$kept"
 printf '\x02' | dd of="$kept" bs=1 seek=8 conv=notrunc status=none
-damaged_start "another version"
+damaged_start "another version" session.unreadable.4
 check "another version: the warning says why" grep -q "another version of quirnel3 kept it" err.txt
+check "the file set aside before is as it was" \
+  [ "$(cat state/quirnel3/session.unreadable)" = "set aside before" ]
 
 finish

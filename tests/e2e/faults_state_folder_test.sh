@@ -3,7 +3,10 @@
 # planted in the history's place or at the folder, a folder of another user or one that others may
 # write, a folder or a named pipe at the history's path are each refused in one line on standard
 # error, and what they lead to is byte for byte unchanged; a history longer than the calculator
-# holds gives its newest lines; two calculators open at once both keep their lines.
+# holds gives its newest lines; two calculators open at once both keep their lines. Each problem
+# is said once, however many there are: two at once, a home folder unset, empty or relative, a
+# full file system, a lock that another process holds (waited for a bounded time); old
+# temporaries of killed writes are removed, new ones and others' files left alone.
 source "$(dirname "$0")/faults_lib.sh"
 require_programs "$CALC"
 require_tmux
@@ -113,5 +116,107 @@ done
 check "at once: the history holds the earlier line and both sessions' lines" \
   [ "$(tr '\n' '|' <both/quirnel3/history)" = 'EARLIER|1 10|FIN|2 20|FIN|' ]
 check "at once: no error output" [ ! -s both.err ]
+
+# ---- Every problem said, one line each ---------------------------------------------------------
+# sessionenv ENV STATE LINE...: as session, with the environment given (env arguments) instead of
+# XDG_STATE_HOME=STATE; the title screen's text in STATE.title.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
+sessionenv() {
+  local environment=$1 state=$2 line
+  shift 2
+  tmux_start 80 25
+  type_line "clear; env $environment $CALC 2>$PWD/$state.err; echo EXIT=\$?"
+  tmux_wait_for "PRESS ANY KEY" || return 1
+  screen_text >"$state.title"
+  tmux_keys x && tmux_wait_for "$prompt" || return 1
+  for line in "$@"; do type_line "$line"; done
+  type_line FIN
+  tmux_wait_for "EXIT=0"
+}
+# said STATE TEXT...: standard error holds exactly these lines, in this order.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
+said() {
+  local state=$1
+  shift
+  [[ $(cat "$state.err") == "$(printf '%s\n' "$@")" ]] && return 0
+  echo "standard error of $state: $(cat "$state.err")" >&2
+  return 1
+}
+# titled STATE TEXT: the title screen showed TEXT.
+# shellcheck disable=SC2317  # run through check, which shellcheck does not follow
+titled() { grep -qF -- "$2" "$1.title"; }
+
+mkdir -p two/quirnel3/session && chmod 700 two/quirnel3
+ln -s ../../precious two/quirnel3/history
+check "history a link and session a folder: the session runs" session two "1 2"
+check "... both are said, one line each" said two \
+  "quirnel3: the line history in $PWD/two/quirnel3/history is refused: it is a symbolic link" \
+  "quirnel3: the kept session in $PWD/two/quirnel3/session is refused: it is a folder" \
+  "quirnel3: the kept session was not kept in $PWD/two/quirnel3/session: it is a folder"
+check "... the file the link leads to unchanged" cmp -s precious precious.copy
+check "... the title screen said both" sessionenv "XDG_STATE_HOME=$PWD/two" two "1 2"
+check "... the history's line" titled two "THE LINE HISTORY IS NOT KEPT (SEE AFTER THE SESSION)"
+check "... the session's line" titled two "THE KEPT SESSION CANNOT BE USED (SEE AFTER THE SESSION)"
+
+nothing_kept="NOTHING IS KEPT FOR THE NEXT SESSION (SEE AFTER THE SESSION)"
+while IFS='|' read -r name environment why; do
+  check "HOME $name: the session runs" sessionenv "-u XDG_STATE_HOME $environment" "home-$name" "1 2"
+  check "... said in one line" said "home-$name" "quirnel3: nothing is kept for the next session: $why"
+  check "... and on the title screen" titled "home-$name" "$nothing_kept"
+done <<'CASES'
+unset|-u HOME|HOME is unset
+empty|HOME=|HOME is empty
+relative|HOME=some/where|HOME is not an absolute path: some/where
+CASES
+check "HOME relative: no folder made where it points" [ ! -e some ]
+
+# ---- A lock held by another process ------------------------------------------------------------
+mkdir -p locked/quirnel3 && chmod 700 locked/quirnel3 && printf 'EARLIER\n' >locked/quirnel3/history
+: >locked/quirnel3/history.lock
+# One process holds the lock (flock(1) would leave its child holding it when it is killed).
+perl -e 'use Fcntl ":flock"; open my $f, ">>", $ARGV[0] or die; flock $f, LOCK_EX; sleep 300' \
+  locked/quirnel3/history.lock >/dev/null 2>&1 &
+holder=$!
+# shellcheck disable=SC2317  # run through poll_until, which shellcheck does not follow
+lock_held() { ! flock -n locked/quirnel3/history.lock true; }
+check "the lock is held by another process" poll_until 30 lock_held
+started=$EPOCHSECONDS
+check "a held lock: the calculator still ends" session locked "3 4"
+check "... within some seconds" [ $((EPOCHSECONDS - started)) -lt 20 ]
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+check "... says the history was not written" said locked \
+  "quirnel3: the line history was not written: $PWD/locked/quirnel3/history.lock was held by another process for 2 seconds"
+check "... the history as it was" [ "$(cat locked/quirnel3/history)" = EARLIER ]
+check "... the session kept all the same" test -s locked/quirnel3/session
+
+# ---- Temporaries left by killed writes ---------------------------------------------------------
+mkdir -p temps/quirnel3 && chmod 700 temps/quirnel3
+for name in .session.Old123 .history.OLD456 .session.new789 .session.toolong1 notours.abc123; do
+  echo left >"temps/quirnel3/$name"
+done
+touch -d '2 hours ago' temps/quirnel3/{.session.Old123,.history.OLD456,.session.toolong1,notours.abc123}
+ln -s ../../precious temps/quirnel3/.history.Link12
+check "old temporaries: the session runs" session temps "1 2"
+check "... the old temporaries of the folder's files are gone" \
+  [ ! -e temps/quirnel3/.session.Old123 -a ! -e temps/quirnel3/.history.OLD456 ]
+check "... a new one, another name, a link are left" \
+  [ -e temps/quirnel3/.session.new789 -a -e temps/quirnel3/.session.toolong1 \
+    -a -e temps/quirnel3/notours.abc123 -a -L temps/quirnel3/.history.Link12 ]
+check "... the file the link leads to unchanged" cmp -s precious precious.copy
+
+# ---- A full file system ------------------------------------------------------------------------
+if [[ $(id -u) == 0 ]] && mkdir -p disk && mount -t tmpfs -o size=64k tmpfs disk; then
+  trap 'tmux_stop; umount -l "$PWD/disk" 2>/dev/null' EXIT
+  mkdir -p disk/quirnel3 && chmod 700 disk/quirnel3 && printf 'EARLIER\n' >disk/quirnel3/history
+  dd if=/dev/zero of=disk/filler bs=4096 2>/dev/null
+  check "a full state folder: the session runs" session disk "1 2"
+  check "... the session and the history are both said" said disk \
+    "quirnel3: the kept session was not kept in $PWD/disk/quirnel3/session: No space left on device" \
+    "quirnel3: the line history was not kept in $PWD/disk/quirnel3/history: No space left on device"
+  check "... the history as it was, no temporary left" \
+    [ "$(cat disk/quirnel3/history):$(ls -A disk/quirnel3)" = "EARLIER:history"$'\n'"history.lock" ]
+  umount disk
+fi
 
 finish
