@@ -17,8 +17,6 @@
 
 namespace {
 
-// The largest Real48, (2 - 2^-39) * 2^126, as a whole number.
-constexpr std::string_view kLargestDigits = "170141183460314489226776631181521715200";
 const long double kLargest = std::ldexp(2.0L - std::ldexp(1.0L, -39), 126);
 const long double kSmallest = std::ldexp(1.0L, -128);
 const long double kBand = std::ldexp(1.0L, -38);  // relative width of the undecided borders
@@ -71,16 +69,10 @@ Expected Reference(std::string_view text) {
   const long long e = exponentNegative ? -static_cast<long long>(exponent.value)
                                        : static_cast<long long>(exponent.value);
   const long long k = e - fractionDigits;
-  if (k < -74 || k > 38) return invalid;
+  if (k > 38) return invalid;
 
   const std::size_t first = digits.find_first_not_of('0');
   const std::string significant = first == std::string::npos ? "" : digits.substr(first);
-  // The digits as one whole number may not exceed the largest Real48; whether that is judged
-  // before or after rounding is left open at the very edge.
-  if (significant.size() > kLargestDigits.size() + 1) return invalid;
-  const long double whole = std::strtold(significant.c_str(), nullptr);
-  if (whole > kLargest * (1 + kBand)) return invalid;
-  if (whole >= kLargest * (1 - kBand)) return {Verdict::kEither, pastEnd};
   Expected valid{Verdict::kValid, 0};
   valid.negative = negative;
   if (significant.empty()) return valid;  // zero

@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <span>
 
+#include "numbers/internal/circular.h"
 #include "numbers/internal/complex_parts.h"
 #include "numbers/internal/exp.h"
-#include "numbers/internal/circular.h"
 #include "numbers/internal/settle.h"
 #include "numbers/internal/words.h"
 
@@ -155,7 +155,8 @@ Approx<N> ExpScaled(Real48 x, int doublings) {
   if (RealIsZero(x)) return Approx<N>{One<N>(), 0.0};
   MultiReal<N> t = Mul(FromReal48<N>(x), Scale(FromConstant<N>(kLn10Over20), doublings));
   constexpr std::int32_t kClampExponent = 14;
-  if (t.exponent > kClampExponent) t = FromWord<N>(t.negative, kClampExponent + 1, std::uint64_t{1} << 63);
+  if (t.exponent > kClampExponent)
+    t = FromWord<N>(t.negative, kClampExponent + 1, std::uint64_t{1} << 63);
   Approx<N> e = Exp(t);
   e.err += 2.5 * std::fabs(Estimate(t)) * Unit<N>();
   return e;
@@ -164,9 +165,9 @@ Approx<N> ExpScaled(Real48 x, int doublings) {
 Complex PowerOfTen(Complex z, int doublings) {
   if (ComplexIsZero(z)) return ComplexOne;
   if (RealIsZero(z.im)) {
-    return Complex{PackReal48(SettledReal(
-                       [&]<int N>(Words<N>) { return ExpScaled<N>(z.re, doublings); })),
-                   kRealZero};
+    return Complex{
+        PackReal48(SettledReal([&]<int N>(Words<N>) { return ExpScaled<N>(z.re, doublings); })),
+        kRealZero};
   }
   return IntoRange(SettledComplex(Part::kEvaluated, Part::kEvaluated, [&]<int N>(Words<N>) {
     const Approx<N> e = ExpScaled<N>(z.re, doublings);

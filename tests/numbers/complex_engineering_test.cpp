@@ -75,7 +75,7 @@ TEST(EngineeringWords, PowersOfTenAndTheirDecibels) {
   const ExactCase cases[] = {
       {"100 DB", Re(FieldDecibels(C(100, 0))), C(40, 0)},
       {"40 UNDB", FromFieldDecibels(C(40, 0)), C(100, 0)},
-      {"DB(6+8i)", Re(FieldDecibels(C(6, 8))), C(20, 0)},   // |z| = 10
+      {"DB(6+8i)", Re(FieldDecibels(C(6, 8))), C(20, 0)},  // |z| = 10
       {"DBP(1+3i)", Re(PowerDecibels(C(1, 3))), C(5, 0)},  // |z|^2 = 10
       {"LOG10(60+80i) re", Re(ComplexLog10(C(60, 80)).re), C(2, 0)},
       {"LOG10(1)", ComplexLog10(C(1, 0)), kComplexZero},
