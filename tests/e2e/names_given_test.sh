@@ -28,7 +28,7 @@ row() {
   local dir="case$n"
   cp -r "$fixture" "$dir"
   local got=0
-  (cd "$dir" && printf '3\n' | timeout 20 "$@" >out 2>err) || got=$?
+  (cd "$dir" && timeout 20 "$@" <<<'3' >out 2>err) || got=$?
   check "$what: exit status $status" [ "$got" = "$status" ]
   if [[ -z $error ]]; then
     check "$what: nothing on standard error" [ ! -s "$dir/err" ]
