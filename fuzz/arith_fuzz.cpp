@@ -1,13 +1,16 @@
-// The five basic operations on any two Real48 images (the first 12 bytes of the input), checked
-// against the exact integer routines alone: the same six bytes and the same fault flag. The
-// hardware path and the exact routines are written independently, and the exact routines agree
-// with MPFR on millions of cases (tests/numbers/arith_mpfr_test.cpp).
+// The five basic operations on any two Real48 images (the first 12 bytes of the input), and the
+// complex product and quotient on any two Complex images (the first 24 bytes), checked against
+// the exact integer routines alone: the same bytes and the same fault flag. The double paths and
+// the exact routines are written independently, and the exact routines agree with MPFR and MPC on
+// millions of cases (tests/numbers/arith_mpfr_test.cpp, complex_arith_mpc_test.cpp).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
+#include "numbers/complex.h"
+#include "numbers/internal/complex_inline.h"
 #include "numbers/internal/image.h"
 #include "numbers/real48.h"
 
@@ -40,10 +43,31 @@ void Check(const char* name, Real48 a, Real48 b, Outcome got, Outcome want) {
   std::abort();
 }
 
+struct ComplexOutcome {
+  Complex value;
+  bool fault;
+};
+
+template <typename Operation>
+ComplexOutcome RunComplex(Operation operation) {
+  ClearArithmeticFault();
+  const Complex value = operation();
+  return ComplexOutcome{value, ArithmeticFaultRaised()};
+}
+
+void CheckComplex(const char* name, ComplexOutcome got, ComplexOutcome want) {
+  if (got.fault == want.fault && RealBitsEqual(got.value.re, want.value.re) &&
+      RealBitsEqual(got.value.im, want.value.im)) {
+    return;
+  }
+  std::fprintf(stderr, "fuzz check failed: complex %s (the first 24 bytes of the input)\n", name);
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::uint8_t bytes[12] = {};
+  std::uint8_t bytes[24] = {};
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
   const Real48 a = LoadReal48(bytes);
   const Real48 b = LoadReal48(bytes + 6);
@@ -60,5 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Run([&] { return FromImage(DivideOnImages(x, y)); }));
   Check("sqrt", a, b, Run([&] { return RealSqrt(a); }),
         Run([&] { return FromImage(RootOnImage(x)); }));
+  const Complex za{a, b}, zb{LoadReal48(bytes + 12), LoadReal48(bytes + 18)};
+  CheckComplex("mul", RunComplex([&] { return ComplexMul(za, zb); }),
+               RunComplex([&] { return MultiplyExactly(za, zb); }));
+  if (!ComplexIsZero(zb)) {
+    CheckComplex("div", RunComplex([&] { return ComplexDiv(za, zb); }),
+                 RunComplex([&] { return DivideExactly(za, zb); }));
+  }
   return 0;
 }

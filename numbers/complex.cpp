@@ -1,9 +1,9 @@
 // Complex arithmetic and functions.
 //
-// The quotient (and so the reciprocal) takes the steps listed in its comment, each rounded to 40
-// bits on its own but carried with an unbounded exponent (WideReal), and only its final
-// components are brought into the Real48 range: so 1 / 1E-20 is 1E20, and a divisor above 1.3E19
-// does not fault through its square.
+// The quotient (and so the reciprocal) is that of the operands as they are: each component of the
+// exact quotient rounded once to 40 bits, with no intermediate, so 1 / 1E-20 is 1E20 and a divisor
+// above 1.3E19 does not fault through its square. A double path settles almost every quotient;
+// the exact routines of numbers/internal/exact_complex.cpp decide the rest.
 //
 // The functions give the exact function of the exact operand, each component rounded once to 40
 // bits (nearest, ties to even) and then brought into the range (below 2^-128 it is zero, above the
@@ -29,12 +29,19 @@
 namespace numbers::internal {
 namespace {
 
-// d = (b.re b.re) + (b.im b.im); re = ((a.re b.re) + (a.im b.im)) / d;
-// im = ((a.im b.re) - (a.re b.im)) / d. d is zero only for a zero divisor, which never comes here.
-WideComplex Div(WideComplex a, WideComplex b) {
-  const WideReal d = WideAdd(WideMul(b.re, b.re), WideMul(b.im, b.im));
-  return WideComplex{WideDiv(WideAdd(WideMul(a.re, b.re), WideMul(a.im, b.im)), d),
-                     WideDiv(WideSub(WideMul(a.im, b.re), WideMul(a.re, b.im)), d)};
+// (p + q) / d narrowed to 40 bits where the bound of its double's error settles it: p and q are
+// exact products of Real48 values rounded once (ErrorOfProductSum), d = b.re^2 + b.im^2 rounded
+// once per step, within 3 halves of a unit of its last bit. The relative errors of the numerator
+// (Hn 2^-53, Hn its bound in halves), of d (3 2^-53) and of the division (2^-53) make at most
+// Hn + 5 units of the quotient's last bit, 2 Hn + 10 halves. Both products zero give zero.
+bool NarrowQuotient(double p, double q, double d, std::uint64_t& image) {
+  const double sum = p + q;
+  std::uint64_t halfUnits;
+  if (ErrorOfProductSum(p, q, sum, halfUnits) &&
+      NarrowDouble<1>(sum / d, 2 * halfUnits + 10, image)) [[likely]]
+    return true;
+  image = 0;
+  return p == 0 && q == 0;
 }
 
 bool OnUnitCircleExactly(Complex z) {
@@ -109,14 +116,20 @@ Complex CircularTimesHyperbolic(Real48 circularPart, Real48 hyperbolicPart, Comb
 
 bool ComplexIsZero(Complex z) { return RealIsZero(z.re) && RealIsZero(z.im); }
 
-// The steps of Div above, only re and im brought into the range; a zero divisor is the fault.
 Complex ComplexDiv(Complex a, Complex b) {
   using namespace numbers::internal;
   if (ComplexIsZero(b)) {
     RaiseArithmeticFault();
     return kComplexZero;
   }
-  return IntoRange(Div(Unpack(a), Unpack(b)));
+  const DoublePair x = ExactParts(a), y = ExactParts(b);
+  const double d = y.x * y.x + y.y * y.y;
+  std::uint64_t re, im;
+  if (NarrowQuotient(x.x * y.x, x.y * y.y, d, re) && NarrowQuotient(x.y * y.x, -(x.x * y.y), d, im))
+      [[likely]] {
+    return Complex{FromImage(re), FromImage(im)};
+  }
+  return DivideExactly(a, b);
 }
 
 Complex ComplexRecip(Complex z) { return ComplexDiv(ComplexOne, z); }

@@ -1,14 +1,13 @@
 // Complex: the operand of the calculator, re then im, 12 bytes in memory and in save files.
 //
-// + - * and the quotient take the steps listed in their comments, each a Real48 operation rounded
-// on its own, in the order listed; inside a quotient or reciprocal the intermediates are carried
-// with an unbounded exponent and only the final components are brought into the range.
-// The functions (Exp, Ln, Sqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh, the inverses, Pow, the polar
-// forms) give the exact function of the
-// exact operand, each component rounded once to 40 bits (nearest, ties to even), then brought
-// into the range: below 2^-128 in magnitude it is zero, above the largest Real48 the arithmetic
-// fault. A component that is exactly zero is six zero bytes. Faults are reported through the
-// sticky flag of numbers/real48.h.
+// Every operation below gives the exact result for the operands as they are, each component
+// rounded once to 40 bits (nearest, ties to even), then brought into the range: below 2^-128 in
+// magnitude it is zero, above the largest Real48 it is the arithmetic fault. So do + - * / and 1/
+// (no intermediate of a product or a quotient is rounded or limited), and the functions (Exp, Ln,
+// Sqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh, the inverses, Pow, the polar forms). A component that is
+// exactly zero is six zero bytes. Faults are reported through the sticky flag of
+// numbers/real48.h; a caller that keeps its operands on a fault (as the calculator keeps its
+// stack) clears the flag before and looks at it after.
 #pragma once
 
 #include "numbers/real48.h"
@@ -27,12 +26,14 @@ constexpr Real48 RealPi = MakeReal48(0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49);  // ne
 
 bool ComplexIsZero(Complex z);  // both parts zero
 
-inline Complex ComplexAdd(Complex a, Complex b);
-inline Complex ComplexSub(Complex a, Complex b);
-// re = (a.re b.re) - (a.im b.im); im = (a.re b.im) + (a.im b.re).
+inline Complex ComplexAdd(Complex a, Complex b);  // a.re + b.re, a.im + b.im
+inline Complex ComplexSub(Complex a, Complex b);  // a.re - b.re, a.im - b.im
+// a.re b.re - a.im b.im, a.re b.im + a.im b.re, each exact before its one rounding.
 inline Complex ComplexMul(Complex a, Complex b);
-Complex ComplexDiv(Complex a, Complex b);  // a divisor 0+0i is the fault (the value 0+0i)
-Complex ComplexRecip(Complex z);           // ComplexDiv(ComplexOne, z)
+// (a.re b.re + a.im b.im) / d, (a.im b.re - a.re b.im) / d with d = b.re^2 + b.im^2, each exact
+// before its one rounding; a divisor 0+0i is the fault (the value 0+0i).
+Complex ComplexDiv(Complex a, Complex b);
+Complex ComplexRecip(Complex z);  // ComplexDiv(ComplexOne, z)
 
 Complex ComplexExp(Complex z);
 Complex ComplexLn(Complex z);    // z = 0+0i: the fault; imaginary part in [-pi/2, 3 pi/2)

@@ -63,14 +63,19 @@ inline WideReal RoundWide(bool negative, std::int32_t exponent, std::uint64_t si
   return WideReal{negative, exponent, kept};
 }
 
+// The WideReal of the bits of a double rounded by RoundDoubleBits (numbers/internal/narrow.h).
+inline WideReal WideOfRoundedDoubleBits(std::uint64_t bits) {
+  const auto biased = static_cast<std::int32_t>((bits >> kDoubleFractionBits) & 0x7FF);
+  return WideReal{(bits >> 63) != 0, biased - 1023,
+                  ((bits >> kDroppedBits) & kFractionMask) | kHiddenBit};
+}
+
 // The 40-bit rounding of a normal double v that stands for a value within halfUnits halves of a
 // unit of its last bit (numbers/internal/narrow.h), where that settles it; false otherwise.
 inline bool RoundDouble(double v, std::uint64_t halfUnits, WideReal& out) {
   std::uint64_t bits;
   if (!RoundDoubleBits(v, halfUnits, bits)) return false;
-  const auto biased = static_cast<std::int32_t>((bits >> kDoubleFractionBits) & 0x7FF);
-  out = WideReal{(bits >> 63) != 0, biased - 1023,
-                 ((bits >> kDroppedBits) & kFractionMask) | kHiddenBit};
+  out = WideOfRoundedDoubleBits(bits);
   return true;
 }
 

@@ -245,6 +245,15 @@ std::string ComplexImage(Draw& d) {
   }
 }
 
+// The image with its lowest fraction byte drawn again: a value next to it, which a product or a
+// quotient cancels against it down to a few bits.
+std::string Nearby(Draw& d, std::string image) {
+  char low[3];
+  std::snprintf(low, sizeof low, "%02X", static_cast<unsigned>(d.Bits() & 0xFF));
+  image.replace(2, 2, low);
+  return image;
+}
+
 void WriteTable(Draw& d, std::FILE* out) {
   const std::vector<std::string> real1 = {"sqrt", "exp", "ln", "sin", "cos", "atan"};
   const std::vector<std::string> real2 = {"add", "sub", "mul", "div"};
@@ -273,6 +282,14 @@ void WriteTable(Draw& d, std::FILE* out) {
       const std::string z = ComplexImage(d);
       std::fprintf(out, "%s %s %s\n", f.c_str(), z.c_str(), ComplexImage(d).c_str());
     }
+  }
+  // Squares (x + yi)^2 with y next to x, whose real part cancels, and quotients by a divisor
+  // next to the dividend, whose imaginary part cancels.
+  for (int i = 0; i < kEach; ++i) {
+    const std::string x = Image(d), y = Nearby(d, x);
+    const std::string z = x + " " + y;
+    std::fprintf(out, "cmul %s %s\n", z.c_str(), z.c_str());
+    std::fprintf(out, "cdiv %s %s %s\n", z.c_str(), Nearby(d, x).c_str(), Nearby(d, y).c_str());
   }
   for (int i = 0; i < kEach; ++i) std::fprintf(out, "format %s\n", Image(d).c_str());
   for (int i = 0; i < kEach; ++i) std::fprintf(out, "parse %s\n", Component(d).c_str());

@@ -1,12 +1,15 @@
-// Complex arithmetic: the listed cases, the quotients that keep their true value where the
-// divisor's squares leave the Real48 range, and a comparison over random operands with
-// a plain transcription of the listed steps, which every case inside the range must match bit for
-// bit.
+// Complex arithmetic: the listed cases, products and quotients whose components cancel, the
+// quotients that keep their true value where the divisor's squares leave the Real48 range, and a
+// comparison of the sum and the difference over random operands with a plain transcription in
+// Real48 operations. The product and the quotient meet GNU MPC in complex_arith_mpc_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "numbers/complex.h"
+#include "numbers/text_forms.h"
+#include "tests/numbers/arith_test_support.h"
 #include "tests/numbers/complex_reference.h"
 #include "tests/numbers/complex_test_support.h"
 
@@ -39,6 +42,24 @@ TEST(ComplexArithmetic, ListedCases) {
   }
   const Complex recip = ComplexRecip(Complex{R(3), R(4)});
   EXPECT_TRUE(About(recip.re, 0.12L) && About(recip.im, -0.16L)) << Hex(recip);
+}
+
+Real48 Parsed(const char* text) {
+  const RealParse parsed = ParseReal(text);
+  EXPECT_EQ(parsed.errorPosition, 0) << text;
+  return parsed.value;
+}
+
+// Where round(a c) - round(b d) would lose the low bits of a c, and where a c / (c c) would round
+// twice: the exact component rounded once.
+TEST(ComplexArithmetic, CancellingComponentsKeepTheirDigits) {
+  const Complex a{Parsed("1.00000000046748027671128511429"), kRealOne};
+  const Complex square = ComplexMul(a, a);
+  EXPECT_EQ(std::string(FormatReal(square.re).view()), " 9.3496055364E-10") << Hex(square);
+  const Complex quotient = ComplexDiv(Complex{Parsed("2.5286808485689106433E+01"), kRealZero},
+                                      Complex{Parsed("-5.7328100716258631681E+00"), kRealZero});
+  EXPECT_EQ(Hex(quotient.re), Hex(FromParts(true, 0x83, 0x0D2607DBD5)));
+  EXPECT_TRUE(RealIsZero(quotient.im) && RealBitsEqual(quotient.im, kRealZero)) << Hex(quotient);
 }
 
 TEST(ComplexArithmetic, DivisionByIOrByZeroForRandomOperands) {
@@ -116,8 +137,8 @@ TEST(ComplexArithmetic, QuotientsBeyondOrBelowTheRange) {
   EXPECT_TRUE(BitsEqual(tiny, kComplexZero)) << Hex(tiny);
 }
 
-// Random operands against the plain transcription of the listed steps: bit for bit, faults
-// included, wherever no intermediate left the range. One pass keeps almost every intermediate
+// Random operands against the plain transcription of the sum and the difference: bit for bit,
+// faults included, wherever no component left the range. One pass keeps almost every component
 // inside, one spreads over all exponents.
 struct Spread {
   int low, high;
@@ -138,10 +159,6 @@ void CompareArithmetic(const Spread& spread, std::uint64_t seed) {
     } operations[] = {
         {"add", ComplexAdd, [](ListedSteps& s, Complex x, Complex y) { return s.CAdd(x, y); }},
         {"sub", ComplexSub, [](ListedSteps& s, Complex x, Complex y) { return s.CSub(x, y); }},
-        {"mul", ComplexMul, [](ListedSteps& s, Complex x, Complex y) { return s.CMul(x, y); }},
-        {"div", ComplexDiv, [](ListedSteps& s, Complex x, Complex y) { return s.CDiv(x, y); }},
-        {"recip", [](Complex x, Complex) { return ComplexRecip(x); },
-         [](ListedSteps& s, Complex x, Complex) { return s.CRecip(x); }},
     };
     for (const auto& op : operations) {
       ListedSteps listed;
@@ -159,12 +176,14 @@ void CompareArithmetic(const Spread& spread, std::uint64_t seed) {
           << " instead of " << Hex(expected);
     }
   }
-  EXPECT_GE(compared, kCases * 5 / 100 * spread.comparedPercent);
+  EXPECT_GE(compared, kCases * 2 / 100 * spread.comparedPercent);
 }
 
-TEST(ComplexArithmetic, MatchesListedStepsInsideTheRange) { CompareArithmetic({-30, 30, 99}, 7); }
+TEST(ComplexArithmetic, SumsMatchTheirComponentsInsideTheRange) {
+  CompareArithmetic({-30, 30, 99}, 7);
+}
 
-TEST(ComplexArithmetic, MatchesListedStepsOverAllExponents) {
+TEST(ComplexArithmetic, SumsMatchTheirComponentsOverAllExponents) {
   CompareArithmetic({-128, 126, 50}, 8);
 }
 

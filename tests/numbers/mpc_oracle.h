@@ -52,6 +52,8 @@ enum class ComplexFunctionId {
   kFromPowerDecibels,  // 10^(z/10)
 };
 
+enum class ComplexOperationId { kMul, kDiv, kRecip };
+
 struct ExpectedComplex {
   Complex value;  // re and im; for POLAR the amplitude and the phase
   bool fault;     // a component beyond the range (or LN(0+0i)); value is then meaningless
@@ -122,6 +124,28 @@ class MpcOracle {
       const int inexact = mpc_div(w_, product_, sum_, MPC_RNDNN);
       if (Decided(mpc_realref(w_), MPC_INEX_RE(inexact) == 0) &&
           Decided(mpc_imagref(w_), MPC_INEX_IM(inexact) == 0))
+        break;
+    }
+    return Rounded();
+  }
+
+  // a * b, a / b (a / 0 is a fault) and 1 / b: mpc_mul and mpc_div at 40 bits, each component of
+  // the exact result rounded once with the exponent unbounded, then the range.
+  ExpectedComplex ArithmeticOf(ComplexOperationId op, Complex a, Complex b) {
+    Real48ToMpfr(a.re, mpc_realref(z_));
+    Real48ToMpfr(a.im, mpc_imagref(z_));
+    Real48ToMpfr(b.re, mpc_realref(e_));
+    Real48ToMpfr(b.im, mpc_imagref(e_));
+    if (op != ComplexOperationId::kMul && mpc_cmp_si(e_, 0) == 0) {
+      return ExpectedComplex{kComplexZero, true};
+    }
+    mpc_set_prec(w_, kReal48Precision);
+    switch (op) {
+      case ComplexOperationId::kMul: mpc_mul(w_, z_, e_, MPC_RNDNN); break;
+      case ComplexOperationId::kDiv: mpc_div(w_, z_, e_, MPC_RNDNN); break;
+      case ComplexOperationId::kRecip:
+        mpc_set_ui(z_, 1, MPC_RNDNN);
+        mpc_div(w_, z_, e_, MPC_RNDNN);
         break;
     }
     return Rounded();
