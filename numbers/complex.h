@@ -68,7 +68,9 @@ Complex ComplexPow(Complex base, Complex exponent);
 
 // TOREC: amplitude cos phase + i amplitude sin phase, each component rounded once.
 Complex FromPolar(Real48 amplitude, Real48 phase);
-// TOPOLD and TORECD: PolarForm and FromPolar with the phase in degrees, in (-180, 180]. The phase
+// TOPOLD and TORECD: PolarForm and FromPolar with the phase in degrees: the phase in (-180, 180]
+// correctly rounded, so in [-180, 180], -180 where it lies within half a unit above -180 (just
+// below the negative real axis: -1 - 7.9E-31i), and 180 on the negative real axis. The phase
 // of an operand on an axis or a diagonal is exact (a multiple of 45 degrees); FromPolarDegrees
 // gives every exactly representable sine and cosine exactly (0, 1/2 and 1, at multiples of 30
 // degrees): 5 at 90 degrees is 0 + 5i, and 1 at 30 degrees has 0.5 as its imaginary part.

@@ -66,6 +66,8 @@ TEST(ExactCases, Degrees) {
       {"phase of -2-2i", Of(PolarFormDegrees(C(-2, -2))), Complex{ComplexAbs(C(2, 2)), R(-135)}},
       {"phase of 0-3i", Of(PolarFormDegrees(C(0, -3))), C(3, -90)},
       {"phase of -3+0i", Of(PolarFormDegrees(C(-3, 0))), C(3, 180)},
+      // Just below the cut the true phase, above -180, rounds to -180 itself.
+      {"phase of -1-7.9E-31i", Of(PolarFormDegrees(C(-1, -7.9e-31L))), C(1, -180)},
       {"phase of 0", Of(PolarFormDegrees(kComplexZero)), C(0, 0)},
   };
   for (const ExactCase& c : cases) ExpectExact(c);

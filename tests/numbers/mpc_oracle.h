@@ -7,7 +7,7 @@
 //   SQRT  exp(LN(z)/2) on that branch: the principal root, negated where re < 0 and im < 0.
 //   POLAR amplitude |z|, phase atan2(im, re) in (-pi, pi]; 0+0i gives 0 and 0.
 //   TAN TANH ATAN ASIN ACOS  MPC's principal values, a zero component taken as +0.
-//   POLARD       POLAR with the phase in degrees, in (-180, 180].
+//   POLARD       POLAR with the phase in degrees, in (-180, 180] before its rounding.
 //   FROMPOLAR    re cos(im) + i re sin(im); FROMPOLARD the same with im in degrees.
 //   LOG10        MPC's principal decimal logarithm; LOG10(0+0i) is a fault.
 //   DB DBP       20 log10 |z| and 10 log10 |z| + 0i, from MPFR's modulus; 0+0i is a fault.
