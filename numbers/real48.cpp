@@ -112,8 +112,8 @@ std::uint64_t AddOnImages(std::uint64_t x, std::uint64_t y) {
   const std::uint32_t ey = BiasedExponent(y);
   if (ex == 0 || ey == 0) [[unlikely]]
     return AddWithZero(x, y);
-  // The operand of the larger exponent is taken as the big one, exchanged by masks rather than a
-  // branch (GCC branches on a plain choice, and which one it is, is random). Both significands go
+  // The operand of the larger exponent is taken as the big one, exchanged by masks. Both
+  // significands go
   // to bit 61, the small one shifted right to the big one's exponent and subtracted when the
   // signs differ: the signed sum then has room for its carry, and is negative only for equal
   // exponents. The jammed bit of the shifted one loses nothing the rounding needs: a difference

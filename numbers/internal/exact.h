@@ -1,8 +1,9 @@
 // The integer arithmetic on 40-bit significands behind the exact routines of the basic operations
 // (real48.cpp) and the routines of wide_real.h: exact significand products, quotients and roots,
 // one rounding to nearest (ties to even), the range rules of numbers/real48.h. The exact routines
-// decide every case the inline hardware path of real48.h leaves (halfway doubles, zero operands,
-// results near or beyond the ends of the range), and give the same bytes as that path.
+// decide every case the double paths of numbers/internal/real48_inline.h leave (halfway doubles,
+// zero operands, results near or beyond the ends of the range), and give the same bytes as that
+// path.
 #pragma once
 
 #include <bit>
@@ -36,8 +37,8 @@ inline std::uint64_t RoundSignificand(std::int32_t& exponent, std::uint64_t sig)
   constexpr std::uint64_t kGuardMask = (std::uint64_t{1} << kGuardBits) - 1;
   const std::uint64_t guard = sig & kGuardMask;
   std::uint64_t kept = sig >> kGuardBits;
-  // Nearest, ties to even, without a branch (the direction is random for random operands):
-  // half less one plus the last kept bit carries out of the guard bits exactly when rounding up.
+  // Nearest, ties to even: half less one plus the last kept bit carries out of the guard bits
+  // exactly when rounding up.
   kept += (guard + (kHalf - 1) + (kept & 1)) >> kGuardBits;
   const std::uint64_t carry = kept >> kSignificandBits;  // 1 when forty ones rounded up
   exponent += static_cast<std::int32_t>(carry);

@@ -8,9 +8,9 @@
 #include <span>
 #include <utility>
 
+#include "numbers/internal/complex_inline.h"
 #include "numbers/internal/exact.h"
 #include "numbers/internal/image.h"
-#include "numbers/internal/complex_inline.h"
 #include "numbers/internal/narrow.h"
 #include "numbers/internal/uint128.h"
 #include "numbers/internal/wide_real.h"
@@ -31,8 +31,8 @@ ExactTerm ProductOf(Real48 a, Real48 b) {
   const std::uint64_t x = Image(a), y = Image(b);
   if (BiasedExponent(x) == 0 || BiasedExponent(y) == 0) return ExactTerm{false, 0, 0};
   constexpr std::int32_t kLowOfSignificand = kExponentBias + kSignificandBits - 1;
-  const auto low = static_cast<std::int32_t>(BiasedExponent(x) + BiasedExponent(y)) -
-                   2 * kLowOfSignificand;
+  const auto low =
+      static_cast<std::int32_t>(BiasedExponent(x) + BiasedExponent(y)) - 2 * kLowOfSignificand;
   return ExactTerm{SignBit(x ^ y) != 0, low, Uint128{Significand(x)} * Significand(y)};
 }
 
@@ -58,7 +58,8 @@ Uint128 ShiftRightJam128(Uint128 v, int count) {
 WideReal RoundedTerm(bool negative, std::int32_t low, Uint128 v) {
   const int length = BitLength(v);
   const int dropped = length > 64 ? length - 64 : 0;
-  const auto top = static_cast<std::uint64_t>(ShiftRightJam128(v, dropped)) << (64 - length + dropped);
+  const auto top = static_cast<std::uint64_t>(ShiftRightJam128(v, dropped))
+                   << (64 - length + dropped);
   return RoundWide(negative, low + length - 1, top);
 }
 
@@ -188,9 +189,8 @@ Complex MultiplyExactly(Complex a, Complex b) {
 // (a.re b.re + a.im b.im) / d and (a.im b.re - a.re b.im) / d, d = b.re^2 + b.im^2.
 Complex DivideExactly(Complex a, Complex b) {
   const ExactTerm d1 = ProductOf(b.re, b.re), d2 = ProductOf(b.im, b.im);
-  return Complex{
-      QuotientComponent(ProductOf(a.re, b.re), ProductOf(a.im, b.im), d1, d2),
-      QuotientComponent(ProductOf(a.im, b.re), Opposite(ProductOf(a.re, b.im)), d1, d2)};
+  return Complex{QuotientComponent(ProductOf(a.re, b.re), ProductOf(a.im, b.im), d1, d2),
+                 QuotientComponent(ProductOf(a.im, b.re), Opposite(ProductOf(a.re, b.im)), d1, d2)};
 }
 
 }  // namespace numbers::internal

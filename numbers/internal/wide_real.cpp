@@ -3,8 +3,7 @@
 namespace numbers::internal {
 namespace {
 
-// Exchanges a and b when mask is all ones, keeps them when it is zero; arithmetic on a mask,
-// because the compiler turns a conditional exchange back into a branch.
+// Exchanges a and b when mask is all ones, keeps them when it is zero, by arithmetic on the mask.
 template <typename T>
 void SwapByMask(T mask, T& a, T& b) {
   const T difference = (a ^ b) & mask;

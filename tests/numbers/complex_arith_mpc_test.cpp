@@ -76,8 +76,8 @@ Pair CancellingNumerator(ArgumentSource& s) {
   const Complex b = s.Coin() ? Moderate(s) : WholeRange(s);
   const Real48 re = s.Coin() ? s.Signed(-6, 6) : s.Signed(-60, 60);
   if (RealIsZero(b.re) || RealIsZero(b.im)) return {{re, re}, b};
-  const Real48 im = s.Coin() ? RealNeg(RealDiv(RealMul(re, b.re), b.im))
-                             : RealDiv(RealMul(re, b.im), b.re);
+  const Real48 im =
+      s.Coin() ? RealNeg(RealDiv(RealMul(re, b.re), b.im)) : RealDiv(RealMul(re, b.im), b.re);
   return {{re, kNear(s, im)}, b};
 }
 Pair RealByReal(ArgumentSource& s) {
