@@ -64,8 +64,9 @@ inline bool ErrorOfProductSum(double p, double q, double sum, std::uint64_t& hal
   const std::int64_t larger =
       ExponentField(p) > ExponentField(q) ? ExponentField(p) : ExponentField(q);
   const std::int64_t k = larger - ExponentField(sum);
+  if (k > 8 || sum == 0) return false;
   halfUnits = (std::uint64_t{1} << (k + 2)) + 1;  // at least twice the bound, for any k from -1
-  return k <= 8 && sum != 0;
+  return true;
 }
 
 // x y + z w narrowed to 40 bits where the bound of its double's error settles it. x, y, z and w are
