@@ -112,7 +112,7 @@ class CalculatorState {
 
   // The line: a typed line padded (line_split.h), or a replayed step as it is stored.
   void TakeTypedLine(std::string_view typed) { PadTypedLine(typed, line_); }
-  void TakeStepAsLine(int step);
+  void TakeStepAsLine(int step);  // step 1..100
 
   // The save file. TakeRecord makes record the record image and copies it in (LOAD); the program
   // it replaces goes to the undo unit in progress, except while memorizing, where the program

@@ -55,10 +55,10 @@ void UndoRing::StartUnit(const OperandStack& stack, const StoreBank& bank, bool 
 }
 
 // Keeps the unit in progress when it changed anything, with the bank it began with where it
-// changed a byte of it. Taking a unit back leaves the bank alone otherwise, so the bank must then
-// be the one it ended with, byte for byte: a unit that changes bytes of the bank but no value
-// (bits the value comparison does not look at) hands the bank it began with to the newest kept
-// unit. Then starts the next unit. On the path of every typed line, so written as one function.
+// changed a byte of it (taking a unit back leaves the bank alone otherwise: the bank is then the
+// one it ended with, byte for byte, since the texts of a bank hold zeros past their length and
+// the same values and labels are the same bytes). Then starts the next unit. On the path of every
+// typed line, so written as one function.
 void UndoRing::OpenUnit(const OperandStack& stack, const StoreBank& bank, std::uint32_t bankChanges,
                         const StepList& program) {
   const bool bankChanged =
@@ -72,9 +72,6 @@ void UndoRing::OpenUnit(const OperandStack& stack, const StoreBank& bank, std::u
       if (bankChanged) unit.bank = bankAtStart_;
       newest_ = After(newest_);
       if (count_ < kLines) ++count_;
-    } else if (bankChanged && count_ > 0 && !slots_[newest_].bankKept) {
-      slots_[newest_].bank = bankAtStart_;
-      slots_[newest_].bankKept = true;
     }
   }
   StartUnit(stack, bank, bankChanged);

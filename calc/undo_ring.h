@@ -2,7 +2,9 @@
 // changed any of them, for the last UndoRing::kLines such lines. A line typed at the prompt opens
 // a unit of change; a replay it starts, with everything typed at its data-entry pauses, belongs
 // to that unit. A unit that changed nothing is not kept. A unit may also keep the program it
-// replaced (a LOAD), which taking it back then brings back too.
+// replaced (a LOAD, a replay that loads or ends at its "RPT " step, an RPT that drops a
+// recording), which taking it back then brings back too. The banks handed in hold zeros past the
+// length of each label (calculator_state.h), so that their bytes tell whether they differ.
 //
 // A fixed ring of snapshots: nothing is allocated, the oldest snapshot gives way to the newest.
 #pragma once
