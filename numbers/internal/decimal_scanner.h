@@ -7,7 +7,8 @@
 // no exponent, the form of nearly every number typed or given as data, are read and converted by
 // the same cursor in one pass (TakeShortImage), with one IEEE product; every other word is read
 // into its pieces and converted by the general way of ParseReal, which gives the same bits for the
-// short ones.
+// short ones. The digits and the point of a short decimal are read from one window where they fit
+// in it (ReadDigitsInWindow), the rest of a longer word by character.
 //
 // The conversion of a short decimal: the digits lie below 10^15 < 2^53, so they are a double
 // exactly, and their product with the double nearest 10^-n (n at most 15 digits after the point)
