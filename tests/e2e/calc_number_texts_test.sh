@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# calc_number_texts_test.sh BUILD SOURCE: numbers as long texts through the built calculator.
-# --run data lines take numbers of any number of digits, rounded once; every pair that --exact
-# prints reads back through -e and --batch as one line, with the same bits, up to the 41
-# characters --exact can print, while longer lines and other lines over 37 are still refused.
+# calc_number_texts_test.sh BUILD SOURCE: numbers as long texts through the built programs.
+# --run data lines and the editor's text form take numbers of any number of digits, rounded
+# once; every pair that --exact prints reads back through -e and --batch as one line, with the
+# same bits, up to the 41 characters --exact can print, while longer lines and other lines over
+# 37 are still refused.
 source "$(dirname "$0")/faults_lib.sh"
-require_programs "$CALC"
+require_programs "$CALC" "$EDITOR"
 
 make_record ECHO.QXF "@ " "! "  # prints each data line's pair as read
 
@@ -28,6 +29,13 @@ expect "--run: data of 42 to 70 digits read, rounded once" \
 $("$CALC" --exact -e 1.000000000002)
 $("$CALC" --exact -e '-3.14159265358979 2.71828182845905')" "$(cat long.out)"
 expect "--run: no refusal of a long number" "" "$(cat long.err)"
+# The editor's text form reads them too.
+printf 'store 12 3.14159265358979323846264338327950288419716939937510582097494 %s\n' \
+  "$midpoint$(zeros 30)1" > long_store.txt
+"$EDITOR" --import long_store.txt LONGS 2> import.err
+expect "plovan3 --import: a store of 60 and 73 digits" \
+  "store 12 $("$CALC" --exact -e 3.14159265358979 | cut -d' ' -f1) 1.000000000002E+00" \
+  "$("$EDITOR" --export LONGS | grep '^store 12 ')"
 
 # ---- Every --exact pair reads back ---------------------------------------------------------------
 # Values just above 10^3, 10^6, 10^9 and 10^12 and below the powers of two next to them, where the
