@@ -136,6 +136,17 @@ const char* TemporaryRoot() {
   return tmp == nullptr || tmp[0] == '\0' ? "/tmp" : tmp;
 }
 
+// Folders of edits that ended without their clean-up (a plovan3 killed by SIGKILL, say): those of
+// this naming that are the user's, an hour old and held by no running edit.
+constexpr long kStaleEditSeconds = 3600;
+
+void RemoveStaleEditCopies() {
+  const int root = open(TemporaryRoot(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (root < 0) return;
+  RemoveStaleTemporaries(root, "plovan3.", kStaleEditSeconds);
+  close(root);
+}
+
 bool MakeEditCopy(const SaveName& file, const SaveText& text, EditCopy& copy) {
   const char* tmp = TemporaryRoot();
   const int length = std::snprintf(copy.folder, sizeof copy.folder, "%s/plovan3.XXXXXX", tmp);
@@ -369,6 +380,7 @@ int EditSaveFile(const SaveName& name) {
                std::strerror(refusal));
   SaveText text;
   WriteSaveText(record, text);
+  RemoveStaleEditCopies();
   EditCopy copy{};
   if (!MakeEditCopy(file, text, copy)) {
     RemoveEditCopy(copy);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -235,6 +236,11 @@ EntryKind KindOf(int folder, const char* name) {
 bool RemoveFolderOfFiles(int parent, const char* name) {
   const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
+  // A running program that holds the folder under a lock is still using it, however old it is.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return false;
+  }
   DIR* folder = fdopendir(fd);
   if (folder == nullptr) {
     close(fd);

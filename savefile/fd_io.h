@@ -48,7 +48,8 @@ WriteResult WriteFileAtomically(int folder, const char* name, const std::uint8_t
 // mkdtemp give, ".NAME.XXXXXX" or "plovan3.XXXXXX"), that belong to the user running the program
 // and were last changed more than olderThanSeconds ago, so that none can belong to a program
 // still running. A regular file is removed; a folder that holds only regular files and empty
-// folders is removed with them, one that holds anything else is left whole. Nothing is followed
+// folders is removed with them, one that holds anything else, or that a running program holds
+// under a lock (flock), is left whole. Nothing is followed
 // through a symbolic link, and nothing else is touched. Answers the number of entries removed.
 int RemoveStaleTemporaries(int folder, const char* prefix, long olderThanSeconds);
 

@@ -11,6 +11,7 @@ build=$1
 editor=$build/plovan3
 [[ -x $editor ]] || { echo "plovan3 not built"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../shell/poll.sh"
 
 printf 'step "@ "\nstep "DUP "\nstep "* "\n' > prog.txt
 "$editor" --import prog.txt PROG
@@ -136,10 +137,35 @@ EDITOR="PADDING=$padding $PWD/set_store4.sh" "$editor" --edit PROG ||
   fail "a long EDITOR did not edit the text"
 [[ -z $(ls -A tmp) ]] || fail "a backup left the temporary folder behind: $(ls -AR tmp)"
 
+# Temporary folders of edits that were killed: --edit removes those of its own naming that are
+# the user's, an hour old and held by no running edit; nothing else.
+stale() {  # stale NAME AGE: a folder as a killed edit leaves it, last changed AGE ago
+  mkdir -p "tmp/$1" && echo text > "tmp/$1/PROG.QXF.txt" && echo backup > "tmp/$1/PROG.QXF.txt~"
+  touch -d "$2" "tmp/$1/PROG.QXF.txt" "tmp/$1/PROG.QXF.txt~" "tmp/$1"
+}
+stale plovan3.Old123 '2 hours ago'
+stale plovan3.Fresh1 '10 minutes ago'
+stale plovan3.Held12 '2 hours ago'
+stale plovan3.Longer7 '2 hours ago'
+stale other.Abc123 '2 hours ago'
+mkdir tmp/plovan3.Deep12 && mkdir tmp/plovan3.Deep12/own && : > tmp/plovan3.Deep12/own/state
+touch -d '2 hours ago' tmp/plovan3.Deep12/own tmp/plovan3.Deep12
+kept='other.Abc123 plovan3.Deep12 plovan3.Fresh1 plovan3.Held12 plovan3.Longer7'
+if [[ $(id -u) == 0 ]] && id nobody > /dev/null 2>&1; then
+  stale plovan3.Other1 '2 hours ago' && chown -R nobody tmp/plovan3.Other1
+  kept+=' plovan3.Other1'
+fi
+exec 4< tmp/plovan3.Held12  # held as a running edit holds its folder
+flock -n 4 || fail "the folder could not be locked"
+cp original.QXF PROG.QXF
+EDITOR=true "$editor" --edit PROG 2> /dev/null || fail "--edit among stale folders: exit code $?"
+exec 4<&-
+[[ $(cd tmp && echo *) == "$kept" ]] || fail "stale folders: $(cd tmp && echo *), not $kept"
+rm -rf tmp/*
+
 # The menus in stream mode: SIGTERM with a changed store not written keeps the edits as text
 # beside the save file, never over it, and ends the program by the signal after its frames; with
 # no edit changing anything there is nothing to keep.
-source "$(dirname "$0")/../shell/poll.sh"
 for edit in '3 4' ''; do
   cp original.QXF PROG.QXF
   rm -f PROG.QXF.unsaved*.txt in.fifo frames.txt err.txt
