@@ -5,9 +5,10 @@
 //     line that left the stores alone without comparing them;
 //   - a change of a step counts in programChanges(), which tells the decoded-step cache that the
 //     steps it decoded may have changed;
-//   - a mutator that replaces the program outside a recording (LOAD, taking a record, RPT
-//     dropping a recording) hands the program it replaced to the undo ring, so that UNDO brings
-//     it back.
+//   - a mutator that replaces the program outside a recording (LOAD, taking a record, a replayed
+//     "RPT " step, RPT dropping a recording) hands the program it replaced to the undo ring, so
+//     that UNDO brings it back.
+// The stack records nothing: the undo ring compares its ten entries at most.
 // The fields a session leaves to keep are one struct, KeptFields, which the kept session
 // (kept_session.h) holds as it is: bringing a session back and keeping one copy it whole.
 //
@@ -72,7 +73,8 @@ class CalculatorState {
 
   // The program. RecordStep puts a step at step counter + 1 and moves the counter on to it;
   // TakeBackStep moves it back while memorizing (the step stays, past the counter, for the next
-  // one to overwrite). SetStep changes one step as a loaded file could.
+  // one to overwrite). SetStep changes one step (1..101) as a loaded file could. RecordStep needs
+  // the step counter below 100 (a recording holds at most 50 steps).
   void RecordStep(std::string_view step) {
     ChangedProgram().steps[++kept_.stepCounter].Assign(step);
   }

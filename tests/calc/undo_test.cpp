@@ -321,6 +321,23 @@ TEST_F(Undo, RepeatWhileMemorizingIsTakenBackToTheProgramBeforeIt) {
   EXPECT_EQ(Program(), (Steps{"ONE ", "DUP ", "! "}));
 }
 
+// A recording brought back from a kept session has no program kept from before its MEM: RPT
+// says the program is empty, and UNDO has no program to bring back.
+TEST_F(Undo, RepeatWhileMemorizingABroughtBackRecordingSaysTheProgramIsEmpty) {
+  KeptState kept{};
+  kept.program.steps[1].Assign("ONE ");
+  kept.program.steps[2].Assign("DUP ");
+  kept.program.steps[3].Assign("! ");
+  kept.stepCounter = 1;
+  kept.memorizing = true;
+  calc.OfferKeptSession(&kept);
+  console.Key('R').Line("RPT").Line("UNDO");
+  calc.Run();
+  EXPECT_EQ(Refusals(),
+            (Messages{"!! RECORDING DROPPED; THE PROGRAM IS EMPTY !!", "!! NOTHING TO UNDO !!"}));
+  EXPECT_EQ(Program(), Steps{"! "});
+}
+
 // Where no program was replaced (an empty program before MEM), the message says only that the
 // recording is gone.
 TEST_F(Undo, RepeatWhileMemorizingOverAnEmptyProgramSaysTheProgramIsEmpty) {
