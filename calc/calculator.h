@@ -168,6 +168,12 @@ class Calculator {
   // (ReplayToPause), which it stops.
   bool WithinFileLimit();
   bool TakeFileName(std::string_view argument, SaveName& name);
+  // At the terminal a typed SAV over a file that this session neither loaded nor saved (another
+  // file at the name since counts as such) asks first; true when the file may be written.
+  bool MayReplace(const SaveName& name);
+  void NoteFileOpened(const SaveName& name);
+  void ConfirmSaved(const SaveName& name);
+  void SweepTemporariesOf(const SaveName& name);
   bool TakeGivenName(std::string_view given, SaveName& name);  // false after a refusal
   void Save(std::string_view argument);
   void Load(std::string_view argument);
@@ -191,7 +197,18 @@ class Calculator {
   bool namePrompts_ = true;
   bool replayShownRunning_ = false;  // row 1 says so since the replay last went on
   std::string_view note_;            // ShowNote's line, until the next line is processed
-  bool lineTyped_ = false;           // the line being processed was typed, not replayed as a step
+  // The files this session loaded or saved last, as they were then (newest at openedCount_ - 1,
+  // modulo the size): a file put at the name since, or changed since, is another file.
+  struct OpenedFile {
+    std::uint64_t device, inode;
+    std::int64_t changedSeconds, changedNanoseconds;
+    bool operator==(const OpenedFile&) const = default;
+  };
+  OpenedFile opened_[16]{};
+  int openedCount_ = 0;
+  FixedText<32> savedNote_{};  // "SAVED IN NAME.QXF", shown by ShowNote
+  SaveName swept_{};           // the name whose stale temporaries SAV removed last
+  bool lineTyped_ = false;     // the line being processed was typed, not replayed as a step
   // The SAV and LOAD a replay in ReplayToPause may still carry out (fileLimit), and whether one
   // was stopped for want of them.
   struct FileBudget {

@@ -1,11 +1,32 @@
 // SAV and LOAD: the program, the stores and the labels go to and come from a save file whole,
 // through the record image, so that the bytes of no meaning pass through unchanged.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
 #include "calc/calculator.h"
+#include "savefile/fd_io.h"
 
 namespace {
 
 constexpr std::string_view kNamePrompt = "ENTER FILE NAME (PROGRAM WILL PROVIDE .QXF EXTENSION)";
 constexpr std::string_view kNoArgument = " ";
+constexpr std::string_view kNotOpenedLine = " IS A FILE THIS SESSION HAS NOT LOADED OR SAVED.";
+constexpr std::string_view kReplaceQuestion = "PRESS Y TO REPLACE IT; ANY OTHER KEY KEEPS IT. ";
+constexpr std::string_view kSavedNote = "SAVED IN ";
+
+// The file at the name as it is now (its status change time tells a change of it); false when
+// nothing is there (or it cannot be looked at).
+template <typename Opened>
+bool CurrentFileAt(const SaveName& name, Opened& file) {
+  struct stat status;
+  if (lstat(name.c_str(), &status) != 0) return false;
+  file = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::int64_t>(status.st_ctim.tv_sec),
+          static_cast<std::int64_t>(status.st_ctim.tv_nsec)};
+  return true;
+}
 
 }  // namespace
 
@@ -68,8 +89,10 @@ void Calculator::Save(std::string_view argument) {
   SaveName name;
   if (!WithinFileLimit()) return;
   if (!TakeFileName(argument, name)) return;
+  if (!MayReplace(name)) return;
+  SweepTemporariesOf(name);
   switch (WriteSaveFile(name, state_.ImageForSave())) {
-    case FileStatus::kOk: return;
+    case FileStatus::kOk: NoteFileOpened(name); return ConfirmSaved(name);
     case FileStatus::kDamaged: return Fail(RefusalKind::kFileDamaged);
     default: return Fail(RefusalKind::kFileError);
   }
@@ -87,11 +110,68 @@ void Calculator::Load(std::string_view argument) {
   }
   // A file that cannot be read whole leaves the record image as it was.
   SaveRecord record;
-  switch (ReadSaveFile(FindSaveFile(name), record)) {
-    case FileStatus::kOk: return state_.TakeRecord(record);
+  const SaveName found = FindSaveFile(name);
+  switch (ReadSaveFile(found, record)) {
+    case FileStatus::kOk: NoteFileOpened(found); return state_.TakeRecord(record);
     case FileStatus::kNotFound: return Fail(RefusalKind::kFileNotFound);
     // Its tail would be lost by the next SAV: the file is left to be mended by hand.
     case FileStatus::kTooLong: return Fail(RefusalKind::kFileTooLong);
     default: return Fail(RefusalKind::kFileError);
   }
+}
+
+// Only a line typed at a terminal asks: a replay, the stream mode and the scripting modes write
+// as they always have. Any key but Y keeps the file, and the line is then taken back as a
+// cancelled name prompt's is; the end of the input ends the session without writing.
+bool Calculator::MayReplace(const SaveName& name) {
+  if (!draws() || !console_.interactive() || !lineTyped_ || state_.autoMode()) return true;
+  OpenedFile atName{};
+  if (!CurrentFileAt(name, atName)) return true;
+  for (const OpenedFile& known : opened_) {
+    if (known == atName) return true;
+  }
+  console_.Clear();
+  console_.Write(name.view());
+  console_.Write(kNotOpenedLine);
+  console_.Write("\n");
+  console_.Write(kReplaceQuestion);
+  int key = 0;
+  const ReadStatus status = console_.ReadKey(key);
+  if (status == ReadStatus::kOk && (key == 'Y' || key == 'y')) return true;
+  if (status == ReadStatus::kEndOfInput) {
+    End();
+  } else {
+    TakeBack();
+  }
+  return false;
+}
+
+void Calculator::NoteFileOpened(const SaveName& name) {
+  OpenedFile file{};
+  if (!CurrentFileAt(name, file)) return;
+  opened_[openedCount_ % static_cast<int>(std::size(opened_))] = file;
+  ++openedCount_;
+}
+
+// A line on row 2 of the next screen at the terminal, gone with the next line.
+void Calculator::ConfirmSaved(const SaveName& name) {
+  if (!draws() || !console_.interactive() || !lineTyped_ || state_.autoMode()) return;
+  savedNote_.Assign(kSavedNote);
+  for (const char c : name.view()) savedNote_.Append(c);
+  ShowNote(savedNote_.view());
+}
+
+// The temporaries of a SAV of the name that a kill cut short (".NAME.QXF.XXXXXX"), once they are
+// an hour old: a SAV going on holds its own for well under a second. Looked for once for a name
+// saved again and again.
+void Calculator::SweepTemporariesOf(const SaveName& name) {
+  constexpr long kStaleSeconds = 3600;
+  if (swept_ == name) return;
+  swept_ = name;
+  char prefix[SaveName::kCapacity + 3];
+  prefix[0] = '.';
+  std::memcpy(prefix + 1, name.view().data(), name.view().size());
+  prefix[name.view().size() + 1] = '.';
+  prefix[name.view().size() + 2] = '\0';
+  RemoveStaleTemporaries(AT_FDCWD, prefix, kStaleSeconds);
 }
