@@ -205,6 +205,28 @@ check "... a new one, another name, a link are left" \
     -a -e temps/quirnel3/notours.abc123 -a -L temps/quirnel3/.history.Link12 ]
 check "... the file the link leads to unchanged" cmp -s precious precious.copy
 
+# ---- A folder the user may not write, as an unprivileged user -------------------------------
+# A damaged session there can be neither set aside nor replaced: it is left as it is, said so,
+# and the history that cannot be written is said too.
+if [[ $(id -u) == 0 ]] && nobody=$(id -u nobody 2>/dev/null) && command -v setpriv >/dev/null; then
+  place=$(mktemp -d /tmp/qx-state.XXXXXX)
+  mkdir -p "$place/quirnel3" && printf 'not a session\n' >"$place/quirnel3/session"
+  printf 'EARLIER\n' >"$place/quirnel3/history"
+  chown -R "$nobody" "$place/quirnel3" && chmod 755 "$place" && chmod 500 "$place/quirnel3"
+  as_nobody="setpriv --reuid=$nobody --regid=$(id -g nobody) --clear-groups"
+  check "a folder it may not write: the session runs" sessionenv \
+    "XDG_STATE_HOME=$place $as_nobody" readonly "1 2"
+  check "... the title says the session is left as it is" titled readonly \
+    "THE KEPT SESSION CANNOT BE READ; IT IS LEFT AS IT IS (SEE AFTER THE SESSION)"
+  check "... said with the reason" grep -qF \
+    "the kept session $place/quirnel3/session cannot be read (it has the wrong size) nor set aside: Permission denied" readonly.err
+  check "... and the history not written, said too" grep -qF \
+    "the line history was not kept in $place/quirnel3/history: Permission denied" readonly.err
+  check "... both files as they were" \
+    [ "$(cat "$place/quirnel3/session"):$(cat "$place/quirnel3/history")" = "not a session:EARLIER" ]
+  rm -rf "$place"
+fi
+
 # ---- A full file system ------------------------------------------------------------------------
 if [[ $(id -u) == 0 ]] && mkdir -p disk && mount -t tmpfs -o size=64k tmpfs disk; then
   trap 'tmux_stop; umount -l "$PWD/disk" 2>/dev/null' EXIT
