@@ -24,6 +24,7 @@
 
 #include "calc/calculator_state.h"
 #include "calc/kept_session.h"
+#include "calc/line_reading.h"
 #include "calc/line_split.h"
 #include "calc/refusal.h"
 #include "console/console.h"
@@ -37,14 +38,16 @@ struct HelpPage;
 // step as it ends it), or run.
 enum class StepKind : std::uint8_t { kRuns, kDataEntry, kRepeat, kEnd };
 
-// A replayed step as decoded last: its kind, the command its first word names and its second
-// word, beside the count of program changes it was decoded at (CalculatorState::programChanges),
-// so that a step decoded before any change of the program since is decoded afresh. A null command
-// sends a step that runs the general way (a number, a lone minus, a label, a full word).
+// A replayed step as read last: its kind, and for a step that runs its reading (line_reading.h),
+// beside the count of program changes it was read at (CalculatorState::programChanges), so that
+// a step read before any change of the program since is read afresh.
 struct DecodedStep {
-  std::uint32_t programChange;
+  std::uint32_t programChange = ~std::uint32_t{0};  // a count not reached: read before first use
   StepKind kind;
+  LineClass reading;
   const Command* command;
+  Complex value;
+  Str12 first;
   Str12 second;
 };
 
@@ -75,11 +78,17 @@ class Calculator {
   // (0: no limit), or meets a SAV or LOAD past the fileLimit such steps it carried out (0: no
   // limit; that step is not carried out), where it stops the replay; it does nothing (kEnded)
   // when no replay is going on. StopReplay ends a replay where it stands.
-  enum class ReplayEnd { kEnded, kDataPause, kStepLimit, kFileLimit };
+  // A replayed step that is refused ends the replay (kStepFailed); DataPausesLeft then counts
+  // the data-entry steps from the next step up to the end step, the data a script passes over.
+  enum class ReplayEnd { kEnded, kDataPause, kStepLimit, kFileLimit, kStepFailed };
   void StartReplayOnEmptyStack();
   ReplayEnd ReplayToPause(long long stepLimit = 0, int fileLimit = 0);
   void EnterData(Complex value) { Push(value); }
   void StopReplay() { state_.StopReplay(); }
+  int DataPausesLeft() const;
+  // Whether a replay carries out each step by the reading kept for it (the default) or reads the
+  // step again each time it runs; both give the same results.
+  void KeepStepReadings(bool keep) { keepStepReadings_ = keep; }
   bool replaying() const { return state_.autoMode(); }
 
   // Takes the program, the stores and the labels of a save record read elsewhere, as LOAD does.
@@ -124,17 +133,23 @@ class Calculator {
   bool ReadPageKey();  // false when the pages are left (Ctrl-C, Esc) or the session ended
 
   // Line processing and dispatch (dispatch.cpp).
-  enum class LineOrigin { kTyped, kReplayed };
   void ProcessLine(LineOrigin origin);
-  void Dispatch(std::string_view word, std::string_view second);
+  bool RecordLine(const LineReading& reading);
+  void Carry(LineClass kind, const Command* command, Complex value, std::string_view first,
+             std::string_view second);
   const DecodedStep& StepDecoded(int step);  // decoded afresh where its bytes changed
   void DecodeStep(int step);
   bool RunDecodedStep(const DecodedStep& decoded);  // false where it must go through ProcessLine
-  void Fail(RefusalKind kind);    // the step recorded for the line taken back, then Refuse
-  void Refuse(RefusalKind kind);  // a line refused before anything was recorded or done
+  void RefuseUnnamedWord();  // SREC and SSAV: no command, and not tried as a label
+  // The step recorded for the line taken back, then Refuse.
+  void Fail(RefusalKind kind, RefusalReason reason = {});
+  // A line refused before anything was recorded or done.
+  void Refuse(RefusalKind kind, RefusalReason reason = {});
 
   // Stack commands (stack_commands.cpp).
   const Complex& X(int k) const { return state_.X(k); }
+  RefusalReason NeedsOne() const;  // the word of the line needs one entry, or two
+  RefusalReason NeedsTwo() const;
   void Push(Complex value);
   void ApplyBinary(Complex (*op)(Complex, Complex));
   void ApplyUnary(Complex (*op)(Complex));
@@ -209,6 +224,10 @@ class Calculator {
   FixedText<32> savedNote_{};  // "SAVED IN NAME.QXF", shown by ShowNote
   SaveName swept_{};           // the name whose stale temporaries SAV removed last
   bool lineTyped_ = false;     // the line being processed was typed, not replayed as a step
+  std::string_view word_;      // the word of the line that names what runs (for reasons)
+  ReasonText reasonText_{};    // the reason of the last refusal
+  bool stepFailed_ = false;    // a replayed step was refused since ReplayToPause began
+  bool keepStepReadings_ = true;
   // The SAV and LOAD a replay in ReplayToPause may still carry out (fileLimit), and whether one
   // was stopped for want of them.
   struct FileBudget {

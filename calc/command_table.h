@@ -50,6 +50,8 @@ struct Command {
   std::string_view word;
   CommandListing listing;
   CommandHandler run;
+  bool takesWord = false;  // STO, REC, DEL, SWI, SAV and LOAD take a second word; a typed line
+                           // that gives any other command a word is refused
 };
 
 // Every row, in the order of their positions.

@@ -1,11 +1,13 @@
 // The road of one line: the lone minus, the number test of the first word, number entry, and the
 // dispatch of a command word by its position in the command table. Also the failure paths.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "calc/calculator.h"
 #include "calc/command_table.h"
+#include "calc/line_reading.h"
 #include "numbers/complex_text.h"
 #include "numbers/engineering.h"
 #include "numbers/text_forms.h"
@@ -78,9 +80,130 @@ bool ReadNumberLine(const LineText& line, ComplexParse& pair) {
   return true;
 }
 
+// Whether a word that is no number begins as one: a digit or a point, or a sign before one.
+bool BeginsLikeNumber(std::string_view word) {
+  return !word.empty() && word.front() != ' ' && MayBeginNumber(word);
+}
+
+// The blank-separated word of text from at on: its first non-blank character up to the next
+// blank ("" where only blanks follow).
+std::string_view WordFrom(std::string_view text, std::size_t at) {
+  while (at < text.size() && text[at] == ' ') ++at;
+  std::size_t end = at;
+  while (end < text.size() && text[end] != ' ') ++end;
+  return text.substr(std::min(at, text.size()), end - std::min(at, text.size()));
+}
+
+// The nth blank-separated word of text, from 0 ("" where there is none).
+std::string_view NthWord(std::string_view text, int n) {
+  std::size_t at = 0;
+  for (;;) {
+    const std::string_view word = WordFrom(text, at);
+    if (word.empty() || n == 0) return word;
+    at = static_cast<std::size_t>(word.data() + word.size() - text.data());
+    --n;
+  }
+}
+
+LineReading Refused(RefusalKind kind, RefusalReason reason) {
+  LineReading reading;
+  reading.kind = LineClass::kRefused;
+  reading.refusal = kind;
+  reading.reason = reason;
+  return reading;
+}
+
+// A typed number pair that is not only a pair: the word that spoils it.
+LineReading RefusedPair(std::string_view text, PairFault fault) {
+  if (fault == PairFault::kExtraWord) {
+    return Refused(RefusalKind::kNotNumberPair, {{NthWord(text, 2), " follows the number pair"}});
+  }
+  return Refused(RefusalKind::kNotNumberPair, {{NthWord(text, 1), " is no number"}});
+}
+
+// "=" and a number pair: the pair, and the number step that records it (its words apart by one
+// blank, and the blank every recorded step ends in), which a replay reads back to the same pair.
+LineReading ReadConstant(std::string_view pairText, LineText& step) {
+  const std::string_view re = NthWord(pairText, 0);
+  if (re.empty()) return Refused(RefusalKind::kNotNumberPair, {{"= needs a number pair after it"}});
+  const ComplexParse pair = ParseComplex(pairText, PairRules{});
+  if (pair.fault == PairFault::kFirstNotNumber) {
+    return Refused(RefusalKind::kNotNumberPair, {{re, " is no number"}});
+  }
+  if (pair.fault != PairFault::kNone) return RefusedPair(pairText, pair.fault);
+  const std::string_view im = NthWord(pairText, 1);
+  step.length = 0;
+  for (const char c : re) step.Append(c);
+  if (!im.empty()) step.Append(' ');
+  for (const char c : im) step.Append(c);
+  step.Append(' ');
+  LineReading reading;
+  reading.kind = LineClass::kConstant;
+  reading.value = pair.value;
+  reading.constantStep = step.view();
+  return reading;
+}
+
+bool IsBlankWord(std::string_view word) {
+  return word.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+LineReading ClassifyLine(const LineText& line, LineOrigin origin, LineText& extended,
+                         LineText& constantBuffer) {
+  const std::string_view text = line.view();
+  const bool typed = origin == LineOrigin::kTyped;
+  LineReading reading;
+  if (text == kLoneMinus) {
+    reading.kind = LineClass::kLoneMinus;
+    reading.first = "-";
+    return reading;
+  }
+  if (typed && !text.empty() && text.front() == '=')
+    return ReadConstant(text.substr(1), constantBuffer);
+  ComplexParse pair{};
+  if (ReadNumberLine(line, pair)) {
+    if (typed && pair.fault != PairFault::kNone) return RefusedPair(text, pair.fault);
+    reading.kind = LineClass::kNumber;
+    reading.value = pair.value;
+    return reading;
+  }
+  const LineWords words = SplitLine(line, extended);
+  reading.first = words.first;
+  reading.second = words.second;
+  reading.command = CommandAt(CommandPosition(words.first));
+  // What follows the words the line uses: the second word for a command that takes one, none
+  // else.
+  std::string_view used = words.first;
+  if (reading.command != nullptr) {
+    reading.kind = LineClass::kCommand;
+    if (reading.command->takesWord) used = words.second;
+  } else {
+    if (typed && BeginsLikeNumber(words.first)) {
+      return Refused(RefusalKind::kNotNumberPair, {{words.first, " is no number"}});
+    }
+    reading.command = FullWordNamed(words.first);
+    reading.kind = reading.command != nullptr ? LineClass::kFullWord : LineClass::kLabel;
+  }
+  if (!typed) return reading;
+  const std::string_view full = extended.view();
+  const auto usedEnd = static_cast<std::size_t>(used.data() + used.size() - full.data());
+  const std::string_view extra = WordFrom(full, usedEnd);
+  if (extra.empty()) return reading;
+  if (reading.command != nullptr && reading.command->takesWord) {
+    return Refused(RefusalKind::kWordAfterCommand,
+                   {{extra, " follows ", words.first, " ", WordFrom(words.second, 0),
+                     ", which takes one word"}});
+  }
+  return Refused(RefusalKind::kWordAfterCommand,
+                 {{extra, " follows ", words.first, ", which takes no word"}});
+}
+
+namespace {
+
 // The command that a step names by its first word, what ProcessLine would dispatch it to when
-// not memorizing; null for a lone minus, a number, a word that selects no command (a label or a
-// full word, whose reading depends on the stores) and a second word too long to keep.
+// not memorizing, read once by ClassifyLine as a replayed step.
 void DecodeStep(const Str12& step, DecodedStep& decoded) {
   decoded.command = nullptr;
   decoded.kind = StepKind::kRuns;
@@ -90,13 +213,14 @@ void DecodeStep(const Str12& step, DecodedStep& decoded) {
   if (decoded.kind != StepKind::kRuns) return;
   LineText line{};
   line.Assign(step.view());
-  ComplexParse pair{};
-  if (line.view() == kLoneMinus || ReadNumberLine(line, pair)) return;
   LineText extended;
-  const LineWords words = SplitLine(line, extended);
-  if (words.second.size() > static_cast<std::size_t>(Str12::kCapacity)) return;
-  decoded.command = CommandAt(CommandPosition(words.first));
-  decoded.second.Assign(words.second);
+  LineText constant;
+  const LineReading reading = ClassifyLine(line, LineOrigin::kReplayed, extended, constant);
+  decoded.reading = reading.kind;
+  decoded.command = reading.command;
+  decoded.value = reading.value;
+  decoded.first.Assign(reading.first);
+  decoded.second.Assign(reading.second);
 }
 
 }  // namespace
@@ -106,6 +230,7 @@ struct CommandHandlers {
   using C = Calculator;
   using V = std::string_view;
   using enum CommandListing;
+  static constexpr bool kTakesWord = true;
   static constexpr Command kRows[] = {
       {"+", kHelpPage, [](C& c, V) { c.ApplyBinary(ComplexAdd); }},
       {"*", kHelpPage, [](C& c, V) { c.ApplyBinary(ComplexMul); }},
@@ -113,9 +238,9 @@ struct CommandHandlers {
       {"DUP", kHelpPage, [](C& c, V) { c.Duplicate(); }},
       {"SWAP", kHelpPage, [](C& c, V) { c.Swap(); }},
       {"HELP", kManualPage, [](C& c, V) { c.ShowHelp(); }},
-      {"STO", kHelpPage, [](C& c, V second) { c.Store(second); }},
-      {"SREC", kUndescribed, [](C& c, V) { c.Fail(RefusalKind::kInvalidCommand); }},
-      {"REC", kHelpPage, [](C& c, V second) { c.Recall(second); }},
+      {"STO", kHelpPage, [](C& c, V second) { c.Store(second); }, kTakesWord},
+      {"SREC", kUndescribed, [](C& c, V) { c.RefuseUnnamedWord(); }},
+      {"REC", kHelpPage, [](C& c, V second) { c.Recall(second); }, kTakesWord},
       {"EXP", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexExp); }},
       {"LN", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexLn); }},
       {"PI", kHelpPage,
@@ -131,18 +256,18 @@ struct CommandHandlers {
       {"SIN", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSin); }},
       {"1/", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexRecip); }},
       {"ADEL", kManualPage, [](C& c, V) { c.DeleteAllLabels(); }},
-      {"DEL", kManualPage, [](C& c, V second) { c.DeleteLabel(second); }},
+      {"DEL", kManualPage, [](C& c, V second) { c.DeleteLabel(second); }, kTakesWord},
       {"SQRT", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSqrt); }},
-      {"SWI", kHelpPage, [](C& c, V second) { c.SwapWith(second); }},
+      {"SWI", kHelpPage, [](C& c, V second) { c.SwapWith(second); }, kTakesWord},
       {"MEM", kHelpPage, [](C& c, V) { c.StartMemorizing(); }},
       {"!", kHelpPage, [](C& c, V) { c.StopMemorizing(); }},
       {"RPT", kHelpPage, [](C& c, V) { c.Repeat(); }},
-      {"SSAV", kUndescribed, [](C& c, V) { c.Fail(RefusalKind::kInvalidCommand); }},
-      {"SAV", kHelpPage, [](C& c, V second) { c.Save(second); }},
+      {"SSAV", kUndescribed, [](C& c, V) { c.RefuseUnnamedWord(); }},
+      {"SAV", kHelpPage, [](C& c, V second) { c.Save(second); }, kTakesWord},
       {"CLS", kHelpPage, [](C& c, V) { c.ClearLabeledStores(); }},
       {"ONE", kHelpPage, [](C& c, V) { c.Push(ComplexOne); }},
       {"FIN", kHelpPage, [](C& c, V) { c.Finish(); }},
-      {"LOAD", kHelpPage, [](C& c, V second) { c.Load(second); }},
+      {"LOAD", kHelpPage, [](C& c, V second) { c.Load(second); }, kTakesWord},
       {"SINH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexSinh); }},
       {"COSH", kHelpPage, [](C& c, V) { c.ApplyUnary(ComplexCosh); }},
   };
@@ -250,36 +375,63 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
   ProcessLine(LineOrigin::kTyped);
 }
 
-// Processes the state's line, typed (already padded) or replayed (as stored). Recording happens
-// only while memorizing, which a replay never is.
+// Processes state_.line(), typed (already padded) or replayed (as stored), by its reading.
+// Recording happens only while memorizing, which a replay never is.
 void Calculator::ProcessLine(LineOrigin origin) {
   lineTyped_ = origin == LineOrigin::kTyped;
-  if (state_.line().view() == kLoneMinus) {
-    if (state_.memorizing()) Record(kLoneMinus);
-    ApplyBinary(ComplexSub);
-    return;
-  }
-  ComplexParse pair{};
-  if (ReadNumberLine(state_.line(), pair)) {
-    if (state_.memorizing()) Record(kDataEntryStep);
-    // A typed entry is one or two numbers, nothing else. A stored step keeps the reading it has
-    // always had: whatever follows its numbers is passed over, and a second word that is no
-    // number gives the imaginary part 0.
-    if (pair.fault != PairFault::kNone && origin == LineOrigin::kTyped) {
-      return Fail(RefusalKind::kNotNumberPair);
-    }
-    Push(pair.value);
-    return;
-  }
-  if (state_.memorizing()) {
-    // A step holds 12 characters: a longer typed line is refused whole, never cut (a blank
-    // appended to a line of 12 is the only character a step may lose).
-    if (state_.line().length > Str12::kCapacity + 1) return Refuse(RefusalKind::kStepTooLong);
-    Record(state_.line().view().substr(0, Str12::kCapacity));
-  }
   LineText extended;
-  const LineWords words = SplitLine(state_.line(), extended);
-  Dispatch(words.first, words.second);
+  LineText constant;
+  const LineReading reading = ClassifyLine(state_.line(), origin, extended, constant);
+  if (reading.kind == LineClass::kRefused) return Refuse(reading.refusal, reading.reason);
+  if (state_.memorizing() && !RecordLine(reading)) return;
+  Carry(reading.kind, reading.command, reading.value, reading.first, reading.second);
+}
+
+// Records the line being processed as the next step, by its reading; false when the step would
+// not fit, and the line is refused.
+bool Calculator::RecordLine(const LineReading& reading) {
+  switch (reading.kind) {
+    case LineClass::kLoneMinus: Record(kLoneMinus); return true;
+    case LineClass::kNumber: Record(kDataEntryStep); return true;
+    case LineClass::kConstant:
+      if (reading.constantStep.size() > static_cast<std::size_t>(Str12::kCapacity)) {
+        Refuse(RefusalKind::kStepTooLong, {{"the number step ", reading.constantStep}});
+        return false;
+      }
+      Record(reading.constantStep);
+      return true;
+    default:
+      // A step holds 12 characters: a longer typed line is refused whole, never cut (a blank
+      // appended to a line of 12 is the only character a step may lose).
+      if (state_.line().length > Str12::kCapacity + 1) {
+        Refuse(RefusalKind::kStepTooLong);
+        return false;
+      }
+      Record(state_.line().view().substr(0, Str12::kCapacity));
+      return true;
+  }
+}
+
+// Carries out a line by its reading (never kRefused); first is the word that names what runs.
+void Calculator::Carry(LineClass kind, const Command* command, Complex value,
+                       std::string_view first, std::string_view second) {
+  word_ = first;
+  switch (kind) {
+    case LineClass::kLoneMinus: return ApplyBinary(ComplexSub);
+    case LineClass::kNumber:
+    case LineClass::kConstant: return Push(value);
+    case LineClass::kCommand: return command->run(*this, second);
+    case LineClass::kFullWord:
+      if (FindLabel(first) < 0) return command->run(*this, second);
+      return RecallLabel(first);
+    case LineClass::kLabel:
+      if (first.size() <= static_cast<std::size_t>(Str12::kCapacity) && FindLabel(first) < 0) {
+        if (IsBlankWord(first)) return Fail(RefusalKind::kInvalidCommand, {{"the line is empty"}});
+        return Fail(RefusalKind::kInvalidCommand, {{first, " is no command and no label"}});
+      }
+      return RecallLabel(first);
+    case LineClass::kRefused: return;
+  }
 }
 
 void Calculator::DecodeStep(int step) {
@@ -287,39 +439,79 @@ void Calculator::DecodeStep(int step) {
   decoded_[step].programChange = state_.programChanges();
 }
 
-// A replayed step that runs, the line already in the state's line, carried out as ProcessLine
-// would, without reading its text again while the step stays as it was decoded.
+// A replayed step that runs, the line already in state_.line(), carried out as ProcessLine would,
+// by the reading kept for it while the step stays as it was decoded.
 bool Calculator::RunDecodedStep(const DecodedStep& decoded) {
-  if (state_.memorizing() || decoded.command == nullptr) return false;
+  if (state_.memorizing() || !keepStepReadings_) return false;
   lineTyped_ = false;
-  const Str12 second = decoded.second;  // the command may replay or load, and decode again
-  decoded.command->run(*this, second.view());
+  // The command may replay or load, and decode the step again.
+  const Str12 first = decoded.first;
+  const Str12 second = decoded.second;
+  Carry(decoded.reading, decoded.command, decoded.value, first.view(), second.view());
   return true;
 }
 
-void Calculator::Dispatch(std::string_view word, std::string_view second) {
-  const Command* command = CommandAt(CommandPosition(word));
-  if (command == nullptr && FindLabel(word) < 0) command = FullWordNamed(word);
-  if (command == nullptr) return RecallLabel(word);
-  command->run(*this, second);
-}
-
 bool RecallableByItsWord(std::string_view label) {
-  return CommandAt(CommandPosition(label)) == nullptr && ParseReal(label).errorPosition != 0 &&
-         label != "-";
+  LineText line{};
+  PadTypedLine(label, line);
+  LineText extended;
+  LineText constant;
+  return ClassifyLine(line, LineOrigin::kTyped, extended, constant).kind == LineClass::kLabel;
 }
 
-void Calculator::Fail(RefusalKind kind) {
+void Calculator::RefuseUnnamedWord() {
+  Fail(RefusalKind::kInvalidCommand, {{word_, " is no command, and no label is recalled by it"}});
+}
+
+void Calculator::Fail(RefusalKind kind, RefusalReason reason) {
   TakeBack();
-  Refuse(kind);
+  Refuse(kind, reason);
 }
 
-void Calculator::Refuse(RefusalKind kind) {
-  if (listener_ != nullptr) listener_->Refused(Refusal{kind, state_.line().view()});
+namespace {
+
+void AppendText(ReasonText& text, std::string_view part) {
+  for (const char c : part) text.Append(c);
+}
+
+// The step's text without the blanks it ends in.
+std::string_view StepShown(std::string_view step) {
+  const std::size_t end = step.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : step.substr(0, end + 1);
+}
+
+}  // namespace
+
+// A refusal of a replayed step ends the replay; its reason then says which step it was. The
+// screen shows the message of the kind on row 1, and on row 2 the reason where the message alone
+// would not say what happened: a replay ended, or a word that may not follow its command.
+void Calculator::Refuse(RefusalKind kind, RefusalReason reason) {
+  const bool endsReplay = state_.autoMode() && !lineTyped_;
+  reasonText_.length = 0;
+  if (endsReplay) {
+    state_.StopReplay();
+    stepFailed_ = true;
+    AppendText(reasonText_, "step ");
+    AppendText(reasonText_, FormatInteger(state_.stepCounter(), 0).view());
+    AppendText(reasonText_, " (");
+    AppendText(reasonText_, StepShown(state_.line().view()));
+    AppendText(reasonText_, ") failed and ended the replay");
+    if (!reason.parts[0].empty()) AppendText(reasonText_, ": ");
+  }
+  for (const std::string_view part : reason.parts) AppendText(reasonText_, part);
+  if (listener_ != nullptr) {
+    listener_->Refused(Refusal{kind, state_.line().view(), reasonText_.view()});
+  }
   if (!draws()) return;
   console_.Clear();
   console_.Write("!! ");
   console_.Write(RowOf(kind).message);
   console_.Write(" !!\n");
+  if (endsReplay || kind == RefusalKind::kWordAfterCommand) {
+    ReasonText shown = reasonText_;
+    shown.UpperCase();
+    console_.Write(shown.view().substr(0, ScreenModel::kColumns - 1));
+    console_.Write("\n");
+  }
   console_.Wait(RowOf(kind).waitMilliseconds);
 }

@@ -7,6 +7,16 @@
 
 namespace {
 
+// Tabs turned into blanks in eight characters at once: a byte that equals the tab character
+// becomes 0 under the xor, and only a zero byte's low seven bits plus 0x7F leave its top bit
+// clear with the byte's own top bit clear too.
+std::uint64_t BlankTabs(std::uint64_t chars) {
+  constexpr std::uint64_t kEach = 0x0101'0101'0101'0101;
+  const std::uint64_t x = chars ^ ('\t' * kEach);
+  const std::uint64_t tabs = ~(((x & (0x7F * kEach)) + 0x7F * kEach) | x) & (0x80 * kEach);
+  return chars ^ ((tabs >> 7) * ('\t' ^ ' '));
+}
+
 // The next up to eight characters of text from at (at < text.size()), the first in the lowest
 // byte on a little-endian host (in the order memcpy gives them either way), zeros past the end.
 // Near the end of a text of eight or more, its last eight characters are read whole and the ones
@@ -27,9 +37,10 @@ std::uint64_t EightFrom(std::string_view text, std::size_t at) {
   return word;
 }
 
-// The eight characters of the padded line from at, upper-cased: zeros past the text.
+// The eight characters of the padded line from at, upper-cased and each tab a blank: zeros past
+// the text.
 std::uint64_t PaddedEight(std::string_view typed, std::size_t at) {
-  return at < typed.size() ? UpperCaseEight(EightFrom(typed, at)) : 0;
+  return at < typed.size() ? BlankTabs(UpperCaseEight(EightFrom(typed, at))) : 0;
 }
 
 }  // namespace

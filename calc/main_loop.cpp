@@ -97,6 +97,7 @@ void Calculator::StartReplayOnEmptyStack() {
 
 Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit, int fileLimit) {
   fileBudget_ = {fileLimit > 0, fileLimit, false};
+  stepFailed_ = false;
   ReplayEnd end = ReplayEnd::kEnded;
   for (long long steps = 0; state_.autoMode() && !ended_; ++steps) {
     if (stepLimit > 0 && steps == stepLimit) {
@@ -111,8 +112,19 @@ Calculator::ReplayEnd Calculator::ReplayToPause(long long stepLimit, int fileLim
     }
   }
   if (fileBudget_.spent) end = ReplayEnd::kFileLimit;
+  if (stepFailed_) end = ReplayEnd::kStepFailed;
   fileBudget_ = {};
   return end;
+}
+
+int Calculator::DataPausesLeft() const {
+  int pauses = 0;
+  for (int step = state_.stepCounter() + 1; step <= kMaxSteps; ++step) {
+    const Str12& text = state_.program().steps[step];
+    if (text == kEndStep || text == "RPT ") break;
+    if (text.length > 0 && text.chars[0] == '@') ++pauses;
+  }
+  return pauses;
 }
 
 void Calculator::TakeRecord(const SaveRecord& record) { state_.TakeRecord(record); }

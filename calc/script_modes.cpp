@@ -209,7 +209,7 @@ void ScriptRun::RunLineByLine(LineHistory* history) {
       const Calculator::ReplayEnd end =
           calculator_.ReplayToPause(options_.stepLimit, ScriptOptions::kFileLimit);
       if (end == Calculator::ReplayEnd::kStepLimit || end == Calculator::ReplayEnd::kFileLimit) {
-        Refused(Refusal{LimitRefusal(end), {}});
+        Refused(Refusal{LimitRefusal(end), {}, {}});
       } else if (end == Calculator::ReplayEnd::kDataPause && !answered_) {
         out_.Write("!!AUTO!! ENTER CMPLX NO. STEP ");
         out_.Write(FormatInteger(calculator_.state().stepCounter(), 0).view());

@@ -29,11 +29,12 @@ int Calculator::FindFreeStore() const {
 // STO n stores into a numbered store; a number outside 10..50 is refused as an invalid command.
 // STO L stores under the label L, giving the first free store that label when it is new.
 void Calculator::Store(std::string_view argument) {
-  if (state_.depth() == 0) return Fail(RefusalKind::kInvalidCommand);
+  if (state_.depth() == 0) return Fail(RefusalKind::kInvalidCommand, NeedsOne());
   const IntegerParse number = ParseInteger(argument);
   if (number.errorPosition == 0) {
     if (number.value < kFirstNumberedStore || number.value > kLastStore) {
-      return Fail(RefusalKind::kInvalidCommand);
+      return Fail(RefusalKind::kInvalidCommand,
+                  {{argument, " is no numbered store: they are 10 to 50"}});
     }
     state_.SetStore(number.value, X(1));
     return;
@@ -59,21 +60,23 @@ void Calculator::Store(std::string_view argument) {
 void Calculator::Recall(std::string_view argument) {
   const IntegerParse number = ParseInteger(argument);
   if (number.errorPosition != 0) return RecallLabel(argument);
-  if (number.value < 0 || number.value > kLastStore) return Fail(RefusalKind::kInvalidCommand);
+  if (number.value < 0 || number.value > kLastStore) {
+    return Fail(RefusalKind::kInvalidCommand, {{argument, " is no store: they are 0 to 50"}});
+  }
   Push(state_.bank().stores[number.value]);
 }
 
 void Calculator::RecallLabel(std::string_view label) {
   if (label.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
   const int k = FindLabel(label);
-  if (k < 0) return Fail(RefusalKind::kInvalidCommand);
+  if (k < 0) return Fail(RefusalKind::kInvalidCommand, {{label, " is no label"}});
   Push(state_.bank().stores[k]);
 }
 
 void Calculator::DeleteLabel(std::string_view argument) {
   if (argument.size() > Str12::kCapacity) return Fail(RefusalKind::kLabelTooLong);
   const int k = FindLabel(argument);
-  if (k < 0) return Fail(RefusalKind::kInvalidCommand);
+  if (k < 0) return Fail(RefusalKind::kInvalidCommand, {{argument, " is no label"}});
   state_.SetStore(k, kComplexZero);
   state_.SetLabel(k, "");
 }

@@ -114,5 +114,6 @@ inline const std::string kNotRecallable = "!! LABEL READS AS A COMMAND OR NUMBER
 inline const std::string kLabelTooLong = "!! LABEL OVER 12 CHARACTERS !!";
 inline const std::string kLineTooLong = "!! LINE OVER 37 CHARACTERS !!";
 inline const std::string kStepTooLong = "!! STEP OVER 12 CHARACTERS !!";
+inline const std::string kWordAfter = "!! NO WORD MAY FOLLOW THIS COMMAND !!";
 inline const std::string kProgramFull = "!! PROGRAM FULL AT 50 STEPS !!";
 using Messages = std::vector<std::string>;

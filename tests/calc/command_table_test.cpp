@@ -139,9 +139,9 @@ TEST_F(LabelFallback, LeadingBlankMinusFormsAndLongWordsAreLabels) {
   Type({"1 0", " swap", "-x", "- 5", "abcdefghijkl", "helpx", "abcdefghijklm"});
   EXPECT_EQ(Stack(),
             (std::vector<std::string>{Pair("5"), Pair("4"), Pair("2"), Pair("1"), Pair("1")}));
-  // "- 5" is split at its blank: its word "-" is looked up, found nowhere, and is no label. A
+  // "- 5" is split at its blank: its word "-" is no command, and a typed 5 may not follow it. A
   // word over 12 characters is no label either, rather than the label of its first 12.
-  EXPECT_EQ(Refusals(), (Messages{kInvalid, kLabelTooLong}));
+  EXPECT_EQ(Refusals(), (Messages{kWordAfter, kLabelTooLong}));
 }
 
 TEST_F(LabelFallback, NumbersAreNeverCommandsOrLabels) {

@@ -57,7 +57,7 @@ TEST(TypedLine, IsUpperCasedAndGainsOneBlankWhileThereIsRoom) {
 }
 
 // Every byte value at every place of a line (the line is upper-cased eight characters at a time):
-// only a..z change, and the bytes past the text are zero.
+// only a..z and the tab change, and the bytes past the text are zero.
 TEST(TypedLine, OnlyLettersAToZChangeWhateverTheirNeighbours) {
   for (int c = 0; c < 256; ++c) {
     for (std::size_t length = 1; length <= 37; ++length) {
@@ -67,7 +67,9 @@ TEST(TypedLine, OnlyLettersAToZChangeWhateverTheirNeighbours) {
       std::memset(&line, 0x55, sizeof line);
       PadTypedLine(typed, line);
       std::string expected;
-      for (const char t : typed) expected += t >= 'a' && t <= 'z' ? static_cast<char>(t - 32) : t;
+      for (const char t : typed) {
+        expected += t >= 'a' && t <= 'z' ? static_cast<char>(t - 32) : t == '\t' ? ' ' : t;
+      }
       if (length < 37) expected += ' ';
       ASSERT_EQ(std::string(line.view()), expected) << "from byte " << c;
       for (int i = line.length; i < LineText::kCapacity; ++i) ASSERT_EQ(line.chars[i], 0);

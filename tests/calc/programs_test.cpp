@@ -151,11 +151,43 @@ TEST_F(Programs, AnInterruptAtAPauseStopsTheReplayAndKeepsTheSession) {
   EXPECT_EQ(screens.at(2)[0], kPrompt.substr(0, 38));
 }
 
-TEST_F(Programs, FailuresInAReplayShowTheirMessageAndTheReplayGoesOn) {
-  SetProgram(WritableState(calc), {"CLR ", "SWAP ", "1E38 ", "10 ", "* ", "ONE ", "! "});
-  Type({"RPT"});
-  EXPECT_EQ(Refusals(), (Messages{kInvalid, kArithmeticError}));
-  EXPECT_EQ(Stack(), (Rows{Pair("1"), Pair("10"), Pair("1E38")}));
+// A failed step ends the replay: the steps after it do not run, and the screen names the step
+// below the message of its refusal.
+TEST_F(Programs, AFailedStepEndsTheReplay) {
+  struct Case {
+    std::vector<const char*> steps;
+    std::string message;
+    int depth;
+    std::string row2;
+  } cases[] = {
+      {{"CLR ", "SWAP ", "ONE ", "! "},
+       kInvalid,
+       0,
+       "STEP 2 (SWAP) FAILED AND ENDED THE REPLAY: SWAP NEEDS TWO ENTRIES"},
+      {{"1E38 ", "10 ", "* ", "ONE ", "! "},
+       kArithmeticError,
+       2,
+       "STEP 3 (*) FAILED AND ENDED THE REPLAY"},
+      {{"ONE ", "NOSUCH ", "STO A ", "! "},
+       kInvalid,
+       1,
+       "STEP 2 (NOSUCH) FAILED AND ENDED THE REPLAY"},
+  };
+  for (const Case& c : cases) {
+    TestConsole console;
+    Calculator session(console);
+    CalculatorState& s = WritableState(session);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) s.SetStep(static_cast<int>(i) + 1, c.steps[i]);
+    console.Line("RPT");
+    while (!session.ended() && (!console.scriptEmpty() || session.state().autoMode())) {
+      session.RunCycle();
+    }
+    EXPECT_FALSE(session.state().autoMode());
+    EXPECT_EQ(console.RowText(1), c.message) << c.row2;
+    EXPECT_EQ(console.RowText(2).substr(0, c.row2.size()), c.row2);
+    EXPECT_EQ(session.state().depth(), c.depth) << c.row2;
+    EXPECT_EQ(session.state().bank().labels[0].view(), "") << c.row2;
+  }
 }
 
 TEST_F(Programs, RptInsideAReplayStartsItAgainUntilStopped) {
@@ -187,10 +219,13 @@ TEST_F(Programs, AProgramWithoutEndStepEndsAfterStepHundred) {
   EXPECT_TRUE(Refusals().empty());
 }
 
-TEST_F(Programs, StopInTextAfterTheExclamationMarkStillEndsTheProgram) {
+// A typed "!" with a word after it is refused and records nothing; the recording goes on.
+TEST_F(Programs, AWordAfterTheExclamationMarkIsRefused) {
   SetProgram(WritableState(calc), {"PI ", "PI ", "PI ", "! "});
   Type({"MEM", "ONE", "! DONE"});
-  EXPECT_FALSE(calc.state().memorizing());
+  EXPECT_TRUE(calc.state().memorizing());
+  EXPECT_EQ(Refusals(), Messages{kWordAfter});
+  Type({"!"});
   EXPECT_EQ(Program(), (Steps{"ONE ", "! "}));
   Type({"ACLR", "RPT"});
   EXPECT_EQ(Stack(), Rows{Pair("1")});

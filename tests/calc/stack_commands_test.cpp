@@ -115,11 +115,11 @@ TEST_F(StackCommands, OneOperandCommandsOnAnEmptyStackAreInvalid) {
 // A replayed step is neither upper-cased nor padded: "-" alone is then a word, no subtraction.
 TEST_F(StackCommands, ReplayedStepsAreTakenAsStored) {
   CalculatorState& s = WritableState(calc);
-  const char* steps[] = {"5", "2", "-", "SWAP", "", "! "};
+  const char* steps[] = {"5", "2", "SWAP", "", "-", "! "};
   for (int i = 0; i < 6; ++i) s.SetStep(i + 1, steps[i]);
   Type({"RPT"});
-  // "-" without its blank is tried as a label and refused; SWAP works without its blank; the
-  // empty step is position 1 and adds.
+  // SWAP works without its blank; the empty step is position 1 and adds; "-" without its blank
+  // is tried as a label and refused.
   EXPECT_EQ(Stack(), (Rows{Pair("7")}));
   EXPECT_EQ(Refusals(), Messages{kInvalid});
 }

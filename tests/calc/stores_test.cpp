@@ -18,13 +18,13 @@ TEST_F(Stores, NumberedStoresTakeTenToFifty) {
   EXPECT_EQ(std::memcmp(&calc.state().bank(), &before.bank, sizeof before.bank), 0);
 }
 
-// A first word that reads as a number is an entry, never a label recall: STO refuses such a
-// label, and takes one that is no number.
+// A first word that reads as a number is an entry, never a label recall, and one that begins
+// like a number is refused as one: STO refuses both as labels.
 TEST_F(Stores, NumbersThatAreNoIntegersAreNoLabels) {
   Type({"7", "STO 1.5", "8", "STO 12A", "REC 1.5", "1.5"});
-  EXPECT_EQ(Label(0), "12A");
+  EXPECT_EQ(Label(0), "");
   EXPECT_EQ(Stack(), (Rows{Pair("1.5"), Pair("8"), Pair("7")}));
-  EXPECT_EQ(Refusals(), (Messages{kNotRecallable, kInvalid}));
+  EXPECT_EQ(Refusals(), (Messages{kNotRecallable, kNotRecallable, kInvalid}));
 }
 
 // A typed STO gives no label that its bare word would not recall: a command word, an

@@ -90,10 +90,11 @@ TEST_F(Undo, RefusedWhileMemorizing) {
 
 TEST_F(Undo, RefusedInsideAReplayAsAStepAndAtAPause) {
   const std::string refusal = "!! NO UNDO IN A REPLAY !!";
-  SetSteps({"ONE ", "UNDO ", "@ ", "ONE ", "! "});
+  SetSteps({"ONE ", "@ ", "ONE ", "UNDO ", "ONE ", "! "});
   Type({"5", "RPT", "UNDO", "2"});
   EXPECT_EQ(Refusals(), (Messages{refusal, refusal}));
-  // The UNDO typed at the pause took the place of its data; the 2 came after the replay.
+  // The UNDO typed at the pause took the place of its data; the refused UNDO step ended the
+  // replay, and the 2 came after it.
   EXPECT_EQ(Stack(), (Rows{Pair("2"), Pair("1"), Pair("1"), Pair("5")}));
 }
 

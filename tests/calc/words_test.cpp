@@ -36,7 +36,7 @@ TEST_F(Words, EachWordActsOnX1) {
       {"3 -4", "REAL", {Pair("3")}},
       {"3 -4", "IMAG", {Pair("-4")}},
       {"3 -4", "abs", {Pair("5")}},
-      {"3 -4", "ABS 7", {Pair("5")}},  // a second word is ignored
+      {"3 -4", "ABS 7", {Pair("3", "-4")}},  // refused: a word typed in full takes no word
       {"-1", "ARG", {Pair("3.1415926536")}},
       {"0 0", "ARG", {Pair("0")}},
       {"2", "ASIN", {Pair("1.5707963268", "1.3169578969")}},

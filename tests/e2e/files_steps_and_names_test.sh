@@ -45,15 +45,19 @@ mkdir inner
 make_record X.QXF "! "
 printf 'precious' >>X.QXF
 cp X.QXF X.before
-# A program (in the folder's own file) whose replay saves to ../X, and one that loads /tmp/...
-make_record inner/P.QXF "SAV ../X" "SAV /TMP/Q" "! "
-(cd inner && run_stream "$CALC" ../calc-out.out '\nLOAD P\n1 2\nRPT\nLOAD ../X\nLOAD\n../X\nSAV\n../X\nFIN\n')
+# Programs (in the folder's own files) whose replays save to ../X and to /TMP/Q; a failed step
+# ends its replay, so each is a program of its own.
+make_record inner/P.QXF "SAV ../X" "ONE" "! "
+make_record inner/Q.QXF "SAV /TMP/Q" "! "
+(cd inner && run_stream "$CALC" ../calc-out.out '\nLOAD P\n1 2\nRPT\nLOAD Q\nRPT\nLOAD ../X\nLOAD\n../X\nSAV\n../X\nFIN\n')
 check "replayed SAV ../X and SAV /TMP/Q, typed LOAD ../X, LOAD and SAV ../X at the prompt: the reason" \
   [ "$(grep -c '^!! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !!$' calc-out.out)" = 5 ]
 check "the stack is kept through all of it" grep -qx ' 1.0000000000E+00 2.0000000000E+00' <(frame -1 calc-out.out)
+check "the step after the failed SAV did not run" \
+  [ "$(frame -1 calc-out.out | grep -cx ' 1.0000000000E+00 0.0000000000E+00')" = 0 ]
 check "../X.QXF is untouched" cmp -s X.QXF X.before
 check "nothing was written outside the folder" [ ! -e /TMP/Q.QXF ] && [ ! -e /tmp/Q.QXF ]
-check "nothing new inside the folder" [ "$(ls inner)" = P.QXF ]
+check "nothing new inside the folder" [ "$(ls inner | tr "\n" " ")" = "P.QXF Q.QXF " ]
 (cd inner && run_stream "$EDITOR" ../editor-out.out '../X\n\nFIN\n')
 check "editor: ../X is refused with its reason" \
   has_frame_with editor-out.out '! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !'
