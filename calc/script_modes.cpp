@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -58,6 +59,7 @@ class ScriptRun final : public RefusalListener {
     RefusalKind kind = RefusalKind::kInvalidCommand;
     int line = 0;
     const char* file = nullptr;
+    ReasonText reason{};
   };
 
   bool OpenFiles();
@@ -71,7 +73,10 @@ class ScriptRun final : public RefusalListener {
   void RunReplays();
   // Runs one replay; false when no replay took place (the data had ended) or none may follow.
   bool RunOneReplay(int replay);
-  void NoteReplayFailure(RefusalKind kind);
+  void NoteReplayFailure(RefusalKind kind, std::string_view reason = {});
+  // Passes over the data lines of the data-entry steps that a replay ended by a failed step did
+  // not reach, so that the next replay takes the next set.
+  void PassOverSet();
   // The text of the next line of a file that holds one (--batch lines, --run data): blank lines
   // and lines whose first character other than a blank or tab is "#" are passed over, and the
   // blanks and tabs around the text are no part of it. False at the end of the lines.
@@ -82,8 +87,13 @@ class ScriptRun final : public RefusalListener {
   // Puts the text of one number at out, which has room for ExactText::kCapacity characters, and
   // gives its length, at most that; nothing past the text is written.
   std::size_t PutNumber(Real48 value, char* out) const;
-  // "quirnel3: WHERE: MESSAGE" on standard error; where names a line of the LineSource.
-  void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind);
+  // Every message on standard error goes out here, as one line "quirnel3: PARTS", the results
+  // written so far before it.
+  void Say(std::initializer_list<std::string_view> parts);
+  // "quirnel3: WHERE: MESSAGE[: FILE][: REASON]" for a refusal; where names a line of the
+  // LineSource.
+  void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind,
+              std::string_view reason = {});
   // The message of kind, with the save file's name where it is about one, and the line end.
   void WriteMessage(FdOutput& out, RefusalKind kind);
   void Worsen(ExitStatus status);
@@ -132,8 +142,7 @@ bool ScriptRun::OpenFiles() {
   int failed = 0;
   int error = 0;
   if (OpenInputFiles(options_.items, options_.itemCount, fds_.data(), failed, error)) return true;
-  std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(options_.items[failed]).chars,
-               std::strerror(error));
+  Say({ShownText(options_.items[failed]).chars, ": ", std::strerror(error)});
   return false;
 }
 
@@ -145,8 +154,7 @@ int ScriptRun::ExitCode() {
   if (!out_.Flush()) Worsen(ExitStatus::kRefused);
   err_.Flush();
   if (lines_.failedFile() != nullptr) {
-    std::fprintf(stderr, "%s: %s: %s\n", kProgram, ShownText(lines_.failedFile()).chars,
-                 std::strerror(lines_.failedErrno()));
+    Say({ShownText(lines_.failedFile()).chars, ": ", std::strerror(lines_.failedErrno())});
     Worsen(ExitStatus::kCannotStart);
   }
   if (StopSignalArrived() != 0) EndByStopSignal();
@@ -254,35 +262,37 @@ void ScriptRun::Refused(const Refusal& refusal) {
     answered_ = true;
     return;
   }
-  if (inReplay_) return NoteReplayFailure(refusal.kind);
-  Report("line", lines_.lineNumber(), lines_.fileName(), refusal.kind);
+  if (inReplay_) return NoteReplayFailure(refusal.kind, refusal.reason);
+  Report("line", lines_.lineNumber(), lines_.fileName(), refusal.kind, refusal.reason);
 }
 
-void ScriptRun::Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind) {
-  const RefusalRow& row = RowOf(kind);
-  Worsen(row.status);
+void ScriptRun::Say(std::initializer_list<std::string_view> parts) {
   out_.Flush();  // the results so far come first where both outputs meet
   err_.Write(kProgram);
   err_.Write(": ");
-  err_.Write(where);
-  if (lineNumber > 0) {
-    err_.Write(" ");
-    err_.Write(FormatInteger(lineNumber, 0).view());
-  }
-  if (file != nullptr) {
-    err_.Write(" of ");
-    err_.Write(ShownText(file).chars);
-  }
-  err_.Write(": ");
-  WriteMessage(err_, kind);
+  for (const std::string_view part : parts) err_.Write(part);
+  err_.Write("\n");
   err_.Flush();
+}
+
+void ScriptRun::Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind,
+                       std::string_view reason) {
+  const RefusalRow& row = RowOf(kind);
+  Worsen(row.status);
+  const IntegerText number = FormatInteger(lineNumber, 0);
+  const std::string_view fileName = file != nullptr ? std::string_view(file) : std::string_view();
+  const ShownText shownFile(fileName);
+  const ShownText savedFile(row.namesFile ? calculator_.lastFileName().view() : std::string_view());
+  const ShownText shownReason(reason);
+  Say({where, lineNumber > 0 ? " " : "", lineNumber > 0 ? number.view() : "",
+       file != nullptr ? " of " : "", shownFile.chars, ": ", row.message, row.namesFile ? ": " : "",
+       savedFile.chars, reason.empty() ? "" : ": ", shownReason.chars});
 }
 
 void ScriptRun::WriteMessage(FdOutput& out, RefusalKind kind) {
   const RefusalRow& row = RowOf(kind);
   out.Write(row.message);
-  // A save file that SAV or LOAD could not use.
-  if (row.status == ExitStatus::kCannotStart && kind != RefusalKind::kNoFileName) {
+  if (row.namesFile) {
     out.Write(": ");
     out.Write(ShownText(calculator_.lastFileName().view()).chars);
   }
@@ -350,11 +360,10 @@ bool ScriptRun::LoadProgram() {
   FileStatus status = ReadSaveFileAt(given, record);
   const SaveNameParse onLine = ParseSaveName(given, NameLength::kCut, NameCase::kUpperCase);
   if (status == FileStatus::kNotFound && !onLine.name) {
-    std::fprintf(stderr, "%s: %s: no such file, and no save name: %s\n", kProgram,
-                 ShownText(given).chars,
-                 onLine.fault == NameFault::kHoldsSlash
-                     ? "names are of files in the current folder, without /"
-                     : "a name is text without control characters");
+    Say({ShownText(given).chars, ": no such file, and no save name: ",
+         onLine.fault == NameFault::kHoldsSlash
+             ? "names are of files in the current folder, without /"
+             : "a name is text without control characters"});
     return false;
   }
   const SaveName atLine = onLine.name.value_or(SaveName());
@@ -366,24 +375,27 @@ bool ScriptRun::LoadProgram() {
   switch (status) {
     case FileStatus::kOk: calculator_.TakeRecord(record); return true;
     case FileStatus::kNotFound: {
+      // The other names tried, each once: " (nor A, nor B)".
       const std::string_view shown[] = {given, atLine.view(), atPrompt.view()};
-      std::fprintf(stderr, "%s: %s: no such save file", kProgram, ShownText(shown[0]).chars);
-      const char* before = " (nor ";
+      std::string_view others[2];
+      int count = 0;
       for (std::size_t i = 1; i < std::size(shown); ++i) {
         if (shown[i] == shown[0] || shown[i] == shown[i - 1]) continue;
-        std::fprintf(stderr, "%s%s", before, ShownText(shown[i]).chars);
-        before = ", nor ";
+        others[count++] = shown[i];
       }
-      std::fprintf(stderr, "%s\n", before[0] == ',' ? ")" : "");
+      const ShownText first(others[0]);
+      const ShownText second(others[1]);
+      Say({ShownText(given).chars, ": no such save file", count > 0 ? " (nor " : "", first.chars,
+           count > 1 ? ", nor " : "", second.chars, count > 0 ? ")" : ""});
       return false;
     }
     case FileStatus::kTooLong:
-      std::fprintf(stderr, "%s: %s: longer than a save file of %d bytes; nothing is run\n",
-                   kProgram, ShownText(given).chars, kSaveRecordSize);
+      Say({ShownText(given).chars, ": longer than a save file of ",
+           FormatInteger(kSaveRecordSize, 0).view(), " bytes; nothing is run"});
       return false;
     default:
-      std::fprintf(stderr, "%s: %s: cannot be read as a save file of %d bytes\n", kProgram,
-                   ShownText(given).chars, kSaveRecordSize);
+      Say({ShownText(given).chars, ": cannot be read as a save file of ",
+           FormatInteger(kSaveRecordSize, 0).view(), " bytes"});
       return false;
   }
 }
@@ -425,9 +437,18 @@ void ScriptRun::RunReplays() {
   }
 }
 
-void ScriptRun::NoteReplayFailure(RefusalKind kind) {
+void ScriptRun::NoteReplayFailure(RefusalKind kind, std::string_view reason) {
   if (replayFailure_.failed) return;
-  replayFailure_ = {true, kind, replayDataLines_ > 0 ? lines_.lineNumber() : 0, lines_.fileName()};
+  replayFailure_ = {
+      true, kind, replayDataLines_ > 0 ? lines_.lineNumber() : 0, lines_.fileName(), {}};
+  replayFailure_.reason.Assign(reason);
+}
+
+void ScriptRun::PassOverSet() {
+  std::string_view text;
+  for (int left = calculator_.DataPausesLeft(); left > 0 && NextFileLine(text); --left) {
+    ++replayDataLines_;
+  }
 }
 
 bool ScriptRun::RunOneReplay(int replay) {
@@ -442,6 +463,7 @@ bool ScriptRun::RunOneReplay(int replay) {
         calculator_.ReplayToPause(options_.stepLimit, ScriptOptions::kFileLimit);
     if (end == Calculator::ReplayEnd::kStepLimit || end == Calculator::ReplayEnd::kFileLimit)
       NoteReplayFailure(LimitRefusal(end));
+    if (end == Calculator::ReplayEnd::kStepFailed) PassOverSet();
     if (end != Calculator::ReplayEnd::kDataPause || calculator_.ended() || StopSignalArrived() != 0)
       break;
     std::string_view text;
@@ -456,7 +478,10 @@ bool ScriptRun::RunOneReplay(int replay) {
     }
     Complex value;
     if (!ReadNumberPair(text, value)) {
-      NoteReplayFailure(RefusalKind::kNotNumberPair);
+      ReasonText reason{};
+      reason.Assign(text);
+      for (const char c : std::string_view(" is no number pair")) reason.Append(c);
+      NoteReplayFailure(RefusalKind::kNotNumberPair, reason.view());
       continue;
     }
     calculator_.EnterData(value);
@@ -468,12 +493,16 @@ bool ScriptRun::RunOneReplay(int replay) {
   if (dataEnded && replayDataLines_ == 0) return false;           // no set of data was left for it
   if (dataEnded) NoteReplayFailure(RefusalKind::kDataEndsInReplay);
   if (failure.failed) {
-    out_.Write(RowOf(failure.kind).message);
-    out_.Write("\n");
+    // In place of the replay's numbers, the message of its failure; data that end inside the
+    // set leave no replay in their place, and are told on standard error only.
+    if (failure.kind != RefusalKind::kDataEndsInReplay) {
+      out_.Write(RowOf(failure.kind).message);
+      out_.Write("\n");
+    }
     if (failure.line > 0) {
-      Report("data line", failure.line, failure.file, failure.kind);
+      Report("data line", failure.line, failure.file, failure.kind, failure.reason.view());
     } else {
-      Report("replay", replay, nullptr, failure.kind);
+      Report("replay", replay, nullptr, failure.kind, failure.reason.view());
     }
   } else if (calculator_.state().stack().depth > 0) {
     WriteResult();

@@ -59,9 +59,9 @@ case_ "-e a product beyond the range leaves the stack" 1 '' "1.0000000000E+38 $z
   'quirnel3: line 3: ARITHMETIC ERROR' -e '1E38 1' -e '1E38 0' -e '*'
 case_ "-e with an empty stack prints nothing" 0 '' '' '' -e '3 4' -e ACLR
 case_ "-e goes on after a refused line" 1 '' "3.0000000000E+00 $zero" \
-  'quirnel3: line 2: INVALID COMMAND' -e 1 -e - -e '2 0' -e +
+  'quirnel3: line 2: INVALID COMMAND: - needs two entries' -e 1 -e - -e '2 0' -e +
 case_ "-e arithmetic fault leaves the stack" 1 '' "$zero $zero" \
-  'quirnel3: line 2: ARITHMETIC ERROR' -e '0 0' -e LN
+  'quirnel3: line 2: ARITHMETIC ERROR: LN has no result for these entries' -e '0 0' -e LN
 case_ "-e stack full names line 11" 1 '' "1.0000000000E+01 $zero" \
   'quirnel3: line 11: STACK FULL' -e 1 -e 2 -e 3 -e 4 -e 5 -e 6 -e 7 -e 8 -e 9 -e 10 -e 11
 case_ "-e lines are typed lines: lower case, abbreviations" 0 '' "$two $zero" '' -e one -e on -e 'Sw' -e '+'
@@ -78,9 +78,9 @@ case_ "--batch from standard input; SAV without its name is refused, status 2" 2
   $'3 4\nHELP\nSAV\n1 2\n+\nSAV named\n' '4.0000000000E+00 6.0000000000E+00' \
   'quirnel3: line 3: NO FILE NAME ON THE LINE' --batch
 case_ "-b: a refused line names its file" 1 '' "3.0000000000E+00 $zero" \
-  'quirnel3: line 2 of prog.txt: INVALID COMMAND' -b prog.txt
+  'quirnel3: line 2 of prog.txt: INVALID COMMAND: BOGUS is no command and no label' -b prog.txt
 case_ "-b: lines counted in each file, '-' is standard input" 1 $'5\n' "$two $zero" \
-  'quirnel3: line 2 of prog.txt: INVALID COMMAND' -b prog.txt - two.txt
+  'quirnel3: line 2 of prog.txt: INVALID COMMAND: BOGUS is no command and no label' -b prog.txt - two.txt
 case_ "-b: a missing file runs nothing" 2 '' '' 'quirnel3: nofile.txt: No such file or directory' \
   -b two.txt nofile.txt
 case_ "-e: LOAD of a missing file names it, status 2, the rest carried out" 2 '' "$one $two" \
@@ -104,17 +104,17 @@ case_ "--run: one replay per data line; blank and # lines skipped" 0 $'1 1\n\n# 
   "$zero $two"$'\n'"9.0000000000E+00 $zero"$'\n'"-3.0000000000E+00 -4.0000000000E+00" '' --run SQUARE
 case_ "--run: a bad data line fails its replay only" 1 $'2 0\n1,5 2\n3 0\n1 2 3\n4 0\n' \
   "4.0000000000E+00 $zero"$'\nNOT A NUMBER PAIR\n'"9.0000000000E+00 $zero"$'\nNOT A NUMBER PAIR\n'"1.6000000000E+01 $zero" \
-  $'quirnel3: data line 2: NOT A NUMBER PAIR\nquirnel3: data line 4: NOT A NUMBER PAIR' --run SQUARE
+  $'quirnel3: data line 2: NOT A NUMBER PAIR: 1,5 2 is no number pair\nquirnel3: data line 4: NOT A NUMBER PAIR: 1 2 3 is no number pair' --run SQUARE
 case_ "--run: a command is no data" 1 $'PI\n2 0\n' $'NOT A NUMBER PAIR\n'"4.0000000000E+00 $zero" \
-  'quirnel3: data line 1: NOT A NUMBER PAIR' --run SQUARE
+  'quirnel3: data line 1: NOT A NUMBER PAIR: PI is no number pair' --run SQUARE
 case_ "--run: a failed replay prints its message in line with the data" 1 $'1 0\n0 0\n1 1\n' \
   "$zero $zero"$'\nARITHMETIC ERROR\n'"3.4657359028E-01 7.8539816340E-01" \
-  'quirnel3: data line 2: ARITHMETIC ERROR' --run LOGZ
+  'quirnel3: data line 2: ARITHMETIC ERROR: step 2 (LN) failed and ended the replay: LN has no result for these entries' --run LOGZ
 # Store 10 holds the 1 that the recording summed.
 case_ "--run: stores carry over, each replay on an empty stack" 0 $'1\n2\n3\n' \
   "$two $zero"$'\n'"4.0000000000E+00 $zero"$'\n'"7.0000000000E+00 $zero" '' --run ACCUM
 case_ "--run: two pauses take two data lines" 1 $'1 0\n2 0\n10 1\n20 2\n7 7\n' \
-  "3.0000000000E+00 $zero"$'\n'"3.0000000000E+01 3.0000000000E+00"$'\nDATA ENDS INSIDE A REPLAY' \
+  "3.0000000000E+00 $zero"$'\n'"3.0000000000E+01 3.0000000000E+00" \
   'quirnel3: data line 5: DATA ENDS INSIDE A REPLAY' --run PAIRSUM
 case_ "--run: a program without a pause runs once" 0 $'1\n2\n' "3.1415926536E+00 $zero" '' --run PIONLY
 case_ "--run: no data, no replay" 0 '' '' '' --run SQUARE
@@ -162,7 +162,7 @@ printf '%s\n' '5 6' > ./--help
 case_ "--batch -- --help reads the file --help" 0 '' "5.0000000000E+00 6.0000000000E+00" '' \
   --batch -- --help
 case_ "-e --version is the line --version" 1 '' "3.0000000000E+00 4.0000000000E+00" \
-  'quirnel3: line 2: INVALID COMMAND' -e '3 4' -e --version
+  'quirnel3: line 2: INVALID COMMAND: --VERSION is no command and no label' -e '3 4' -e --version
 case_ "--polar after the file" 0 '' "$two $zero" '' --batch two.txt --polar
 case_ "after --, no option but a file" 2 '' '' "quirnel3: unknown argument '-e'"$'\n'"$usage" -- -e 1
 case_ "--step-limit alone" 2 '' '' "quirnel3: -e, --batch, --run or --lines must come with '--step-limit'"$'\n'"$usage" \

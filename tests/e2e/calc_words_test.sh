@@ -33,7 +33,7 @@ done <<'EOF'
 2|ACOS;0.0000000000E+00 -1.3169578969E+00
 1048577|2|POW;1.0995137249E+12 0.0000000000E+00
 0 0|0|POW;1.0000000000E+00 0.0000000000E+00
-0|-1|POW;quirnel3: line 3: ARITHMETIC ERROR\n-1.0000000000E+00 0.0000000000E+00
+0|-1|POW;quirnel3: line 3: ARITHMETIC ERROR: POW has no result for these entries\n-1.0000000000E+00 0.0000000000E+00
 -4|0.5|POW;0.0000000000E+00 2.0000000000E+00
 3 4|TOPOL;5.0000000000E+00 9.2729521800E-01
 2 0|TOREC;2.0000000000E+00 0.0000000000E+00
@@ -41,23 +41,23 @@ done <<'EOF'
 5 90|TORECD;0.0000000000E+00 5.0000000000E+00
 1 2|3 4|*|UNDO;3.0000000000E+00 4.0000000000E+00
 1 2|WORDS;1.0000000000E+00 2.0000000000E+00
-abs;quirnel3: line 1: INVALID COMMAND
-0 1|ATAN;quirnel3: line 2: ARITHMETIC ERROR\n0.0000000000E+00 1.0000000000E+00
+abs;quirnel3: line 1: INVALID COMMAND: ABS needs one entry
+0 1|ATAN;quirnel3: line 2: ARITHMETIC ERROR: ATAN has no result for these entries\n0.0000000000E+00 1.0000000000E+00
 1|UNDO|UNDO;quirnel3: line 3: NOTHING TO UNDO
 1|STO ABS;quirnel3: line 2: A COMMAND WORD IS NO LABEL\n1.0000000000E+00 0.0000000000E+00
-1|AB;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
-1|TOP;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
+1|AB;quirnel3: line 2: INVALID COMMAND: AB is no command and no label\n1.0000000000E+00 0.0000000000E+00
+1|TOP;quirnel3: line 2: INVALID COMMAND: TOP is no command and no label\n1.0000000000E+00 0.0000000000E+00
 6|3|PAR;2.0000000000E+00 0.0000000000E+00
 0|3 4|PAR;0.0000000000E+00 0.0000000000E+00
-2 3|-2 -3|PAR;quirnel3: line 3: ARITHMETIC ERROR\n-2.0000000000E+00 -3.0000000000E+00
+2 3|-2 -3|PAR;quirnel3: line 3: ARITHMETIC ERROR: PAR has no result for these entries\n-2.0000000000E+00 -3.0000000000E+00
 100|DB;4.0000000000E+01 0.0000000000E+00
 100|DBP;2.0000000000E+01 0.0000000000E+00
-0|DB;quirnel3: line 2: ARITHMETIC ERROR\n0.0000000000E+00 0.0000000000E+00
+0|DB;quirnel3: line 2: ARITHMETIC ERROR: DB has no result for these entries\n0.0000000000E+00 0.0000000000E+00
 40|UNDB;1.0000000000E+02 0.0000000000E+00
 20|UNDBP;1.0000000000E+02 0.0000000000E+00
 -1000|LOG10;3.0000000000E+00 1.3643763538E+00
-1|PA;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
-1|LOG;quirnel3: line 2: INVALID COMMAND\n1.0000000000E+00 0.0000000000E+00
+1|PA;quirnel3: line 2: INVALID COMMAND: PA is no command and no label\n1.0000000000E+00 0.0000000000E+00
+1|LOG;quirnel3: line 2: INVALID COMMAND: LOG is no command and no label\n1.0000000000E+00 0.0000000000E+00
 EOF
 
 # --batch: a script of words, one refused; the rest is carried out and the status is 1.
@@ -77,7 +77,7 @@ check "--run: the recorded words replay" \
 make_record UNDO.QXF "1 " "UNDO " "! "
 status=0
 "$CALC" --run UNDO > run.out 2> run.err || status=$?
-check "--run: an UNDO step is refused inside the replay" grep -qx "quirnel3: replay 1: NO UNDO IN A REPLAY" run.err
+check "--run: an UNDO step is refused inside the replay" grep -qx "quirnel3: replay 1: NO UNDO IN A REPLAY: step 2 (UNDO) failed and ended the replay" run.err
 check "--run: ... with status 1" [ "$status" = 1 ]
 
 # The new words replay from a program as well: the parallel of two data entries, in decibels

@@ -57,7 +57,7 @@ check "the step after the failed SAV did not run" \
   [ "$(frame -1 calc-out.out | grep -cx ' 1.0000000000E+00 0.0000000000E+00')" = 0 ]
 check "../X.QXF is untouched" cmp -s X.QXF X.before
 check "nothing was written outside the folder" [ ! -e /TMP/Q.QXF ] && [ ! -e /tmp/Q.QXF ]
-check "nothing new inside the folder" [ "$(ls inner | tr "\n" " ")" = "P.QXF Q.QXF " ]
+check "nothing new inside the folder" [ "$(cd inner && echo *)" = "P.QXF Q.QXF" ]
 (cd inner && run_stream "$EDITOR" ../editor-out.out '../X\n\nFIN\n')
 check "editor: ../X is refused with its reason" \
   has_frame_with editor-out.out '! NO / IN A FILE NAME: FILES ARE IN THE CURRENT FOLDER !'

@@ -30,15 +30,15 @@ four=4.0000000000E+00 seven=7.0000000000E+00
 pair="NOT A NUMBER PAIR"
 case_ "3 alone is 3+0i" 0 '' "$three $zero" '' -e 3
 case_ "words apart by several blanks" 0 '' "$one $two" '' -e '1   2'
-case_ "3 4i is refused" 1 '' '' "quirnel3: line 1: $pair" -e '3 4i'
-case_ "3 - 4 is refused" 1 '' '' "quirnel3: line 1: $pair" -e '3 - 4'
+case_ "3 4i is refused" 1 '' '' "quirnel3: line 1: $pair: 4I is no number" -e '3 4i'
+case_ "3 - 4 is refused" 1 '' '' "quirnel3: line 1: $pair: - is no number" -e '3 - 4'
 case_ "3 4 + is refused, and + then adds" 1 '' "$seven $zero" \
-  "quirnel3: line 3: $pair" -e 3 -e 4 -e '3 4 +' -e +
+  "quirnel3: line 3: $pair: + follows the number pair" -e 3 -e 4 -e '3 4 +' -e +
 case_ "--batch: a refused pair names its line" 1 $'1 1\n2 x\n' "$one $one" \
-  "quirnel3: line 2: $pair" --batch
+  "quirnel3: line 2: $pair: X is no number" --batch
 "$CALC" -e MEM -e '1 0' -e 'DUP' -e '*' -e '!' -e 'SAV SQ' > /dev/null || fail "SQ not recorded"
 case_ "--run: data with a third word is refused" 1 $'2 0\n3 4 5\n' \
-  "$four $zero"$'\n'"$pair" "quirnel3: data line 2: $pair" --run SQ
+  "$four $zero"$'\n'"$pair" "quirnel3: data line 2: $pair: 3 4 5 is no number pair" --run SQ
 case_ "--run: data apart by tabs" 0 $'\t2\t0\t\n' "$four $zero" '' --run SQ
 
 # ---- Long lines, steps and labels, a full program -----------------------------------------------
@@ -58,10 +58,10 @@ grep -q '2.0000000000E+00' long.out && fail "stream mode: the long line was cut 
 case_ "-e: a line of 37 characters is carried out" 0 '' "$(printf '1.%.0s' 1)1111111111E+35 $zero" '' \
   -e "$(printf '1%.0s' {1..36})"
 case_ "a step over 12 characters is refused, nothing recorded" 1 '' "$one $zero" \
-  'quirnel3: line 3: STEP OVER 12 CHARACTERS'$'\n''quirnel3: line 8: INVALID COMMAND' \
+  'quirnel3: line 3: STEP OVER 12 CHARACTERS'$'\n''quirnel3: line 8: INVALID COMMAND: IMPEDANC is no label' \
   -e MEM -e 1 -e 'STO IMPEDANCE' -e '!' -e ACLR -e RPT -e 1 -e 'REC IMPEDANC'
 case_ "a label over 12 characters is refused, not cut" 1 '' "$one $zero" \
-  'quirnel3: line 2: LABEL OVER 12 CHARACTERS'$'\n''quirnel3: line 3: INVALID COMMAND' \
+  'quirnel3: line 2: LABEL OVER 12 CHARACTERS'$'\n''quirnel3: line 3: INVALID COMMAND: ABCDEFGHIJKL is no command and no label' \
   -e 1 -e 'STO ABCDEFGHIJKLMN' -e 'ABCDEFGHIJKL'
 fifty=()
 for ((i = 0; i < 25; i++)); do fifty+=(-e ONE -e CLR); done
@@ -87,7 +87,7 @@ case_ "-e: LOAD without a name" 2 '' "$one $zero" 'quirnel3: line 1: NO FILE NAM
 { printf '\x04SAV \0\0\0\0\0\0\0\0\x02! '; head -c $((2042 - 16)) /dev/zero; } > BARESAV.QXF
 case_ "--run: a bare SAV step is refused, the data line stays data" 2 $'2 0\n' \
   'NO FILE NAME ON THE LINE' \
-  'quirnel3: replay 1: NO FILE NAME ON THE LINE' --run BARESAV
+  'quirnel3: replay 1: NO FILE NAME ON THE LINE: step 1 (SAV) failed and ended the replay' --run BARESAV
 [[ -e '2 0.QXF' ]] && fail "a bare SAV step wrote '2 0.QXF'"
 
 # ---- --batch: blank lines, comments, blanks around a line ---------------------------------------
@@ -96,13 +96,13 @@ case_ "--batch skips blank and # lines and trims blanks and tabs" 0 \
 
 # ---- Division by zero --------------------------------------------------------------------------
 case_ "/ by 0+0i is an arithmetic fault, the stack kept" 1 '' "$zero $zero" \
-  'quirnel3: line 3: ARITHMETIC ERROR' -e '1 0' -e '0 0' -e /
-case_ "1/ of 0+0i too" 1 '' "$zero $zero" 'quirnel3: line 2: ARITHMETIC ERROR' -e '0 0' -e 1/
+  'quirnel3: line 3: ARITHMETIC ERROR: / has no result for these entries' -e '1 0' -e '0 0' -e /
+case_ "1/ of 0+0i too" 1 '' "$zero $zero" 'quirnel3: line 2: ARITHMETIC ERROR: 1/ has no result for these entries' -e '0 0' -e 1/
 "$CALC" -e MEM -e '1 0' -e '1/' -e '!' -e 'SAV RECIP' > /dev/null || fail "RECIP not recorded"
 case_ "--run: a replay dividing by zero fails" 1 $'0 0
 2 0
 ' \
-  "ARITHMETIC ERROR"$'\n'"5.0000000000E-01 $zero" 'quirnel3: data line 1: ARITHMETIC ERROR' \
+  "ARITHMETIC ERROR"$'\n'"5.0000000000E-01 $zero" 'quirnel3: data line 1: ARITHMETIC ERROR: step 2 (1/) failed and ended the replay: 1/ has no result for these entries' \
   --run RECIP
 
 # ---- Bytes outside printable ASCII in a file are shown as ? on their own row ---------------------
