@@ -7,8 +7,11 @@
 // CLR; "S" is SWAP). A second word of a command (HCOS for COSH) is a row of its own. Position 37
 // holds a lower-case "x" that no upper-cased typed line can reach. A position without a row
 // selects nothing, and the word is tried as a store label; SREC and SSAV are rows that refuse.
-// Adding a command is adding a row (in dispatch.cpp) with its handler, its help text and its
-// entry in the manual page.
+// A new command word reached by its position goes into the text below (where its first
+// occurrence changes no other word's) and gets a row of CommandHandlers::kRows in dispatch.cpp,
+// in the order of the positions; a new word typed in full is a row of CommandHandlers::kFullWords
+// there instead. Either row names its handler and whether it takes a second word; the word also
+// gets its help text (help_text.cpp) and its entry in the manual page.
 //
 // Words typed in full (ABS, POW, UNDO, WORDS, ...) are rows of a second table, apart from the
 // text: none of them is selected by a position, so no abbreviation or prefix changes meaning. The
