@@ -105,43 +105,52 @@ std::string_view NthWord(std::string_view text, int n) {
   }
 }
 
-LineReading Refused(RefusalKind kind, RefusalReason reason) {
-  LineReading reading;
+// The helpers below fill in the one reading that ClassifyLine gives back, which is made once,
+// in the caller's place.
+void SetRefused(LineReading& reading, RefusalKind kind, RefusalReason reason) {
   reading.kind = LineClass::kRefused;
   reading.refusal = kind;
   reading.reason = reason;
-  return reading;
 }
 
 // A typed number pair that is not only a pair: the word that spoils it.
-LineReading RefusedPair(std::string_view text, PairFault fault) {
+void SetRefusedPair(LineReading& reading, std::string_view text, PairFault fault) {
   if (fault == PairFault::kExtraWord) {
-    return Refused(RefusalKind::kNotNumberPair, {{NthWord(text, 2), " follows the number pair"}});
+    return SetRefused(reading, RefusalKind::kNotNumberPair,
+                      {{NthWord(text, 2), " follows the number pair"}});
   }
-  return Refused(RefusalKind::kNotNumberPair, {{NthWord(text, 1), " is no number"}});
+  SetRefused(reading, RefusalKind::kNotNumberPair, {{NthWord(text, 1), " is no number"}});
 }
 
 // "=" and a number pair: the pair, and the number step that records it (its words apart by one
 // blank, and the blank every recorded step ends in), which a replay reads back to the same pair.
-LineReading ReadConstant(std::string_view pairText, LineText& step) {
+void ReadConstant(LineReading& reading, std::string_view pairText, LineText& step) {
   const std::string_view re = NthWord(pairText, 0);
-  if (re.empty()) return Refused(RefusalKind::kNotNumberPair, {{"= needs a number pair after it"}});
+  if (re.empty()) {
+    return SetRefused(reading, RefusalKind::kNotNumberPair, {{"= needs a number pair after it"}});
+  }
   const ComplexParse pair = ParseComplex(pairText, PairRules{});
   if (pair.fault == PairFault::kFirstNotNumber) {
-    return Refused(RefusalKind::kNotNumberPair, {{re, " is no number"}});
+    return SetRefused(reading, RefusalKind::kNotNumberPair, {{re, " is no number"}});
   }
-  if (pair.fault != PairFault::kNone) return RefusedPair(pairText, pair.fault);
+  if (pair.fault != PairFault::kNone) return SetRefusedPair(reading, pairText, pair.fault);
   const std::string_view im = NthWord(pairText, 1);
   step.length = 0;
   for (const char c : re) step.Append(c);
   if (!im.empty()) step.Append(' ');
   for (const char c : im) step.Append(c);
   step.Append(' ');
-  LineReading reading;
   reading.kind = LineClass::kConstant;
   reading.value = pair.value;
   reading.constantStep = step.view();
-  return reading;
+}
+
+// Whether text holds anything but blanks from at on.
+bool WordFollows(std::string_view text, std::size_t at) {
+  for (; at < text.size(); ++at) {
+    if (text[at] != ' ') return true;
+  }
+  return false;
 }
 
 bool IsBlankWord(std::string_view word) {
@@ -154,17 +163,25 @@ LineReading ClassifyLine(const LineText& line, LineOrigin origin, LineText& exte
                          LineText& constantBuffer) {
   const std::string_view text = line.view();
   const bool typed = origin == LineOrigin::kTyped;
+  // Only the members the reading's kind uses are set: a line is read for every line typed.
   LineReading reading;
+  reading.command = nullptr;
+  reading.value = kComplexZero;
   if (text == kLoneMinus) {
     reading.kind = LineClass::kLoneMinus;
     reading.first = "-";
     return reading;
   }
-  if (typed && !text.empty() && text.front() == '=')
-    return ReadConstant(text.substr(1), constantBuffer);
+  if (typed && !text.empty() && text.front() == '=') {
+    ReadConstant(reading, text.substr(1), constantBuffer);
+    return reading;
+  }
   ComplexParse pair{};
   if (ReadNumberLine(line, pair)) {
-    if (typed && pair.fault != PairFault::kNone) return RefusedPair(text, pair.fault);
+    if (typed && pair.fault != PairFault::kNone) {
+      SetRefusedPair(reading, text, pair.fault);
+      return reading;
+    }
     reading.kind = LineClass::kNumber;
     reading.value = pair.value;
     return reading;
@@ -181,7 +198,8 @@ LineReading ClassifyLine(const LineText& line, LineOrigin origin, LineText& exte
     if (reading.command->takesWord) used = words.second;
   } else {
     if (typed && BeginsLikeNumber(words.first)) {
-      return Refused(RefusalKind::kNotNumberPair, {{words.first, " is no number"}});
+      SetRefused(reading, RefusalKind::kNotNumberPair, {{words.first, " is no number"}});
+      return reading;
     }
     reading.command = FullWordNamed(words.first);
     reading.kind = reading.command != nullptr ? LineClass::kFullWord : LineClass::kLabel;
@@ -189,15 +207,17 @@ LineReading ClassifyLine(const LineText& line, LineOrigin origin, LineText& exte
   if (!typed) return reading;
   const std::string_view full = extended.view();
   const auto usedEnd = static_cast<std::size_t>(used.data() + used.size() - full.data());
+  if (!WordFollows(full, usedEnd)) return reading;
   const std::string_view extra = WordFrom(full, usedEnd);
-  if (extra.empty()) return reading;
   if (reading.command != nullptr && reading.command->takesWord) {
-    return Refused(RefusalKind::kWordAfterCommand,
-                   {{extra, " follows ", words.first, " ", WordFrom(words.second, 0),
-                     ", which takes one word"}});
+    SetRefused(reading, RefusalKind::kWordAfterCommand,
+               {{extra, " follows ", words.first, " ", WordFrom(words.second, 0),
+                 ", which takes one word"}});
+  } else {
+    SetRefused(reading, RefusalKind::kWordAfterCommand,
+               {{extra, " follows ", words.first, ", which takes no word"}});
   }
-  return Refused(RefusalKind::kWordAfterCommand,
-                 {{extra, " follows ", words.first, ", which takes no word"}});
+  return reading;
 }
 
 namespace {
@@ -444,10 +464,16 @@ void Calculator::DecodeStep(int step) {
 bool Calculator::RunDecodedStep(const DecodedStep& decoded) {
   if (state_.memorizing() || !keepStepReadings_) return false;
   lineTyped_ = false;
-  // The command may replay or load, and decode the step again.
+  // The command may replay or load, and read the step again: its second word is copied first.
+  // The first word names what runs in a reason only.
+  if (decoded.reading == LineClass::kCommand) {
+    const Str12 second = decoded.second;
+    word_ = decoded.first.view();
+    decoded.command->run(*this, second.view());
+    return true;
+  }
   const Str12 first = decoded.first;
-  const Str12 second = decoded.second;
-  Carry(decoded.reading, decoded.command, decoded.value, first.view(), second.view());
+  Carry(decoded.reading, decoded.command, decoded.value, first.view(), {});
   return true;
 }
 
@@ -496,9 +522,9 @@ void Calculator::Refuse(RefusalKind kind, RefusalReason reason) {
     AppendText(reasonText_, " (");
     AppendText(reasonText_, StepShown(state_.line().view()));
     AppendText(reasonText_, ") failed and ended the replay");
-    if (!reason.parts[0].empty()) AppendText(reasonText_, ": ");
+    if (reason.parts[0].size != 0) AppendText(reasonText_, ": ");
   }
-  for (const std::string_view part : reason.parts) AppendText(reasonText_, part);
+  for (const RefusalReason::Part& part : reason.parts) AppendText(reasonText_, part.view());
   if (listener_ != nullptr) {
     listener_->Refused(Refusal{kind, state_.line().view(), reasonText_.view()});
   }

@@ -33,15 +33,16 @@ enum class LineClass : std::uint8_t {
   kRefused,    // refused as refusal, for the reason in reasonParts
 };
 
+// The refusal and its reason are set for kRefused alone.
 struct LineReading {
-  LineClass kind = LineClass::kRefused;
-  RefusalKind refusal = RefusalKind::kInvalidCommand;
-  const Command* command = nullptr;  // kCommand and kFullWord
-  Complex value{};                   // kNumber and kConstant
-  std::string_view first;            // the first word (kCommand, kFullWord, kLabel)
-  std::string_view second;           // the second word (kCommand)
-  std::string_view constantStep;     // kConstant: the step it records while memorizing
-  RefusalReason reason{};            // kRefused
+  LineClass kind;
+  RefusalKind refusal;            // kRefused
+  const Command* command;         // kCommand and kFullWord, else null
+  Complex value;                  // kNumber and kConstant (0 else)
+  std::string_view first;         // the first word (kCommand, kFullWord, kLabel; "-" or "" else)
+  std::string_view second;        // the second word (kCommand; "" else)
+  std::string_view constantStep;  // kConstant: the step it records while memorizing
+  RefusalReason reason;           // kRefused
 };
 
 // Reads line. The views of the reading point into line and into extended, which the caller keeps

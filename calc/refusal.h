@@ -82,8 +82,19 @@ constexpr const RefusalRow& RowOf(RefusalKind kind) {
 // word and what is wrong with it ("NOSUCH", " is no command and no label"). The parts are views
 // that live as long as the line being processed.
 struct RefusalReason {
+  // A part as a plain pointer and size, so that a reason not given costs nothing to make.
+  struct Part {
+    Part() = default;
+    constexpr Part(std::string_view text)  // NOLINT(google-explicit-constructor)
+        : data(text.data()), size(text.size()) {}
+    constexpr Part(const char* text)  // NOLINT(google-explicit-constructor)
+        : Part(std::string_view(text)) {}
+    std::string_view view() const { return {data, size}; }
+    const char* data;
+    std::size_t size;
+  };
   static constexpr int kParts = 6;
-  std::string_view parts[kParts];
+  Part parts[kParts];
 };
 
 // The longest reason text a refusal carries (the parts joined, a failed step's place before them).
