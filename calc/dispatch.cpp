@@ -166,14 +166,10 @@ LineReading ClassifyLine(const LineText& line, LineOrigin origin, LineText& exte
   // Only the members the reading's kind uses are set: a line is read for every line typed.
   LineReading reading;
   reading.command = nullptr;
-  reading.value = kComplexZero;
   if (text == kLoneMinus) {
     reading.kind = LineClass::kLoneMinus;
+    reading.value = kComplexZero;
     reading.first = "-";
-    return reading;
-  }
-  if (typed && !text.empty() && text.front() == '=') {
-    ReadConstant(reading, text.substr(1), constantBuffer);
     return reading;
   }
   ComplexParse pair{};
@@ -186,6 +182,11 @@ LineReading ClassifyLine(const LineText& line, LineOrigin origin, LineText& exte
     reading.value = pair.value;
     return reading;
   }
+  if (typed && !text.empty() && text.front() == '=') {  // no number begins so
+    ReadConstant(reading, text.substr(1), constantBuffer);
+    return reading;
+  }
+  reading.value = kComplexZero;
   const LineWords words = SplitLine(line, extended);
   reading.first = words.first;
   reading.second = words.second;

@@ -439,8 +439,10 @@ void ScriptRun::RunReplays() {
 
 void ScriptRun::NoteReplayFailure(RefusalKind kind, std::string_view reason) {
   if (replayFailure_.failed) return;
-  replayFailure_ = {
-      true, kind, replayDataLines_ > 0 ? lines_.lineNumber() : 0, lines_.fileName(), {}};
+  replayFailure_.failed = true;
+  replayFailure_.kind = kind;
+  replayFailure_.line = replayDataLines_ > 0 ? lines_.lineNumber() : 0;
+  replayFailure_.file = lines_.fileName();
   replayFailure_.reason.Assign(reason);
 }
 
@@ -455,7 +457,7 @@ bool ScriptRun::RunOneReplay(int replay) {
   calculator_.StartReplayOnEmptyStack();
   inReplay_ = true;
   replayDataLines_ = 0;
-  replayFailure_ = {};
+  replayFailure_.failed = false;  // the rest is set as a failure is noted
   ReplayFailure& failure = replayFailure_;
   bool dataEnded = false;
   for (;;) {
