@@ -56,7 +56,7 @@ case_ "-e a square whose real part cancels keeps its digits" 0 '' \
 case_ "-e a real quotient is rounded once" 0 '' '-4.410892419204E+00 0.0E+00' '' --exact \
   -e '2.5286808485689106433E+01 0' -e '-5.7328100716258631681E+00 0' -e /
 case_ "-e a product beyond the range leaves the stack" 1 '' "1.0000000000E+38 $zero" \
-  'quirnel3: line 3: ARITHMETIC ERROR' -e '1E38 1' -e '1E38 0' -e '*'
+  'quirnel3: line 3: ARITHMETIC ERROR: * has no result for these entries' -e '1E38 1' -e '1E38 0' -e '*'
 case_ "-e with an empty stack prints nothing" 0 '' '' '' -e '3 4' -e ACLR
 case_ "-e goes on after a refused line" 1 '' "3.0000000000E+00 $zero" \
   'quirnel3: line 2: INVALID COMMAND: - needs two entries' -e 1 -e - -e '2 0' -e +
