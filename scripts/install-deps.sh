@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, only the Debian packages that are missing.
+# Installs, with apt-get, only the Debian packages that are missing; prints their names, a few to
+# a line, and the file that keeps apt-get's output (all of it again when apt-get fails).
 #   scripts/install-deps.sh          what building and running the programs needs
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
 set -euo pipefail
@@ -11,6 +12,7 @@ if [[ "${1:-}" == "--test" ]]; then
     libmpfr-dev libgmp-dev libmpc-dev  # the numbers tests' oracles
     tmux                               # the tests in a real terminal
     libbenchmark-dev bc time           # the benchmarks (bc and time for run_calc_bench.sh)
+    valgrind                           # the instruction counts of bench/instruction_counts.sh
     clang libclang-rt-dev              # the fuzzers; clang's runtime follows the default clang
     mandoc groff-base man-db           # the manual pages' tests
     clang-format shellcheck            # the format and lint stages of scripts/run-tests.sh
@@ -33,6 +35,13 @@ done
 
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp "${TMPDIR:-/tmp}/install-deps.XXXXXX.log")
+echo "Installing ${#missing[@]} packages (apt-get's output in $log):"
+fold -s -w 100 <<<"${missing[*]}" | sed 's/^/  /'
+if ! { "${sudo[@]}" apt-get update -qq &&
+       DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+         "${missing[@]}"; } >"$log" 2>&1 </dev/null; then
+  cat "$log"
+  echo "install-deps.sh: apt-get failed (its output above, and in $log)" >&2
+  exit 1
+fi

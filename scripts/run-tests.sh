@@ -2,14 +2,20 @@
 # Builds everything and runs every test, stage by stage: the layout of the C++ files by
 # .clang-format, shellcheck over every shell script, a planted warning refused by a build with
 # every warning an error, the release build (every warning an error) under CTest (the Debian
-# package made and checked there, once), the benchmarks once as a smoke test, the calculator and
-# the numbers built for x87 arithmetic, the portable arithmetic, arm64, armhf and s390x and
-# compared with a release build byte for byte, the basic arithmetic against MPFR on the x87
-# floating-point path of x86-64, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Each stage configures a
-# build folder of its own from nothing, so that no option cached by an earlier run carries over,
-# and a missing test dependency fails the configure step; only the cross stage takes the release
-# stage's build as its reference, where that stage ran before it in the same run.
+# package made and checked there, once), the benchmarks once as a smoke test, the instructions of
+# the main paths counted against their budgets, the calculator and the numbers built for x87
+# arithmetic, the portable arithmetic, arm64, armhf and s390x and compared with a release build
+# byte for byte, the basic arithmetic against MPFR on the x87 floating-point path of x86-64, the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a
+# bounded time. Each stage configures a build folder of its own from nothing, so that no option
+# cached by an earlier run carries over, and a missing test dependency fails the configure step;
+# only the cross and instructions stages take the release stage's build, where that stage passed
+# before them in the same run.
+# What it prints: one line per stage (its result, its time and its log, build-logs/STAGE.log,
+# which holds all the stage printed), under it one line per failing test, and at the end a table
+# of the stages, their results and times. Every stage runs, also after one has failed; the exit
+# status is 1 when any failed. The whole run has a home and a tmux socket folder of its own
+# (tests/shell/own_home.sh): nothing it starts reads or writes the user's files or tmux servers.
 #   FUZZ_SECONDS  seconds each fuzz target runs (default 60, 40 on fewer than 4 cores; 0 skips
 #                 the fuzz stage)
 #   FUZZ_JOBS     fuzz targets run at the same time (default: the number of cores)
@@ -18,8 +24,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
-release_built=false  # the release stage has built build/ from this tree in this run
+logs=$PWD/build-logs
+source tests/shell/own_home.sh
 
+# A heading inside a stage's log.
 stage() { printf '\n==== %s ====\n' "$*"; }
 # fresh_configure FOLDER CMAKE-ARGUMENTS...: configures FOLDER from an empty folder.
 fresh_configure() {
@@ -28,6 +36,8 @@ fresh_configure() {
   rm -rf "$folder"
   cmake -S . -B "$folder" "$@"
 }
+# The release stage passed in this run: its build/ is of this tree.
+release_built() { [[ -e $logs/release.built ]]; }
 
 # ---- The release build and its tests --------------------------------------------------------------
 # Everything (the programs, the tests, the benchmarks, the tools) is built with every warning an
@@ -37,12 +47,13 @@ stage_release() {
   fresh_configure build -DCMAKE_BUILD_TYPE=Release -DQX_WERROR=ON -DQX_REQUIRE_TEST_DEPS=ON
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
-  release_built=true
+  touch "$logs/release.built"
 }
 
 # ---- The benchmarks, once, as a smoke test --------------------------------------------------------
 # Every benchmark of the release build runs once with the smallest counts: a benchmark that no
-# longer builds or runs fails here. No timing is judged.
+# longer builds or runs fails here. No timing is judged here: the instructions stage judges the
+# speed, by counts that do not move with the machine's load.
 stage_benchmarks() {
   stage "benchmarks, smoke test (no timing judged)"
   local bench
@@ -52,6 +63,36 @@ stage_benchmarks() {
   build/bench/calc/calc_bench --benchmark_min_time=0.001 --benchmark_color=false
   build/bench/numbers/numbers_bench --smoke --benchmark_color=false
   bash bench/calc/run_calc_bench.sh --smoke build
+}
+
+# ---- The instructions of the main paths, against their budgets ----------------------------------
+# bench/instruction_counts.sh counts with callgrind the instructions of quirnel3's scripting modes
+# and of the number benchmark's main rows, and fails when one is more than 5% over the budget
+# committed for this machine's kind (where there is none, it says so and judges nothing). Then a
+# slowdown is planted, a library preloaded into the measured programs that spends a few million
+# instructions as they start, and the check must refuse it.
+stage_instructions() {
+  stage "instructions: counted by callgrind against the committed budgets"
+  local tree=build
+  if ! release_built; then
+    tree=build-counts
+    fresh_configure "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+      -DQX_REQUIRE_TEST_DEPS=ON >/dev/null
+    cmake --build "$tree" -j "$jobs" --target quirnel3 numbers_bench >/dev/null
+  fi
+  local report
+  report=$(bash bench/instruction_counts.sh "$tree") || { echo "$report"; return 1; }
+  echo "$report"
+  if [[ $report == *"nothing judged"* ]]; then
+    echo "No budgets for this machine's kind: the planted slowdown is not tried."
+    return 0
+  fi
+  local planted=$PWD/build-planted/instructions
+  rm -rf "$planted" && mkdir -p "$planted"
+  printf '%s\n' '__attribute__((constructor)) static void Planted() {' \
+    '  for (volatile long i = 0; i < 1000000; i = i + 1) {}' '}' >"$planted/slow.cpp"
+  c++ -O1 -shared -fPIC -o "$planted/slow.so" "$planted/slow.cpp"
+  refused "slowdown at start-up" bash bench/instruction_counts.sh --preload "$planted/slow.so" "$tree"
 }
 
 # ---- The same bits on other architectures -------------------------------------------------------
@@ -80,7 +121,7 @@ stage_cross() {
   # The reference: a release build of this machine, the release stage's where it ran before in
   # this run, else one made here, so that the stage needs no other.
   local host=build
-  if [[ $release_built != true ]]; then
+  if ! release_built; then
     host=build-cross/host
     fresh_configure "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQX_BENCHMARKS=OFF \
       >/dev/null
@@ -238,8 +279,8 @@ refused() {
   rm -f "$log"
 }
 
-# The C++ files as .clang-format lays them out. Not among the default stages until the tree has
-# been laid out once (scripts/format.sh).
+# The C++ files as .clang-format lays them out (scripts/format.sh lays them out so); a badly laid
+# out file planted in a scratch copy must be refused.
 stage_format() {
   stage "format: the C++ files as .clang-format lays them out"
   bash scripts/format.sh --check
@@ -284,11 +325,45 @@ stage_lint() {
 
 # ---- The stages, in order -----------------------------------------------------------------------
 # A new stage is a function above and a name here.
-all_stages=(format lint werror release benchmarks cross arith_paths sanitizer fuzz)
+all_stages=(format lint werror release benchmarks instructions cross arith_paths sanitizer fuzz)
 read -r -a stages <<<"${STAGES:-${all_stages[*]}}"
 for name in "${stages[@]}"; do
   declare -F "stage_$name" >/dev/null || { echo "no stage named $name (stages: ${all_stages[*]})"; exit 2; }
 done
+
+# failed_tests LOG: one line for each failing test the stage's log names (CTest's list, a fuzz
+# target's verdict), or, where it names none, its last lines; at most 20, each within 200 columns.
+failed_tests() {
+  local found
+  found=$(sed -n '/^The following tests FAILED:/,/^[^[:space:]]/{s/^[[:space:]]\+[0-9]\+ - /  test /p}' "$1"
+    grep -E '^fuzz_[a-z_]+ +FAILED' "$1" | sed 's/^/  /' || true)
+  [[ -n $found ]] || found=$(grep -v '^[[:space:]]*$' "$1" | tail -n 5 | sed 's/^/  | /')
+  local count
+  count=$(grep -c '' <<<"$found")
+  head -n 20 <<<"$found" | cut -c1-200
+  if [[ $count -gt 20 ]]; then echo "  and $((count - 20)) more (see the log)"; fi
+}
+
+rm -rf "$logs" && mkdir -p "$logs"
+own_home "$PWD/build-home"
+trap own_home_end EXIT
+results=() failures=0 run_started=$SECONDS
 for name in "${stages[@]}"; do
-  "stage_$name"
+  printf '%-13s ' "$name"
+  started=$SECONDS
+  set +e
+  (set -e; "stage_$name") >"$logs/$name.log" 2>&1 </dev/null
+  status=$?
+  set -e
+  seconds=$((SECONDS - started))
+  if [[ $status -eq 0 ]]; then result=passed; else result=FAILED; failures=$((failures + 1)); fi
+  printf '%-7s %5d s  %s\n' "$result" "$seconds" "${logs#"$PWD"/}/$name.log"
+  [[ $status -eq 0 ]] || failed_tests "$logs/$name.log"
+  results+=("$(printf '%-13s %-7s %5d s' "$name" "$result" "$seconds")")
 done
+echo
+printf '%-13s %-7s %7s\n' stage result time
+printf '%s\n' "${results[@]}"
+printf '%-13s %-7s %5d s\n' all "$([[ $failures -eq 0 ]] && echo passed || echo FAILED)" \
+  $((SECONDS - run_started))
+[[ $failures -eq 0 ]]

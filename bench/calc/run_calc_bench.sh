@@ -12,6 +12,7 @@
 # Usage: bench/calc/run_calc_bench.sh [--smoke] [build folder]   (default: build)
 #   --smoke  every part once on a few lines, without calc: shows only that the benchmark still
 #            runs, and fails when quirnel3's two ways of computing disagree.
+# Everything runs with a home and a tmux socket folder of its own (tests/shell/own_home.sh).
 set -euo pipefail
 
 smoke=false
@@ -22,8 +23,10 @@ fi
 build=${1:-build}
 program=$(realpath "$build/quirnel3")
 source "$(dirname "$0")/../../tests/shell/tmux.sh"
+source "$(dirname "$0")/../../tests/shell/own_home.sh"
 work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
+own_home "$work/home"  # the calculator on the terminal keeps its session and history there
+trap 'tmux_stop; own_home_end; rm -rf "$work"' EXIT
 cd "$work"
 
 seconds_since() {  # the seconds since a date +%s%N reading

@@ -25,8 +25,10 @@ program=$(realpath "$build/quirnel3")
 for tool in calc dc bc /usr/bin/time c++; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps.sh --test installs it"; exit 1; }
 done
+source "$(dirname "$0")/../../tests/shell/own_home.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+own_home "$work/home"
+trap 'own_home_end; rm -rf "$work"' EXIT
 timer=$work/interleaved_timer
 c++ -O2 -o "$timer" "$(dirname "$0")/interleaved_timer.cpp"
 cd "$work"

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <mpc.h>
 #include <mpfr.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -619,7 +620,9 @@ const Goal kGoals[] = {
 // instead of it).
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
-  explicit RecordingReporter(bool quiet) : quiet_(quiet) {}
+  // Coloured only on a terminal: a file or a pipe gets plain text.
+  explicit RecordingReporter(bool quiet)
+      : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), quiet_(quiet) {}
   bool ReportContext(const Context& context) override {
     return quiet_ || ConsoleReporter::ReportContext(context);
   }
@@ -681,15 +684,21 @@ double Fastest(const std::vector<double>& times) {
 }
 
 // How long and how often each routine is measured: the figures, or (--smoke) one short run of
-// each, which shows only that every benchmark still builds and runs.
+// each, which shows only that every benchmark still builds and runs, or (--iterations N) exactly
+// N calls, once, for counting instructions (bench/instruction_counts.sh).
 struct Measuring {
   double minSeconds = 0.05;
   int repetitions = 7;
+  long iterations = 0;  // when not 0: exactly this many, once
 };
 Measuring measuring;
 
 template <typename Run>
 void Register(const char* name, Run run) {
+  if (measuring.iterations > 0) {
+    benchmark::RegisterBenchmark(name, run)->Iterations(measuring.iterations)->Repetitions(1);
+    return;
+  }
   benchmark::RegisterBenchmark(name, run)
       ->Unit(benchmark::kNanosecond)
       ->MinTime(measuring.minSeconds)
@@ -817,6 +826,13 @@ int main(int argc, char** argv) {
   if (smoke != arguments.end()) {
     arguments.erase(smoke);
     measuring = Measuring{0.0001, 2};  // two, so that the table of goals is made too
+  }
+  const auto iterations = std::find_if(arguments.begin() + 1, arguments.end(), [](const char* a) {
+    return std::string_view(a).starts_with("--iterations=");
+  });
+  if (iterations != arguments.end()) {
+    measuring.iterations = std::strtol(*iterations + std::strlen("--iterations="), nullptr, 10);
+    arguments.erase(iterations);
   }
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   arguments.insert(arguments.begin() + 1, interleave);  // a later argument overrides it
