@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "console/clipboard.h"
+#include "console/internal/curses_calls.h"
 #include "console/internal/terminal_parts.h"
 #include "console/stop_signals.h"
 #include "console/terminal_restore.h"
@@ -64,7 +65,7 @@ std::string_view CollectResetSequence() {
   static ResetSequence collected;
   collected.length = 0;
   for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-    const char* text = tigetstr(capability);
+    const char* text = Ncurses().tigetstr(capability);
     if (text != nullptr && text != reinterpret_cast<char*>(-1))
       collected.AppendWithoutPadding(text);
   }
@@ -79,7 +80,7 @@ void SleepMs(long ms) {
 // Ends curses when the program leaves through exit() with the console still open.
 void EndCursesAtExit() {
   if (liveTerminal == nullptr) return;
-  endwin();
+  Ncurses().endwin();
   terminal_restore::Disarm();
 }
 
@@ -88,7 +89,7 @@ void EndCursesAtExit() {
 // ---- Setting up and restoring ------------------------------------------------------------------
 
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
-  if (liveTerminal != nullptr) return nullptr;
+  if (liveTerminal != nullptr || !LoadCurses(program)) return nullptr;
   bool ownsOutput = false;
   std::FILE* output = OpenTerminalOutput(ownsOutput);
   if (output == nullptr) {
@@ -105,29 +106,29 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* program) {
     return nullptr;
   }
   terminal_restore::Arm(::fileno(output));
-  SCREEN* screen = newterm(type, output, stdin);
+  SCREEN* screen = Ncurses().newterm(type, output, stdin);
   if (screen == nullptr) {
     terminal_restore::Disarm();
     closeOutput();
     std::fprintf(stderr, "%s: the terminal '%s' cannot be set up\n", program, type);
     return nullptr;
   }
-  set_term(screen);
+  Ncurses().set_term(screen);
   WatchHangup();
-  raw();  // Ctrl-C, Ctrl-Z and the flow-control keys arrive as keys
-  noecho();
-  nonl();
-  set_escdelay(kEscapeDelayMs);
-  WINDOW* pad = newpad(kRows, kColumns);
+  Ncurses().raw();  // Ctrl-C, Ctrl-Z and the flow-control keys arrive as keys
+  Ncurses().noecho();
+  Ncurses().nonl();
+  Ncurses().set_escdelay(kEscapeDelayMs);
+  WINDOW* pad = Ncurses().newpad(kRows, kColumns);
   if (pad == nullptr) {
-    endwin();
-    delscreen(screen);
+    Ncurses().endwin();
+    Ncurses().delscreen(screen);
     terminal_restore::Disarm();
     closeOutput();
     std::fprintf(stderr, "%s: the terminal cannot be set up\n", program);
     return nullptr;
   }
-  keypad(pad, TRUE);
+  Ncurses().keypad(pad, TRUE);
   terminal_restore::SetResetSequence(CollectResetSequence());
   static const bool exitHook = std::atexit(EndCursesAtExit) == 0;
   (void)exitHook;
@@ -147,11 +148,11 @@ TerminalConsole::TerminalConsole(std::unique_ptr<Curses> curses, std::string_vie
 
 TerminalConsole::~TerminalConsole() {
   // The screen is cleared on every terminal, also those without an alternate screen to leave.
-  wclear(stdscr);
-  wrefresh(stdscr);
-  endwin();
-  delwin(curses_->pad);
-  delscreen(curses_->screen);
+  Ncurses().wclear(*Ncurses().stdscr);
+  Ncurses().wrefresh(*Ncurses().stdscr);
+  Ncurses().endwin();
+  Ncurses().delwin(curses_->pad);
+  Ncurses().delscreen(curses_->screen);
   if (curses_->ownsOutput) std::fclose(curses_->output);
   terminal_restore::Disarm();
   liveTerminal = nullptr;
@@ -174,7 +175,8 @@ void TerminalConsole::Show(const ScreenModel& shown, int column, int row) {
       const char want = static_cast<char>(Visible(cells[static_cast<std::size_t>(c)]));
       if (held[c] == want) continue;
       held[c] = want;
-      mvwaddch(curses_->pad, r, c, static_cast<chtype>(want));
+      if (Ncurses().wmove(curses_->pad, r, c) != ERR)
+        Ncurses().waddch(curses_->pad, static_cast<chtype>(want));
     }
   }
   cursorColumn_ = std::min(column, kColumns);
@@ -193,18 +195,19 @@ bool TerminalConsole::TerminalResized() {
   if (::ioctl(::fileno(curses_->output), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
       size.ws_col == 0)
     return false;
-  if (size.ws_row == LINES && size.ws_col == COLS) return false;
-  resizeterm(size.ws_row, size.ws_col);
+  if (size.ws_row == *Ncurses().screen_rows && size.ws_col == *Ncurses().screen_columns)
+    return false;
+  Ncurses().resizeterm(size.ws_row, size.ws_col);
   return true;
 }
 
 void TerminalConsole::Present() {
-  const int terminalRows = std::clamp(LINES, 1, kRows);
-  const int columns = std::clamp(COLS, 1, kColumns);
+  const int terminalRows = std::clamp(*Ncurses().screen_rows, 1, kRows);
+  const int columns = std::clamp(*Ncurses().screen_columns, 1, kColumns);
   // The last row of the screen's part of the terminal holds a notice: the warning about TERM
   // until the first key, else, on a terminal smaller than the screen, what is out of view.
   const bool warning = termWarning_.length > 0;
-  const bool small = LINES < kRows || COLS < kColumns;
+  const bool small = *Ncurses().screen_rows < kRows || *Ncurses().screen_columns < kColumns;
   const int noticeRow = (warning || small) && terminalRows > 1 ? terminalRows - 1 : -1;
   const int rows = noticeRow >= 0 ? noticeRow : terminalRows;
   const int cursorRow = cursorRow_ - 1;
@@ -212,9 +215,9 @@ void TerminalConsole::Present() {
   // written last before the cursor, and the cursor itself, stay in view.
   top_ = std::clamp(cursorRow - rows + 1, 0, kRows - rows);
   ShowNotice(noticeRow, warning ? termWarning_ : HiddenPartsNotice(top_, rows, columns), columns);
-  wmove(curses_->pad, cursorRow, std::min(cursorColumn_, columns) - 1);
-  pnoutrefresh(curses_->pad, top_, 0, 0, 0, rows - 1, columns - 1);
-  doupdate();
+  Ncurses().wmove(curses_->pad, cursorRow, std::min(cursorColumn_, columns) - 1);
+  Ncurses().pnoutrefresh(curses_->pad, top_, 0, 0, 0, rows - 1, columns - 1);
+  Ncurses().doupdate();
 }
 
 void TerminalConsole::ShowNotice(int row, const ViewNotice& notice, int columns) {
@@ -222,30 +225,30 @@ void TerminalConsole::ShowNotice(int row, const ViewNotice& notice, int columns)
   if (row != noticeRow_) {
     // The pad is sent whole again: the row that held the notice may be in its view now.
     if (noticeRow_ >= 0) {
-      wmove(stdscr, noticeRow_, 0);
-      wclrtoeol(stdscr);
+      Ncurses().wmove(*Ncurses().stdscr, noticeRow_, 0);
+      Ncurses().wclrtoeol(*Ncurses().stdscr);
     }
-    touchwin(curses_->pad);
+    Ncurses().wtouchln(curses_->pad, 0, kRows, 1);
   }
   noticeRow_ = row;
   shownNotice_ = notice;
   if (row >= 0) {
-    wmove(stdscr, row, 0);
-    wclrtoeol(stdscr);
-    wattron(stdscr, A_REVERSE);
-    waddnstr(stdscr, notice.text, std::min(notice.length, columns));
-    wattroff(stdscr, A_REVERSE);
+    Ncurses().wmove(*Ncurses().stdscr, row, 0);
+    Ncurses().wclrtoeol(*Ncurses().stdscr);
+    Ncurses().wattr_on(*Ncurses().stdscr, A_REVERSE, nullptr);
+    Ncurses().waddnstr(*Ncurses().stdscr, notice.text, std::min(notice.length, columns));
+    Ncurses().wattr_off(*Ncurses().stdscr, A_REVERSE, nullptr);
   }
-  wnoutrefresh(stdscr);
+  Ncurses().wnoutrefresh(*Ncurses().stdscr);
 }
 
 void TerminalConsole::Redraw() {
   // The terminal's contents are unknown after a resize: blank everything and send the view anew.
-  werase(stdscr);
-  wnoutrefresh(stdscr);
+  Ncurses().werase(*Ncurses().stdscr);
+  Ncurses().wnoutrefresh(*Ncurses().stdscr);
   noticeRow_ = -1;  // blanked with the rest
-  touchwin(curses_->pad);
-  clearok(curscr, TRUE);
+  Ncurses().wtouchln(curses_->pad, 0, kRows, 1);
+  Ncurses().clearok(*Ncurses().curscr, TRUE);
   Present();
 }
 

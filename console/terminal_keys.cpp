@@ -69,8 +69,8 @@ int TerminalConsole::ReadTerminal(int timeoutMs) {
 
 int TerminalConsole::TakeCursesKey() {
   WINDOW* pad = curses_->pad;
-  wtimeout(pad, 0);
-  int key = wgetch(pad);
+  Ncurses().wtimeout(pad, 0);
+  int key = Ncurses().wgetch(pad);
   if (key == KEY_RESIZE) {
     TerminalResized();
     Redraw();
@@ -84,10 +84,10 @@ int TerminalConsole::ReadAfterEscape() {
   // curses has waited for the rest of a known key already; what follows at once is the rest of a
   // sequence it does not know, or the next key.
   WINDOW* pad = curses_->pad;
-  const int next = wgetch(pad);
+  const int next = Ncurses().wgetch(pad);
   if (next == ERR) return kEsc;
   if (next != '[' && next != 'O') {
-    ungetch(next);
+    Ncurses().ungetch(next);
     return kEsc;
   }
   // A control sequence: parameter and intermediate bytes, then one final byte.
@@ -95,7 +95,7 @@ int TerminalConsole::ReadAfterEscape() {
   int length = 0;
   sequence[length++] = static_cast<char>(next);
   while (length < 32) {
-    const int c = wgetch(pad);
+    const int c = Ncurses().wgetch(pad);
     if (c == ERR) break;
     sequence[length++] = static_cast<char>(c);
     if (c >= '@' && c <= '~' && (next == 'O' || c != '[' || length > 2)) break;
@@ -221,7 +221,7 @@ bool TerminalConsole::EditLine(int key, LineKeys keys, TypedLine& line, ReadStat
 
 // A character into the line being typed; the bell when the line is full.
 void TerminalConsole::InsertTyped(char c) {
-  if (!editor_.Insert(c)) beep();
+  if (!editor_.Insert(c)) Ncurses().beep();
 }
 
 // Bytes beyond ASCII come from the terminal as UTF-8. A character of Latin-1 goes into the line as
@@ -235,7 +235,7 @@ void TerminalConsole::TakeTypedByte(int byte) {
     if (c.code >= 0xA0 && c.code <= 0xFF) {
       InsertTyped(static_cast<char>(c.code));
     } else {
-      beep();
+      Ncurses().beep();
     }
     return;
   }
@@ -247,6 +247,6 @@ void TerminalConsole::TakeTypedByte(int byte) {
   } else if (byte >= 0xF0 && byte <= 0xF4) {
     c = Utf8Character{static_cast<unsigned>(byte & 0x07), 3};
   } else {
-    beep();
+    Ncurses().beep();
   }
 }

@@ -1,11 +1,9 @@
 #include "console/terminal_type.h"
 
-#include <curses.h>
-#include <term.h>
-
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/internal/curses_calls.h"
 #include "console/shown_text.h"
 
 namespace {
@@ -16,7 +14,7 @@ constexpr const char* kFallbackTypes[] = {"vt100", "ansi"};
 
 bool SetUp(const char* type, int fd) {
   int error = 0;
-  return setupterm(type, fd, &error) == OK;
+  return Ncurses().setupterm(type, fd, &error) == OK;
 }
 
 void Warn(const char* program, const char* term, const char* used, TerminalWarning& warning) {
@@ -57,9 +55,9 @@ bool ChooseTerminalType(const char* program, int fd, const char*& type, Terminal
                  program, shown.chars, program);
     return false;
   }
-  const char* cursorAddress = tigetstr("cup");
+  const char* cursorAddress = Ncurses().tigetstr("cup");
   const bool addressing = cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
-  del_curterm(cur_term);
+  Ncurses().release_description();
   if (addressing) return true;
   const ShownText shown(type);
   std::fprintf(stderr,

@@ -2,7 +2,6 @@
 // the keys as curses delivers them. For terminal_console.cpp and terminal_keys.cpp alone.
 #pragma once
 
-#include <curses.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/internal/curses_calls.h"
 #include "console/terminal_console.h"
 
 struct TerminalConsole::Curses {

@@ -2,7 +2,11 @@
 # package_deb_test.sh BUILD SOURCE: `cmake --install` puts both programs, their manual pages and
 # the package documents under the prefix, and `cpack -G DEB` makes a package that lintian passes
 # without an error or a warning and whose programs, unpacked into a folder of this test, run: the
-# version, and a computation in stream mode. Nothing is installed on this machine.
+# version, and a computation in stream mode. The programs load no terminal library (ncurses,
+# tinfo) nor libm until they open a terminal, where they load the terminal module from the
+# package's own library folder: on a terminal (tmux) the unpacked calculator shows its title
+# screen, and without the module it says why it cannot and ends with status 2. Nothing is
+# installed on this machine.
 set -euo pipefail
 build=$1
 if [[ ! -x $build/quirnel3 || ! -x $build/plovan3 ]]; then
@@ -72,6 +76,28 @@ dpkg-deb -x "$deb" root
 root/usr/bin/quirnel3 <<<$'\n3 4\n1 2\n*\nFIN' > frames.txt
 grep -q -x -- '-5.0000000000E+00 1.0000000000E+01' frames.txt ||
   { echo "the packaged calculator did not multiply:"; cat frames.txt; exit 1; }
+for program in quirnel3 plovan3; do
+  needed=$(readelf -d "root/usr/bin/$program" | grep NEEDED || true)
+  if grep -E 'libncurses|libtinfo|libm\.' <<<"$needed"; then
+    echo "the packaged $program loads these at start-up"
+    exit 1
+  fi
+done
+if command -v tmux >/dev/null && ! grep -q "^QX_CURSES:BOOL=OFF$" "$build/CMakeCache.txt"; then
+  source "$2/tests/shell/tmux.sh"
+  trap tmux_stop EXIT
+  tmux_start 80 25
+  type_line "root/usr/bin/quirnel3; echo EXIT=\$?"
+  tmux_wait_for "PRESS ANY KEY" || { echo "the packaged calculator shows no title screen"; exit 1; }
+  tmux_keys x
+  tmux_wait_for 'ENTER CMPLX NO.OR ORDER' && type_line FIN
+  tmux_wait_for "EXIT=0" || { echo "the packaged calculator did not end by FIN"; exit 1; }
+  rm -r root/usr/lib
+  type_line "clear; root/usr/bin/quirnel3; echo EXIT=\$?"
+  tmux_wait_for "EXIT=2" || { echo "the calculator without its terminal module did not end with status 2"; exit 1; }
+  tmux_wait_for "quirnel3: the terminal console cannot be loaded: quirnel3-terminal.so:" ||
+    { echo "the calculator without its terminal module does not say why it cannot start"; exit 1; }
+fi
 grep -q '^License: Expat$' root/usr/share/doc/quirnel3/copyright ||
   { echo "the copyright file names no licence"; exit 1; }
 [[ $(gzip -dc root/usr/share/doc/quirnel3/changelog.gz | head -n 1) == "quirnel3 ($version) "* ]] ||
