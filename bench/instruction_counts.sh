@@ -8,8 +8,8 @@
 #     tables fall out.
 # Callgrind counts instructions, not time: a count does not move with the load of the machine. It
 # does move with the compiler, the C library (the dynamic loader is most of a start-up) and the
-# processor's kind, so the budgets are kept per kind: the processor's architecture, the compiler
-# and its major version, and the C library's version. Where this machine's kind has no budgets,
+# processor's kind, so the budgets are kept per kind: the processor's architecture (with AVX2 or
+# without, on x86-64), the compiler and its major version, and the C library's version. Where this machine's kind has no budgets,
 # nothing is judged and the script says so (status 0).
 # Fails (status 1) when a count is more than 5% over its budget. A change that costs instructions
 # on purpose, or saves them, updates the budgets in the same commit:
@@ -48,7 +48,13 @@ compiler=gcc
 "$cxx" -dM -E - </dev/null | grep -q __clang__ && compiler=clang
 compiler_version=$("$cxx" -dumpversion)
 glibc=$(getconf GNU_LIBC_VERSION | tr ' ' '-')
-kind="$(uname -m)/$compiler-${compiler_version%%.*}/$glibc"
+# The C library picks its string and memory routines by the processor's features: on x86-64 by
+# AVX2 above all (valgrind offers no AVX-512).
+architecture=$(uname -m)
+if [[ $architecture == x86_64 ]]; then
+  if grep -qw avx2 /proc/cpuinfo; then architecture+=-avx2; else architecture+=-sse; fi
+fi
+kind="$architecture/$compiler-${compiler_version%%.*}/$glibc"
 
 work=$(mktemp -d)
 own_home "$work/home"

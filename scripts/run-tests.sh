@@ -175,7 +175,7 @@ stage_arith_paths() {
 # The package was made and checked in the release stage already.
 stage_sanitizer() {
   stage "sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-  # -O1 with line tables only: a third of the build time of -O2 -g, and full reports all the same.
+  # -O1 with line tables only: a quicker build, whose reports still name every line.
   fresh_configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
     -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF -DQX_PACKAGE_TEST=OFF -DQX_REQUIRE_TEST_DEPS=ON
   cmake --build build-asan -j "$jobs"
@@ -216,7 +216,8 @@ run_target() {
 }
 
 stage_fuzz() {
-  # Eight targets at 60 s take four minutes on two cores: there they run for 40 s each.
+  # On fewer than four cores each target runs for 40 s, so that the stage keeps within the CI's
+  # time there.
   local fuzz_seconds=${FUZZ_SECONDS:-$((jobs < 4 ? 40 : 60))}
   if [[ $fuzz_seconds -le 0 ]]; then
     echo "FUZZ_SECONDS=$fuzz_seconds: fuzz stage skipped."

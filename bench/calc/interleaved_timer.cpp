@@ -5,7 +5,7 @@
 // seconds, then the median, the least and the greatest of its time over the first command's
 // time of the same round. The commands of one round run close together in time, so those ratios
 // keep still where the machine as a whole goes faster or slower for a while (a virtual machine
-// does, for minutes at a time), which moves the medians of the commands apart.
+// may, for minutes at a time), which moves the medians of the commands apart.
 // Built and run by run_script_bench.sh.
 #include <fcntl.h>
 #include <spawn.h>

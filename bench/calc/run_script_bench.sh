@@ -5,7 +5,7 @@
 #     apcalc) on the same 100,000 expressions (goal: at least 40 times faster), and against
 #     quirnel3 --batch typing the same work as lines (a+bi, c+di, *, e+fi, +, CLR for each set;
 #     goal: --batch within 1.5 times --run);
-#   - start-up and one evaluation with -e, against dc -e (goal: within 1.5 times), and the peak
+#   - start-up and one evaluation with -e, against dc -e (goal: within 1.3 times), and the peak
 #     memory of such a run (goal: at most 4 MiB);
 #   - heap allocations of --run, counted by a malloc wrapper preloaded into the process, for
 #     1,000 and for 100,000 sets (goal: the same count, so none per replay).
@@ -13,7 +13,7 @@
 # load on the machine falls on each of them alike. The comparisons are given two ways: as the
 # ratio of the programs' medians (with the fastest and slowest rounds for the spread), and round
 # by round, as the median of each round's own ratio. A machine that runs faster or slower for
-# minutes at a time (this one, a virtual machine, does) moves the first apart whenever a change
+# minutes at a time (a virtual machine may) moves the first apart whenever a change
 # falls within the rounds, since a program's rounds then fall on both sides of it unevenly; the
 # second, of programs run within a second or two of each other, keeps still. The goals are met by
 # the second.
@@ -49,8 +49,8 @@ awk -v count=100000 'BEGIN {
     printf "%s %s\n%s %s\n*\n%s %s\n+\nCLR\n", v[0], v[1], v[2], v[3], v[4], v[5] > "batch.txt"
   }
 }'
-# 21 rounds: on a shared machine single runs of a few hundredths of a second spread by half or
-# more (a --batch run takes 0.036 s or 0.061 s), and a median of 7 moves with them.
+# 21 rounds: on a shared machine single runs of a few hundredths of a second spread widely, and
+# the median of a few rounds moves with them.
 echo "== 100,000 complex multiply-adds, each on operands of its own (21 rounds, interleaved)"
 "$timer" 21 -- "$program" --run MULADD sets.txt -- "$program" --batch batch.txt \
   -- sh -c 'calc -p < calc.txt' > muladd.txt
@@ -86,7 +86,7 @@ read -r evaluation evaluation_min _ < <(sed -n 1p startup.txt)
 read -r line line_min _ < <(sed -n 2p startup.txt)
 read -r dc dc_min _ < <(sed -n 3p startup.txt)
 echo "medians: quirnel3 -e (3+4i)(1+2i) $evaluation s, -e with one line $line s, dc -e $dc s:" \
-  "$(ratio "$evaluation" "$dc") and $(ratio "$line" "$dc") times as long as dc (goal: at most 1.5)"
+  "$(ratio "$evaluation" "$dc") and $(ratio "$line" "$dc") times as long as dc (goal: at most 1.3)"
 echo "fastest runs: $evaluation_min s, $line_min s, dc -e $dc_min s:" \
   "$(ratio "$evaluation_min" "$dc_min") and $(ratio "$line_min" "$dc_min") times"
 /usr/bin/time -f "peak memory of quirnel3 -e (maximum resident set): %M KiB (goal: at most 4096)" \

@@ -117,9 +117,8 @@ const AllOperands& Data() {
 }  // namespace
 
 // Results are stored into arrays, as callers store them into their stacks and stores, followed by
-// a compiler barrier. The arrays have external linkage, so the compiler must do every store.
-// (Handing a Real48 to benchmark::DoNotOptimize instead makes GCC write it byte by byte and read
-// it back whole, a store-forwarding stall that no caller meets.)
+// a compiler barrier. The arrays have external linkage, so the compiler must do every store, and
+// stores a result as a caller would (benchmark::DoNotOptimize on a Real48 may not).
 namespace bench_results {
 Real48 realOut[1024];
 double hardwareOut[1024];
