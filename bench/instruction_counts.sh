@@ -61,11 +61,12 @@ own_home "$work/home"
 trap 'own_home_end; rm -rf "$work"' EXIT
 cd "$work"
 
-# instructions COMMAND...: the instructions callgrind counts for COMMAND, its output dropped.
+# instructions COMMAND...: the instructions callgrind counts for COMMAND, its output dropped. It
+# runs with an environment of its own, the same on every machine: a program's start-up reads it.
 instructions() {
   local log
   log=$(mktemp "$work/callgrind.XXXXXX")
-  env ${preload:+LD_PRELOAD=$preload} valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+  env -i PATH=/usr/bin:/bin HOME="$HOME" ${preload:+LD_PRELOAD=$preload} valgrind --tool=callgrind --callgrind-out-file=/dev/null \
     --log-file="$log" "$@" >/dev/null 2>&1 </dev/null || { echo "failed under callgrind: $*" >&2; return 1; }
   sed -n 's/^==[0-9]*== Collected : *//p' "$log"
 }
