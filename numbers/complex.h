@@ -1,11 +1,11 @@
 // Complex: the operand of the calculator, re then im, 12 bytes in memory and in save files.
 //
-// Every operation below gives the exact result for the operands as they are, each component
-// rounded once to 40 bits (nearest, ties to even), then brought into the range: below 2^-128 in
-// magnitude it is zero, above the largest Real48 it is the arithmetic fault. So do + - * / and 1/
-// (no intermediate of a product or a quotient is rounded or limited), and the functions (Exp, Ln,
-// Sqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh, the inverses, Pow, the polar forms). A component that is
-// exactly zero is six zero bytes. Faults are reported through the sticky flag of
+// Every operation below, the arithmetic (+ - * / and 1/) and the functions (Exp, Ln, Sqrt, Sin,
+// Cos, Sinh, Cosh, Tan, Tanh, the inverses, Pow, the polar forms) alike, gives the exact result for
+// the operands as they are, each component rounded once to 40 bits (nearest, ties to even), then
+// brought into the range: below 2^-128 in magnitude it is zero, above the largest Real48 it is the
+// arithmetic fault. No intermediate of a product or a quotient is rounded or limited. A component
+// that is exactly zero is six zero bytes. Faults are reported through the sticky flag of
 // numbers/real48.h; a caller that keeps its operands on a fault (as the calculator keeps its
 // stack) clears the flag before and looks at it after.
 #pragma once
