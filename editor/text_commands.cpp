@@ -343,11 +343,12 @@ bool DiffersFromExported(int fd, const SaveText& exported) {
 }
 
 // Keeps the edited text when it is not the text exported and says where; a text with an error
-// is named with its line there, and the save file is said to be as it was.
-void KeepEditedText(const SaveName& file, const SaveText& exported, const EditCopy& copy,
+// is named with its line there, and the save file is said to be as it was. False when the text
+// could be kept nowhere else: it then stays in the temporary folder, which is said.
+bool KeepEditedText(const SaveName& file, const SaveText& exported, const EditCopy& copy,
                     const TextFault& fault) {
   const int fd = open(copy.path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;  // the editor took the text away: there is nothing to keep
+  if (fd < 0) return true;  // the editor took the text away: there is nothing to keep
   KeptText kept;
   const bool keep = DiffersFromExported(fd, exported);
   const bool keptWhole = keep && KeepFileContents(file, fd, kept);
@@ -358,12 +359,14 @@ void KeepEditedText(const SaveName& file, const SaveText& exported, const EditCo
     std::fprintf(stderr, "plovan3: %s:%d: %s\n", ShownText(shownPath).chars, fault.line, fault.why);
     Say(1, "%s: the text has an error; the file is as it was", ShownText(file.view()).chars);
   }
-  if (!keep) return;
+  if (!keep) return true;
   if (!keptWhole) {
-    Say(1, "the edited text could not be kept: %s", std::strerror(error));
-    return;
+    Say(1, "the edited text could not be kept beside the save file: %s", std::strerror(error));
+    Say(1, "the edited text stays in %s", ShownText(copy.path).chars);
+    return false;
   }
   Say(0, "the edited text is kept in %s", ShownText(kept.path()).chars);
+  return true;
 }
 
 }  // namespace
@@ -387,7 +390,11 @@ int EditSaveFile(const SaveName& name) {
     return 2;
   }
   const EditEnd end = EditCopyUntilDone(file, identity, record, text, copy);
-  if (end.notWritten) KeepEditedText(file, text, copy, end.fault);
+  if (end.notWritten && !KeepEditedText(file, text, copy, end.fault)) {
+    // The only copy of the edit: the folder stays, unlocked, named on standard error.
+    close(copy.lock);
+    return end.code;
+  }
   RemoveEditCopy(copy);
   return end.code;
 }

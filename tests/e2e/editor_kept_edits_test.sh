@@ -87,6 +87,13 @@ grep -qxF 'plovan3: the edited text is kept in PROG.QXF.unsaved.2.txt' err.txt |
   fail "a second kept text: $(cat err.txt)"
 { cmp -s PROG.QXF.unsaved.2.txt edited.txt && [[ -s PROG.QXF.unsaved.txt ]]; } ||
   fail "the second kept text replaced the first"
+# With every name taken beside the file and in $TMPDIR, the text stays where it was edited.
+touch PROG.QXF.unsaved.{3..999}.txt tmp/PROG.QXF.unsaved.txt tmp/PROG.QXF.unsaved.{2..999}.txt
+EDITOR="$PWD/spoil.sh" "$editor" --edit PROG < /dev/null 2> err.txt && fail "a bad text was taken"
+stays=$(sed -n 's/^plovan3: the edited text stays in //p' err.txt)
+{ [[ $stays == "$TMPDIR"/plovan3.??????/PROG.QXF.txt ]] && cmp -s "$stays" edited.txt; } ||
+  fail "a text that could be kept nowhere is not left where it was: $(cat err.txt)"
+rm -rf tmp/* PROG.QXF.unsaved*.txt
 # An editor that fails without changing the text leaves nothing to keep.
 rm -f PROG.QXF.unsaved*.txt
 printf '#!/bin/sh\nexit 4\n' > quit.sh && chmod +x quit.sh
