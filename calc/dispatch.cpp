@@ -166,6 +166,7 @@ LineReading ClassifyLine(const LineText& line, LineOrigin origin, LineText& exte
   // Only the members the reading's kind uses are set: a line is read for every line typed.
   LineReading reading;
   reading.command = nullptr;
+  reading.first = reading.second = text.substr(0, 0);  // empty, and pointing into the line
   if (text == kLoneMinus) {
     reading.kind = LineClass::kLoneMinus;
     reading.value = kComplexZero;
