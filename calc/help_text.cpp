@@ -107,6 +107,9 @@ constexpr std::string_view kWordsPage2[] = {
     "UNDB  10^(X1/20)-->X1             UNDBP 10^(X1/10)-->X1    \"40\" \"UNDB\" GIVES 100",
     "LOG10 LOG10(X1)-->X1              PRINCIPAL BRANCH; LOG10, DB, DBP OF 0: ERRORS",
     "",
+    "=     \"=2\" OR \"=3 4\" PUSHES THE PAIR; MEMORIZED, IT IS A STEP OF ITS OWN THAT",
+    "      PUSHES THE PAIR AT EVERY REPLAY, WITH NO PAUSE FOR DATA (\"=2\" IS \"2 \")",
+    "",
     "PRESS ANY KEY",
 };
 
