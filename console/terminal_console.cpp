@@ -211,12 +211,23 @@ void TerminalConsole::Present() {
   const int noticeRow = (warning || small) && terminalRows > 1 ? terminalRows - 1 : -1;
   const int rows = noticeRow >= 0 ? noticeRow : terminalRows;
   const int cursorRow = cursorRow_ - 1;
+  const int cursorColumn = std::min(cursorColumn_, kColumns) - 1;
   // A terminal smaller than the screen shows the rows that end at the cursor's row: what was
   // written last before the cursor, and the cursor itself, stay in view.
   top_ = std::clamp(cursorRow - rows + 1, 0, kRows - rows);
-  ShowNotice(noticeRow, warning ? termWarning_ : HiddenPartsNotice(top_, rows, columns), columns);
-  Ncurses().wmove(curses_->pad, cursorRow, std::min(cursorColumn_, columns) - 1);
-  Ncurses().pnoutrefresh(curses_->pad, top_, 0, 0, 0, rows - 1, columns - 1);
+  // A terminal narrower than the screen shows the columns from the left edge, the cursor at the
+  // last one when it lies beyond. While a line holding text is typed, the columns in view follow
+  // the cursor instead, and stay where they are as long as the cursor is among them, so that the
+  // line around the cursor stays in view as it moves.
+  int left = 0;
+  if (editing_) {
+    left = std::clamp(left_, cursorColumn - columns + 1, cursorColumn);
+  }
+  left_ = std::clamp(left, 0, kColumns - columns);
+  ShowNotice(noticeRow, warning ? termWarning_ : HiddenPartsNotice(top_, rows, left_, columns),
+             columns);
+  Ncurses().wmove(curses_->pad, cursorRow, std::clamp(cursorColumn, left_, left_ + columns - 1));
+  Ncurses().pnoutrefresh(curses_->pad, top_, left_, 0, 0, rows - 1, columns - 1);
   Ncurses().doupdate();
 }
 
@@ -266,6 +277,7 @@ void TerminalConsole::ShowEditedLine(bool ended) {
   if (cursor > offset + visible) offset = cursor - visible;
   display_.MoveTo(start, display_.cursorRow());
   display_.Write(text.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(visible)));
+  editing_ = !ended && !text.empty();
   if (ended) {
     display_.Put('\n');
     Show(display_, display_.cursorColumn(), display_.cursorRow());

@@ -99,7 +99,7 @@ class TerminalConsole final : public Console {
   // Shows the model with the line being edited written at its cursor (and its line end once the
   // line has ended).
   void ShowEditedLine(bool ended);
-  // Sends the pad's view to the terminal, scrolled so that the cursor's row is in view.
+  // Sends the pad's view to the terminal, scrolled so that the cursor's row and column are in view.
   void Present();
   // Puts the notice on terminal row `row` (0-based; -1: none) of the screen's part, cut to
   // `columns`, when it is not there already.
@@ -133,8 +133,10 @@ class TerminalConsole final : public Console {
   std::unique_ptr<Curses> curses_;
   char shown_[ScreenModel::kRows][ScreenModel::kColumns];  // what the pad holds
   int top_ = 0;                                            // the first model row in view (0-based)
-  ScreenModel display_;  // the model with the line being edited, while it is typed
-  int lineOffset_ = 0;   // the first character of the line being edited in view
+  int left_ = 0;          // the first model column in view (0-based)
+  bool editing_ = false;  // a line holding text is typed: the columns in view follow its cursor
+  ScreenModel display_;   // the model with the line being edited, while it is typed
+  int lineOffset_ = 0;    // the first character of the line being edited in view
   LineHistory history_;
   LineEditor editor_{history_};
   KeyQueue typedAhead_;

@@ -18,17 +18,19 @@ void Append(ViewNotice& notice, const char* text, int first, int last) {
 
 }  // namespace
 
-ViewNotice HiddenPartsNotice(int top, int rows, int columns) {
+ViewNotice HiddenPartsNotice(int top, int rows, int left, int columns) {
   ViewNotice notice;
   const int below = top + rows < kRows ? kRows - (top + rows) : 0;
-  const bool right = columns < kColumns;
-  if (top == 0 && below == 0 && !right) return notice;
+  const int right = left + columns < kColumns ? kColumns - (left + columns) : 0;
+  if (top == 0 && below == 0 && left == 0 && right == 0) return notice;
   const char* rowsWord = top + below == 1 ? "HIDDEN: ROW " : "HIDDEN: ROWS ";
   if (top > 0) Append(notice, rowsWord, 1, top);
   if (below > 0) Append(notice, top > 0 ? ", " : rowsWord, top + rows + 1, kRows);
-  const bool single = columns == kColumns - 1;
+  if (left == 0 && right == 0) return notice;
+  const bool single = left + right == 1;
   const char* columnsWord = notice.length > 0 ? (single ? ", COLUMN " : ", COLUMNS ")
                                               : (single ? "HIDDEN: COLUMN " : "HIDDEN: COLUMNS ");
-  if (right) Append(notice, columnsWord, columns + 1, kColumns);
+  if (left > 0) Append(notice, columnsWord, 1, left);
+  if (right > 0) Append(notice, left > 0 ? ", " : columnsWord, left + columns + 1, kColumns);
   return notice;
 }

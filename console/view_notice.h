@@ -12,6 +12,6 @@ struct ViewNotice {
   std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
 };
 
-// The notice for a view of `rows` screen rows from row top + 1 on, and of the first `columns`
-// columns; empty when the whole screen is in view.
-ViewNotice HiddenPartsNotice(int top, int rows, int columns);
+// The notice for a view of `rows` screen rows from row top + 1 on, and of `columns` columns from
+// column left + 1 on; empty when the whole screen is in view.
+ViewNotice HiddenPartsNotice(int top, int rows, int left, int columns);

@@ -216,7 +216,7 @@ expect_row 9 '>' "40x10 keeps the cursor's row in view"
 expect_row 10 'HIDDEN: ROWS 1-16, COLUMNS 41-80' "40x10 names on its last row what is out of view"
 [[ $(screen | head -n 8) == "$(printf 'ROW %s\n' {23..30})" ]] || fail "40x10 shows the rows above the cursor"
 keys -l "$(printf 'y%.0s' {1..45})"
-expect_row 9 "> $(printf 'y%.0s' {1..38})" "40x10 shows what fits of a long row"
+expect_row 9 "$(printf 'y%.0s' {1..39})" "40x10 shows the long row up to the cursor"
 keys C-u
 line CLEAR
 expect_row 1 '>' "40x10 follows the cursor back to the top"
