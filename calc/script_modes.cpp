@@ -95,7 +95,7 @@ class ScriptRun final : public RefusalListener {
   void Report(std::string_view where, int lineNumber, const char* file, RefusalKind kind,
               std::string_view reason = {});
   // The message of kind, with the save file's name where it is about one, and the line end.
-  void WriteMessage(FdOutput& out, RefusalKind kind);
+  void WriteMessage(FdOutput& out, RefusalKind kind, std::string_view reason);
   void Worsen(ExitStatus status);
   int ExitCode();
 
@@ -258,7 +258,7 @@ void ScriptRun::PageShown(std::span<const std::string_view> rows) {
 
 void ScriptRun::Refused(const Refusal& refusal) {
   if (lineByLine()) {
-    if (!answered_) WriteMessage(out_, refusal.kind);
+    if (!answered_) WriteMessage(out_, refusal.kind, refusal.reason);
     answered_ = true;
     return;
   }
@@ -289,12 +289,16 @@ void ScriptRun::Report(std::string_view where, int lineNumber, const char* file,
        savedFile.chars, reason.empty() ? "" : ": ", shownReason.chars});
 }
 
-void ScriptRun::WriteMessage(FdOutput& out, RefusalKind kind) {
+void ScriptRun::WriteMessage(FdOutput& out, RefusalKind kind, std::string_view reason) {
   const RefusalRow& row = RowOf(kind);
   out.Write(row.message);
   if (row.namesFile) {
     out.Write(": ");
     out.Write(ShownText(calculator_.lastFileName().view()).chars);
+  }
+  if (!reason.empty()) {
+    out.Write(": ");
+    out.Write(ShownText(reason).chars);
   }
   out.Write("\n");
 }

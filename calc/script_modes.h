@@ -7,8 +7,9 @@
 //                            over; blank lines and lines starting with "#" skipped;
 //   --lines                  the lines of standard input, each processed as at the prompt and
 //                            answered at once by one line: X1 (empty for an empty stack), the
-//                            message of a refusal, the rows of a help page, or at a data-entry
-//                            pause the prompt for its data; no screen, no escape byte, no prompt;
+//                            message of a refusal with its reason, the rows of a help page, or
+//                            at a data-entry pause the prompt for its data; no screen, no escape
+//                            byte, no prompt;
 //                            the lines are kept in the history when standard input is a terminal,
 //                            and the session with --keep-session; status 0 at FIN or the end;
 //   --polar                  results as amplitude and phase (radians, in (-pi, pi]);

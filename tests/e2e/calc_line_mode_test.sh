@@ -25,8 +25,8 @@ z=0.0000000000E+00
 check "each line answered by X1" answers '3 4\nDUP\n*\n' \
   "3.0000000000E+00 4.0000000000E+00\n3.0000000000E+00 4.0000000000E+00\n-7.0000000000E+00 2.4000000000E+01"
 check "an empty stack is an empty line" answers '1\nCLR\n2\n' "1.0000000000E+00 $z\n\n2.0000000000E+00 $z"
-check "a refusal is the line of its message" answers '1\nNOSUCH\n+\n' \
-  "1.0000000000E+00 $z\nINVALID COMMAND\nINVALID COMMAND"
+check "a refusal is the line of its message and reason" answers '1\nNOSUCH\n+\nPI 2\n' \
+  "1.0000000000E+00 $z\nINVALID COMMAND: NOSUCH is no command and no label\nINVALID COMMAND: + needs two entries\nNO WORD MAY FOLLOW THIS COMMAND: 2 follows PI, which takes no word"
 check "a replay names each data pause, then answers X1" \
   answers 'MEM\n2\n3\n*\n!\nRPT\n5\n6\n' \
   "\n2.0000000000E+00 $z\n3.0000000000E+00 $z\n6.0000000000E+00 $z\n6.0000000000E+00 $z\n!!AUTO!! ENTER CMPLX NO. STEP 1\n!!AUTO!! ENTER CMPLX NO. STEP 2\n3.0000000000E+01 $z"
