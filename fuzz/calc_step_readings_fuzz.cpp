@@ -57,7 +57,7 @@ Outcome Replay(std::string_view steps, std::string_view typed, bool keepReadings
   for (int cycle = 0; cycle < kCycleLimit && calculator.RunCycle(); ++cycle) {
   }
   const CalculatorState& s = calculator.state();
-  return {refusals.seen,   s.stack(),        s.bank(),     s.program(),
+  return {refusals.seen,   s.stack(),      s.bank(),     s.program(),
           s.stepCounter(), s.memorizing(), s.autoMode(), calculator.ended()};
 }
 

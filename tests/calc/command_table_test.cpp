@@ -177,7 +177,7 @@ TEST_F(CommandDocumentation, EveryCommandWordIsDescribedWhereItsRowSays) {
   });
   console.Line("HELP").Key('k').Key('k').Key('k');
   RunQueued();
-  ASSERT_NE(helpPages.find("AVAILABLE COMMANDS ARE:"), std::string::npos);
+  ASSERT_NE(helpPages.find("AVAILABLE COMMANDS ARE"), std::string::npos);
 
   std::ifstream file(MANUAL_PAGE);
   ASSERT_TRUE(file) << MANUAL_PAGE;

@@ -14,7 +14,7 @@ ENTRY WILL THEN APPEAR ON TOP OF STACK.
 CALL TOP OF STACK X1,NEXT ITEM X2,ETC.NUMBERS USED VANISH,
 ANSWER APPEARS IN X1.
 
-AVAILABLE COMMANDS ARE:
+AVAILABLE COMMANDS ARE ("WORDS" SHOWS MORE):
 "+"      X2+X1-->X1          "-"       X2-X1-->X1
 "*"      X2*X1-->X1          "/"       X2/X1-->X1
 DUP      X2;X1-->X2;X1;X1    SWAP      X2;X1-->X1;X2
@@ -28,7 +28,7 @@ PI          PI-->X1            1/       1/X1-->X1
 SQRT  SQRT(X1)-->X1          SWI K  XK....X1-->X1....XK
 CLS   EMPTIES LABELED STORES   FIN    ENDS PROGRAM
 9 LABELED STORAGE AREAS ARE PROVIDED,ENTER"STO<blank>LABEL" TO LOAD FROM TOP
-OF STACK (LABEL UP TO 10 CHARS LETTER START).RECALL BY "REC LABEL".
+OF STACK (LABEL UP TO 12 CHARS,NOT A COMMAND OR NUMBER).RECALL BY "REC LABEL".
 THEY ARE ACTIVE WHEN LABELED AND LOADED AND THEN ARE SHOWN ON SCREEN
 PRESS ANY KEY)";
 
@@ -45,7 +45,7 @@ AND RECALLED BY ENTERING "LOAD filename.(PROGRAM WILL ADD
 EXTENSION ".QXF").
 
 WHEN REPETITIVE CALCULATIONS ARE MADE PROGRAM WILL MEMORIZE
-A SEQUENCE OF UP TO 100 COMMANDS.TO USE ENTER "MEM" AND
+A SEQUENCE OF UP TO 50 COMMANDS.TO USE ENTER "MEM" AND
 CARRY OUT THE CALCULATIONS WITH THE FIRST SET OF DATA.
 ENTER "!" TO STOP MEMORIZATION.
 AT ANY LATER TIME YOU MAY ENTER "RPT" AND SAME SEQUENCE WILL
@@ -117,6 +117,16 @@ TEST_F(Help, ShowsThreePagesEachAfterAKeyAndChangesNothing) {
   const auto rows = MainScreen();
   EXPECT_EQ(rows[2], Pair("1", "2"));
   EXPECT_EQ(rows[23], Pair("1", "2") + "     A");
+}
+
+// The limits the pages state are those the calculator keeps: a label's length, a program's
+// steps; and page 1 points to the words typed in full.
+TEST_F(Help, StatesTheLimitsThatHold) {
+  const std::string labels = "LABEL UP TO " + std::to_string(Str12::kCapacity) + " CHARS";
+  const std::string steps = "UP TO " + std::to_string(kMaxRecordedSteps) + " COMMANDS";
+  EXPECT_NE(std::string(kExpectedPage1).find(labels), std::string::npos) << labels;
+  EXPECT_NE(std::string(kExpectedPage2).find(steps), std::string::npos) << steps;
+  EXPECT_NE(std::string(kExpectedPage1).find("\"WORDS\""), std::string::npos);
 }
 
 TEST_F(Help, IsRecordedAndReplayed) {

@@ -109,7 +109,7 @@ expect_row 10 'THEY ARE ACTIVE WHEN LABELED AND LOADED' "40x12 shows the rows ab
 expect_row 12 'HIDDEN: ROWS 1-14, COLUMNS 41-80' "40x12 says which rows are above the view"
 keys x
 expect_row 11 'PRESS ANY KEY' "help page 2 (cursor on row 23) shows rows 13 to 23, ending at the cursor"
-expect_row 1 'A SEQUENCE OF UP TO 100 COMMANDS.TO USE' "help page 2 shows its row 13 at the top"
+expect_row 1 'A SEQUENCE OF UP TO 50 COMMANDS.TO USE E' "help page 2 shows its row 13 at the top"
 expect_row 12 'HIDDEN: ROWS 1-12, 24-25, COLUMNS 41-80' "40x12 names the rows above and below the view"
 keys x
 keys x
