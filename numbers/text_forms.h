@@ -46,6 +46,11 @@ constexpr std::uint64_t UpperCaseEight(std::uint64_t chars) {
   return chars ^ (lowerCase >> 2);  // 0x80 >> 2 is the 0x20 between the cases
 }
 
+// One character through the same rule.
+constexpr char UpperCaseCharacter(char c) {
+  return static_cast<char>(UpperCaseEight(static_cast<unsigned char>(c)));
+}
+
 // A text of at most N characters held in place: a length byte, then N character bytes, of which
 // those past the length have no meaning. Assign, Append and UpperCase keep them zero where they
 // were zero, so a text made empty ({} or MakeText) and changed only by them holds zeros there; a

@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace {
+#include "numbers/text_forms.h"
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+namespace {
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    if (UpperCaseCharacter(a[i]) != UpperCaseCharacter(b[i])) return false;
   }
   return true;
 }
@@ -78,7 +77,7 @@ struct SaveNameMaker {
     while (kept > 0 && kept < base.size() && IsContinuationByte(base[kept])) --kept;
     if (kept < base.size()) extension = {};
     for (std::size_t i = 0; i < kept; ++i) {
-      name.chars_[i] = nameCase == NameCase::kUpperCase ? AsciiUpper(base[i]) : base[i];
+      name.chars_[i] = nameCase == NameCase::kUpperCase ? UpperCaseCharacter(base[i]) : base[i];
     }
     name.length_ = static_cast<std::uint8_t>(kept);
     for (const char c : extension) {
