@@ -213,6 +213,7 @@ bool TerminalConsole::EditLine(int key, LineKeys keys, TypedLine& line, ReadStat
     case KEY_DOWN:
     case Ctrl('N'): editor_.Newer(); return true;
     case Ctrl('L'): Redraw(); return true;
+    case '\t': InsertTyped(' '); return true;  // a tab typed or pasted is a blank
     default:
       if (key >= ' ' && key <= '~') InsertTyped(static_cast<char>(key));
       return true;  // other keys change nothing

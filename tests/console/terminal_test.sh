@@ -113,6 +113,8 @@ keys Up Up Up Enter
 expect '^LINE 1 \[a\]$' "Up three times recalls the third line back"
 keys -l typed; keys Up Up Down Down; keys Enter
 expect '^LINE 5 \[typed\]$' "Down past the newest line gives back the line being typed"
+keys -l $'3\t4'; keys Enter
+expect '^LINE 3 \[3 4\]$' "a tab, typed or pasted, is a blank"
 
 # ---- Keys ---------------------------------------------------------------------------------------
 line CLEAR
