@@ -29,7 +29,8 @@ TEST(UpperCase, EveryByteAtEveryPlaceTurnsByItself) {
         }
       }
     }
-    EXPECT_EQ(UpperCaseCharacter(static_cast<char>(byte)), ByRule(static_cast<unsigned char>(byte)));
+    EXPECT_EQ(UpperCaseCharacter(static_cast<char>(byte)),
+              ByRule(static_cast<unsigned char>(byte)));
   }
 }
 
