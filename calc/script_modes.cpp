@@ -447,8 +447,7 @@ void ScriptRun::NoteReplayFailure(RefusalKind kind, std::string_view reason) {
   replayFailure_.kind = kind;
   replayFailure_.line = replayDataLines_ > 0 ? lines_.lineNumber() : 0;
   replayFailure_.file = lines_.fileName();
-  replayFailure_.reason.length = 0;
-  if (!reason.empty()) replayFailure_.reason.Assign(reason);
+  replayFailure_.reason.Assign(reason);
 }
 
 void ScriptRun::PassOverSet() {

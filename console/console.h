@@ -96,7 +96,7 @@ struct TypedLine {
   // The text, or its first kCapacity characters.
   void Assign(std::string_view text) {
     length = static_cast<int>(text.size() < kCapacity ? text.size() : kCapacity);
-    std::memcpy(chars, text.data(), static_cast<std::size_t>(length));
+    if (length != 0) std::memcpy(chars, text.data(), static_cast<std::size_t>(length));
   }
   // Keeps only the first n characters.
   void Keep(int n) {

@@ -71,7 +71,7 @@ struct FixedText {
   void Assign(std::string_view text) {
     const std::size_t kept = std::min<std::size_t>(text.size(), N);
     length = static_cast<std::uint8_t>(kept);
-    std::memmove(chars, text.data(), kept);
+    if (kept != 0) std::memmove(chars, text.data(), kept);  // an empty view may hold no pointer
     std::memset(chars + kept, 0, N - kept);
   }
   // Appends one character while there is room.
