@@ -61,7 +61,9 @@ stage_benchmarks() {
     [[ -x $bench ]] || { echo "$bench was not built"; return 1; }
   done
   build/bench/calc/calc_bench --benchmark_min_time=0.001 --benchmark_color=false
-  build/bench/numbers/numbers_bench --smoke --benchmark_color=false
+  # The MPC rows of the whole range are left out: MPC takes minutes over some of their operands.
+  build/bench/numbers/numbers_bench --smoke --benchmark_color=false \
+    '--benchmark_filter=-^whole_.*/MPC40'
   bash bench/calc/run_calc_bench.sh --smoke build
 }
 
