@@ -483,10 +483,15 @@ bool ScriptRun::RunOneReplay(int replay) {
       failure.file = lines_.fileName();
     }
     Complex value;
-    if (!ReadNumberPair(text, value)) {
+    if (lines_.WasCut(text) || !ReadNumberPair(text, value)) {
       ReasonText reason{};
-      reason.Assign(text);
-      for (const char c : std::string_view(" is no number pair")) reason.Append(c);
+      if (lines_.WasCut(text)) {
+        static_assert(TypedLine::kCapacity == 255, "the reason names the capacity");
+        reason.Assign("the line holds more than 255 characters");
+      } else {
+        reason.Assign(text);
+        for (const char c : std::string_view(" is no number pair")) reason.Append(c);
+      }
       NoteReplayFailure(RefusalKind::kNotNumberPair, reason.view());
       continue;
     }

@@ -33,6 +33,7 @@ bool LineReader::NextSpilled() {
   line.length = 0;
   std::size_t rawLength = 0;  // characters of the line, kept or not
   bool any = false;           // the line has begun (a character or its LF was seen)
+  char last = 0;              // the line's last character, kept or not
   for (;;) {
     if (inputPos_ == inputEnd_ && !Refill()) break;
     any = true;
@@ -45,6 +46,7 @@ bool LineReader::NextSpilled() {
     std::memcpy(line.chars + line.length, begin, kept);
     line.length += static_cast<int>(kept);
     rawLength += taken;
+    if (taken > 0) last = begin[taken - 1];
     inputPos_ += taken;
     if (lf != nullptr) {
       ++inputPos_;
@@ -57,6 +59,9 @@ bool LineReader::NextSpilled() {
       line.chars[line.length - 1] == '\r') {
     --line.length;
   }
+  // A CR that ends a line one character too long is its end, not a character dropped.
+  constexpr auto kCapacity = static_cast<std::size_t>(TypedLine::kCapacity);
+  spillCut_ = rawLength > kCapacity && !(rawLength == kCapacity + 1 && last == '\r');
   return any;
 }
 

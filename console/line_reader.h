@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -30,6 +31,13 @@ class LineReader {
   bool NextText(std::string_view& text) { return TakeWholeLine(text) || NextSpilledText(text); }
   // The errno of the read that failed, or 0.
   int readError() const { return readError_; }
+  // Whether text, the last line taken or a part of it, is the start of a longer line whose rest
+  // was dropped.
+  bool WasCut(std::string_view text) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto spill = reinterpret_cast<std::uintptr_t>(spill_.chars);
+    return spillCut_ && at >= spill && at <= spill + static_cast<std::uintptr_t>(spill_.length);
+  }
 
  protected:
   // Called before every read of the file descriptor.
@@ -64,4 +72,5 @@ class LineReader {
   bool inputEnded_ = false;
   int readError_ = 0;
   TypedLine spill_;
+  bool spillCut_ = false;  // spill_ holds the start of a longer line
 };

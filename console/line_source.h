@@ -30,6 +30,9 @@ class LineSource {
     return NextTextElsewhere(text);
   }
 
+  // Whether text, the last line taken or a part of it, is the start of a longer line of a file
+  // whose characters past TypedLine::kCapacity were dropped.
+  bool WasCut(std::string_view text) const { return reader_.WasCut(text); }
   // The last line taken, counted from 1 within its file (or among the arguments).
   int lineNumber() const { return lineNumber_; }
   // The file of the last line taken; nullptr for standard input and arguments.

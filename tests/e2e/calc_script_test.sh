@@ -107,6 +107,12 @@ case_ "--run: a bad data line fails its replay only" 1 $'2 0\n1,5 2\n3 0\n1 2 3\
   $'quirnel3: data line 2: NOT A NUMBER PAIR: 1,5 2 is no number pair\nquirnel3: data line 4: NOT A NUMBER PAIR: 1 2 3 is no number pair' --run SQUARE
 case_ "--run: a command is no data" 1 $'PI\n2 0\n' $'NOT A NUMBER PAIR\n'"4.0000000000E+00 $zero" \
   'quirnel3: data line 1: NOT A NUMBER PAIR: PI is no number pair' --run SQUARE
+# 0.333...E1 in 255 characters before a CR, and in 257: the rest of a longer line is not dropped.
+thirds() { printf '0.%s' "$(printf '3%.0s' $(seq "$1"))"; }
+case_ "--run: a data line of more than 255 characters is refused, not cut" 1 \
+  "$(thirds 251)"$'E1\r\n'"$(thirds 253)"$'E1\n2\n' \
+  "1.1111111111E+01 $zero"$'\nNOT A NUMBER PAIR\n'"4.0000000000E+00 $zero" \
+  'quirnel3: data line 2: NOT A NUMBER PAIR: the line holds more than 255 characters' --run SQUARE
 case_ "--run: a failed replay prints its message in line with the data" 1 $'1 0\n0 0\n1 1\n' \
   "$zero $zero"$'\nARITHMETIC ERROR\n'"3.4657359028E-01 7.8539816340E-01" \
   'quirnel3: data line 2: ARITHMETIC ERROR: step 2 (LN) failed and ended the replay: LN has no result for these entries' --run LOGZ
