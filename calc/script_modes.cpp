@@ -418,7 +418,11 @@ bool ScriptRun::NextFileLine(std::string_view& text) {
     if (!text.empty() && !IsBlank(text.front()) && text.front() != '#' && !IsBlank(text.back()))
       return true;
     const std::size_t first = SkipRun(text, 0, true);
-    if (first == text.size() || text[first] == '#') continue;
+    if (first < text.size() && text[first] == '#') continue;
+    // The start of a longer line is kept as it is, so that it is refused as too long, not read
+    // as less than it held.
+    if (lines_.WasCut(text)) return true;
+    if (first == text.size()) continue;
     std::size_t end = text.size();
     while (IsBlank(text[end - 1])) --end;
     text = text.substr(first, end - first);

@@ -96,6 +96,9 @@ case_ "-b: a data-entry pause takes the next line" 0 $'MEM\n2 0\nDUP\n*\n!\nRPT\
 case_ "-b: RPT while memorizing drops the recording, and UNDO brings the program back" 1 \
   $'MEM\nONE\n!\nMEM\n2 0\nDUP\nRPT\nUNDO\nACLR\nRPT\n' "$one $zero" \
   'quirnel3: line 7: RECORDING DROPPED; UNDO BRINGS BACK THE PROGRAM' -b
+case_ "-b: the start of a line of more than 255 characters is not read as the line" 1 \
+  "1$(printf '%300s' 2)"$'\n'"$(printf '%300s' 1)"$'\n# '"$(printf '%300s' 1)"$'\n2\n' "$two $zero" \
+  $'quirnel3: line 1: LINE OVER 37 CHARACTERS\nquirnel3: line 2: LINE OVER 37 CHARACTERS' -b
 case_ "-b: the end of input in the middle of a pause" 0 $'MEM\n2 0\nDUP\n!\nRPT\n' \
   "$two $zero" '' -b
 
