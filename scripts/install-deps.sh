@@ -11,6 +11,7 @@ if [[ "${1:-}" == "--test" ]]; then
     libgtest-dev libgmock-dev          # the unit tests
     libmpfr-dev libgmp-dev libmpc-dev  # the numbers tests' oracles
     tmux                               # the tests in a real terminal
+    jq                                 # CTest's list of tests, for test_run_isolation_test.sh
     libbenchmark-dev bc time           # the benchmarks (bc and time for run_calc_bench.sh)
     valgrind                           # the instruction counts of bench/instruction_counts.sh
     clang libclang-rt-dev              # the fuzzers; clang's runtime follows the default clang
