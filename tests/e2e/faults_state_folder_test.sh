@@ -208,7 +208,16 @@ check "... the file the link leads to unchanged" cmp -s precious precious.copy
 # ---- A folder the user may not write, as an unprivileged user -------------------------------
 # A damaged session there can be neither set aside nor replaced: it is left as it is, said so,
 # and the history that cannot be written is said too.
-if [[ $(id -u) == 0 ]] && nobody=$(id -u nobody 2>/dev/null) && command -v setpriv >/dev/null; then
+# The calculator and its terminal module must be within the unprivileged user's reach: a checkout
+# in a folder only its owner may enter (as mktemp -d makes) leaves this part out.
+reachable_as_nobody() {
+  setpriv --reuid="$nobody" --regid="$(id -g nobody)" --clear-groups \
+    test -x "$CALC" -a -r "$BUILD/console/quirnel3-terminal.so"
+}
+if [[ $(id -u) == 0 ]] && nobody=$(id -u nobody 2>/dev/null) && command -v setpriv >/dev/null &&
+  ! reachable_as_nobody; then
+  echo "SKIP part: the user nobody cannot reach $CALC, so the folder it may not write is not tried"
+elif [[ $(id -u) == 0 ]] && nobody=$(id -u nobody 2>/dev/null) && command -v setpriv >/dev/null; then
   place=$(mktemp -d /tmp/qx-state.XXXXXX)
   mkdir -p "$place/quirnel3" && printf 'not a session\n' >"$place/quirnel3/session"
   printf 'EARLIER\n' >"$place/quirnel3/history"
