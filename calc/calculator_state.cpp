@@ -25,8 +25,8 @@ void CalculatorState::StartMemorizing() {
   kept_.stepCounter = 0;
 }
 
-// The step last recorded becomes the end step even when text followed the "!" (as in "! DONE"),
-// so that a recording always ends with an end step.
+// The step last recorded (the "!" that ends the recording) becomes the end step, so that a
+// recording always ends with an end step.
 void CalculatorState::StopMemorizing() {
   if (!kept_.memorizing) return;
   kept_.memorizing = false;

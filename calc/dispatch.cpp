@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kLastRecordedStep = 50;  // memorizing records at most 50 steps before its end step
 constexpr std::string_view kLoneMinus = "- ";
 constexpr std::string_view kDataEntryStep = "@ ";
 constexpr std::string_view kRepeatStep = "RPT ";
@@ -383,7 +382,7 @@ void Calculator::ProcessTypedLine(std::string_view typed) {
   }
   // Once 50 steps are recorded, a line that does not end the recording ends it all the same and
   // is refused, so that it is seen and can be typed again.
-  if (state_.memorizing() && state_.stepCounter() >= kLastRecordedStep &&
+  if (state_.memorizing() && state_.stepCounter() >= kMaxRecordedSteps &&
       state_.line().view() != "! ") {
     state_.TakeTypedLine("!");
     ProcessLine(LineOrigin::kTyped);

@@ -79,43 +79,14 @@ Real48 Decibels(Complex z, std::uint32_t factor) {
 // The 64 bits of 2c / pi from bit p on (bit 1 the first after the binary point), c = ln 10 / 20
 // times 2^doublings.
 std::uint64_t QuarterTurnsWord(int p, int doublings) {
-  p += doublings;
-  const int index = (p - 1) / 64, offset = (p - 1) % 64;
-  const std::uint64_t high = kQuarterTurnsPerUnit[index] << offset;
-  return offset == 0 ? high : high | (kQuarterTurnsPerUnit[index + 1] >> (64 - offset));
+  return BitsFrom(kQuarterTurnsPerUnit, p + doublings);
 }
 
-// |y| c reduced by multiples of pi/2, |y| >= 1/2, as ReduceByQuarterTurns (numbers/internal/
-// circular.h) reduces |y| by the bits of 2/pi.
+// |y| c reduced by multiples of pi/2, |y| >= 1/2.
 template <int N>
 Reduced<N> ReduceScaledByQuarterTurns(WideReal y, int doublings) {
-  constexpr int K = N + 2;
-  const std::int32_t E = y.exponent - (kSignificandBits - 1);
-  const int first = E - 1 > 1 ? E - 1 : 1;
-  std::uint64_t turns[K];
-  for (int i = 0; i < K; ++i) turns[i] = QuarterTurnsWord(first + 64 * i, doublings);
-  std::uint64_t product[K + 1];
-  product[0] = MultiplyWords(std::span(product).template subspan<1>(), turns, y.significand);
-  const int j0 = first + 64 * K - 1 - E;
-  auto bitAt = [&](int b) { return (product[K - b / 64] >> (b % 64)) & 1; };
-  Reduced<N> r;
-  r.quadrant = static_cast<int>(bitAt(j0) | (bitAt(j0 + 1) << 1));
-  const auto keepBelowUnitBit = [&] {
-    const int word = K - j0 / 64;
-    for (int i = 0; i < word; ++i) product[i] = 0;
-    product[word] &= (std::uint64_t{1} << (j0 % 64)) - 1;
-  };
-  keepBelowUnitBit();
-  bool negative = false;
-  if (bitAt(j0 - 1) != 0) {
-    NegateWords(product);
-    keepBelowUnitBit();
-    negative = true;
-    r.quadrant = (r.quadrant + 1) & 3;
-  }
-  r.f = Normalized<N>(negative, 64 * (K + 1) - j0, product);
-  r.fAbsoluteErr = PowerOfTwo(42 - 64 * K);
-  return r;
+  return ReduceByWordsOfQuarterTurns<N>(
+      y, [doublings](int p) { return QuarterTurnsWord(p, doublings); });
 }
 
 // sin(y c) and cos(y c) for a non-zero Real48 y.

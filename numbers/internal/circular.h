@@ -26,26 +26,31 @@ struct Reduced {
   double fAbsoluteErr;  // in quarter turns
 };
 
-// The 64 bits of 2/pi from bit p on (bit 1 the first after the binary point).
-inline std::uint64_t TwoOverPiWord(int p) {
+// The 64 bits of a constant held as words of its bits after the binary point, from bit p on
+// (bit 1 the first after the point).
+inline std::uint64_t BitsFrom(const std::uint64_t* bits, int p) {
   const int index = (p - 1) / 64, offset = (p - 1) % 64;
-  const std::uint64_t high = kTwoOverPiBits[index] << offset;
-  return offset == 0 ? high : high | (kTwoOverPiBits[index + 1] >> (64 - offset));
+  const std::uint64_t high = bits[index] << offset;
+  return offset == 0 ? high : high | (bits[index + 1] >> (64 - offset));
 }
 
-// Reduction of |y| >= 1/2 by the bits of 2/pi (Payne and Hanek): y = M 2^E with a 40-bit integer
-// M; the bits of 2/pi whose products with y are multiples of 4 (from 2^(2 - E) up) are left out,
-// the next K = N + 2 words are multiplied by M exactly, and the product holds the quadrant and f
-// with an absolute error below 2^(42 - 64K), far below u even for an f of 2^-80.
-template <int N>
-inline Reduced<N> ReduceByQuarterTurns(WideReal y) {
+// The 64 bits of 2/pi from bit p on.
+inline std::uint64_t TwoOverPiWord(int p) { return BitsFrom(kTwoOverPiBits, p); }
+
+// Reduction of |y| c >= 1/2 by multiples of pi/2 (Payne and Hanek), for a constant whose bits of
+// 2c/pi from bit p on wordFrom(p) gives: y = M 2^E with a 40-bit integer M; the bits of 2c/pi
+// whose products with y are multiples of 4 (from 2^(2 - E) up) are left out, the next K = N + 2
+// words are multiplied by M exactly, and the product holds the quadrant and f with an absolute
+// error below 2^(42 - 64K), far below u even for an f of 2^-80.
+template <int N, typename WordFrom>
+inline Reduced<N> ReduceByWordsOfQuarterTurns(WideReal y, WordFrom wordFrom) {
   constexpr int K = N + 2;
   const std::int32_t E = y.exponent - (kSignificandBits - 1);
   const int first = E - 1 > 1 ? E - 1 : 1;
-  std::uint64_t twoOverPi[K];
-  for (int i = 0; i < K; ++i) twoOverPi[i] = TwoOverPiWord(first + 64 * i);
+  std::uint64_t turns[K];
+  for (int i = 0; i < K; ++i) turns[i] = wordFrom(first + 64 * i);
   std::uint64_t product[K + 1];
-  product[0] = MultiplyWords(std::span(product).template subspan<1>(), twoOverPi, y.significand);
+  product[0] = MultiplyWords(std::span(product).template subspan<1>(), turns, y.significand);
   // Bit b of the product (from its lowest, b = 0) weighs 2^(E - first - 64K + 1 + b): the unit
   // bit is bit j0.
   const int j0 = first + 64 * K - 1 - E;
@@ -68,6 +73,12 @@ inline Reduced<N> ReduceByQuarterTurns(WideReal y) {
   r.f = Normalized<N>(negative, 64 * (K + 1) - j0, product);
   r.fAbsoluteErr = PowerOfTwo(42 - 64 * K);
   return r;
+}
+
+// |y| >= 1/2 reduced by multiples of pi/2 (c = 1).
+template <int N>
+inline Reduced<N> ReduceByQuarterTurns(WideReal y) {
+  return ReduceByWordsOfQuarterTurns<N>(y, TwoOverPiWord);
 }
 
 // sin r and cos r for |r| <= 0.79: r = c + s with c = j/64 from the table and |s| <= 1/128;
