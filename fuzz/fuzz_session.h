@@ -74,7 +74,8 @@ inline bool HoldsControlByte(std::string_view name) {
 }
 
 // Every file in the scratch folder bears a name the programs form for a save file: the name given
-// with ".QXF" appended, or cut to 12 characters, with no control byte; and nothing was written
+// with ".QXF" appended, or cut to 12 bytes (up to 3 fewer where a UTF-8 character would not fit
+// whole), with no control byte; and nothing was written
 // beside the scratch folder. A file under any other name was written where the user never asked
 // (a name cut short by a NUL byte, say, or one leading into another folder).
 inline void ExpectOnlySaveFileNames() {
@@ -83,8 +84,9 @@ inline void ExpectOnlySaveFileNames() {
   while (dirent* entry = readdir(folder)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    const bool formed = name.size() == SaveName::kCapacity ||
-                        (name.size() >= 4 && name.substr(name.size() - 4) == ".QXF");
+    const bool formed =
+        (name.size() <= SaveName::kCapacity && name.size() + 3 >= SaveName::kCapacity) ||
+        (name.size() >= 4 && name.substr(name.size() - 4) == ".QXF");
     if (!formed || HoldsControlByte(name)) {
       std::fprintf(stderr, "file written under the name \"%s\"\n", entry->d_name);
       Fail("a file under a name that is no save-file name");
